@@ -1,0 +1,104 @@
+#pragma once
+// The director runs one scene at a time, owns the frame's services
+// (scheduler, action manager, event dispatcher, renderer) and advances the
+// world by one frame at a time. There is no scene stack: replacing a scene
+// releases the old one.
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+namespace cf {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+ public:
+  static Director* getInstance();
+
+  // --- scenes
+  // Makes `scene` the running scene (first scene; no transition).
+  void runWithScene(Scene* scene);
+  // Swaps in `scene` at the start of the next frame; wrap it in a
+  // TransitionFade for a fade. The previous scene is released.
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene_; }
+  // Asks the application loop to stop after this frame.
+  void end() { endRequested_ = true; }
+  bool isEndRequested() const { return endRequested_; }
+
+  // --- the animation loop
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  // Seconds per frame (1/60 by default).
+  void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+  double getAnimationInterval() const { return animationInterval_; }
+  void setDisplayStats(bool show) { displayStats_ = show; }
+  bool isDisplayStats() const { return displayStats_; }
+
+  // --- view and sizes
+  void setOpenGLView(GLView* view);
+  GLView* getOpenGLView() const { return view_; }
+  // Design size in points (the design resolution once one is set).
+  Size getWinSize() const;
+  Size getWinSizeInPixels() const;
+  Size getVisibleSize() const;
+  Vec2 getVisibleOrigin() const;
+  // Pixels per point of images (image folders are chosen by it).
+  void setContentScaleFactor(float scale);
+  float getContentScaleFactor() const { return contentScaleFactor_; }
+  void setClearColor(const Color4F& color) { clearColor_ = color; }
+  const Color4F& getClearColor() const { return clearColor_; }
+  // Window coordinates (pixels, origin top-left) to world points and back.
+  Vec2 convertToGL(const Vec2& windowPoint) const;
+  Vec2 convertToUI(const Vec2& worldPoint) const;
+
+  // --- services
+  Scheduler* getScheduler() const { return scheduler_; }
+  ActionManager* getActionManager() const { return actionManager_; }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+  Renderer* getRenderer() const { return renderer_; }
+
+  // --- the frame
+  // One frame of `dt` seconds: switch to a pending scene, tick the
+  // scheduler (actions included), draw, present, drain the autorelease pool.
+  // Does nothing but drain the pool while the animation loop is stopped.
+  void mainLoop(float dt);
+  // Draws the running scene into the view's renderer without presenting.
+  void drawScene();
+  uint64_t getTotalFrames() const { return totalFrames_; }
+  // Seconds of game time since the first scene ran.
+  double getTotalTime() const { return totalTime_; }
+
+  // Drops the scenes, listeners, timers and actions (tests and shutdown).
+  void reset();
+
+ private:
+  Director();
+  void setNextScene();
+
+  Scene* runningScene_ = nullptr;  // retained
+  Scene* nextScene_ = nullptr;     // retained
+  GLView* view_ = nullptr;         // retained
+  Scheduler* scheduler_ = nullptr;
+  ActionManager* actionManager_ = nullptr;
+  EventDispatcher* eventDispatcher_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  double animationInterval_ = 1.0 / 60.0;
+  double totalTime_ = 0;
+  uint64_t totalFrames_ = 0;
+  float contentScaleFactor_ = 1.0f;
+  Color4F clearColor_{0, 0, 0, 1};
+  bool animating_ = true;
+  bool endRequested_ = false;
+  bool displayStats_ = false;
+};
+
+}  // namespace cf

@@ -1,0 +1,43 @@
+#pragma once
+// Delivers input events to listeners. Scene-graph listeners are ordered by
+// their node's draw order, front-most first; fixed-priority listeners with a
+// negative priority come before them and positive ones after (lower first).
+
+#include <memory>
+
+#include "engine/base/Ref.h"
+
+namespace cf {
+
+class Event;
+class EventListener;
+class Node;
+
+class EventDispatcher : public Ref {
+ public:
+  EventDispatcher();
+  ~EventDispatcher() override;
+
+  // Retains the listener. It starts paused when the node is not on stage and
+  // is resumed by the node's onEnter.
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  // fixedPriority must not be 0 (reserved for scene-graph listeners).
+  void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(Node* target, bool recursive = false);
+  void removeAllEventListeners();
+  void pauseEventListenersForTarget(Node* target, bool recursive = false);
+  void resumeEventListenersForTarget(Node* target, bool recursive = false);
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
+
+  // Safe to call from inside a listener (adds and removes are deferred).
+  void dispatchEvent(Event* event);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  bool enabled_ = true;
+};
+
+}  // namespace cf
