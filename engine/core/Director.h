@@ -40,6 +40,13 @@ class Director {
   // Seconds per frame (1/60 by default).
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }
+  // Paused: frames are still drawn, but scheduled callbacks, actions and
+  // document animations do not advance.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+  // Length of the last frame in seconds (what animations advance by).
+  float getDeltaTime() const { return deltaTime_; }
   void setDisplayStats(bool show) { displayStats_ = show; }
   bool isDisplayStats() const { return displayStats_; }
 
@@ -99,6 +106,8 @@ class Director {
   bool animating_ = true;
   bool endRequested_ = false;
   bool displayStats_ = false;
+  bool paused_ = false;
+  float deltaTime_ = 0.0f;
 };
 
 }  // namespace cf
