@@ -42,6 +42,8 @@ class Value {
   // The contained vector or map; an empty static one for other types.
   const ValueVector& asValueVector() const;
   const ValueMap& asValueMap() const;
+  // Mutable access: a Value of another type becomes an empty vector / map
+  // first, so a fresh Value can be filled in place.
   ValueVector& asValueVector();
   ValueMap& asValueMap();
 
