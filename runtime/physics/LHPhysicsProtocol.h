@@ -1,0 +1,110 @@
+#pragma once
+// Mix-in that gives a document node its Box2D body. Carriers (LHSprite, LHNode,
+// LHAsset, LHShape, LHBezier) derive from their engine node class and from this.
+//
+// Carrier contract:
+// - setPosition / setRotation: set the engine property, call
+//   updatePhysicsTransform(), then re-apply each child's own position/rotation.
+// - setScaleX / setScaleY / setScale(x, y): set the engine property, call
+//   updatePhysicsScale(), then re-apply each child's scale (setScaleX(getScaleX())
+//   after setScaleX and setScale, setScaleY(getScaleY()) after setScaleY).
+// - updatePosition / updateRotation: set the engine property only (the
+//   simulation's result is written back through them).
+// - visit: visitPhysicsProtocol() first, then animations, then the engine visit.
+// - destructor: shouldRemoveBody() before anything else is torn down.
+// The signatures match cf::Node's virtuals, so one override in the carrier
+// serves both bases.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/math/Geometry.h"
+
+class b2Body;
+
+namespace cf {
+
+class LHBodyShape;
+class LHScene;
+class Node;
+class RefArray;
+class RefDictionary;
+
+class LHPhysicsProtocol {
+ public:
+  LHPhysicsProtocol();
+  virtual ~LHPhysicsProtocol();
+  LHPhysicsProtocol(const LHPhysicsProtocol&) = delete;
+  LHPhysicsProtocol& operator=(const LHPhysicsProtocol&) = delete;
+
+  // --- carrier contract (implemented by each carrier class)
+  virtual void setPosition(const Vec2& position) = 0;
+  virtual void setRotation(float degrees) = 0;
+  virtual void setScaleX(float sx) = 0;
+  virtual void setScaleY(float sy) = 0;
+  virtual void setScale(float sx, float sy) = 0;
+  virtual void updatePosition(const Vec2& position) = 0;
+  virtual void updateRotation(float degrees) = 0;
+
+  // --- hooks for carriers whose fixtures come from their own geometry
+  // Whole triangles (3 points each, points relative to the node, y up) for
+  // shape kind 2; LHShape overrides. Default: none.
+  virtual std::vector<Vec2> physicsTrianglePoints() const { return {}; }
+  // Polyline for shape kind 3 (points relative to the node, y up); sets closed
+  // (false for a bezier's line, true for a shape's outline). Default: none.
+  virtual std::vector<Vec2> physicsChainPoints(bool& closed) const {
+    closed = false;
+    return {};
+  }
+
+  // --- body creation. physics: the node's "nodePhysics" dictionary (null: no
+  // body). Call after the node is in its parent and its transform is read.
+  void loadPhysicsFromDictionary(const RefDictionary* physics, LHScene* scene);
+  void loadPhysicsFromValueMap(const ValueMap& physics, LHScene* scene);
+
+  // The body (owned by the world), or null.
+  b2Body* getBox2dBody() const { return body_; }
+  // The body of a node that carries the protocol, else null.
+  static b2Body* LHGetBox2dBody(Node* node);
+  // The node this protocol object belongs to (null if it is not a node).
+  static Node* LHGetNode(LHPhysicsProtocol* protocol);
+  // The nearest LHAsset from the node itself upward, or null.
+  Node* assetParent();
+  // Joint nodes (user data) of the body's joints; autoreleased, empty without a body.
+  RefArray* jointList();
+  // Asks each joint node of jointList() to remove itself; true.
+  bool removeAllAttachedJoints();
+  // Destroys the body, or marks removal pending while the world is locked.
+  void removeBody();
+  // From the carrier's destructor: withdraws queued contact reports naming the
+  // node and removes the body, unless the whole world is being torn down.
+  void shouldRemoveBody();
+  // Node to body: moves the body to the node's position and rotation and wakes it.
+  void updatePhysicsTransform();
+  // Rescales the fixtures to the node's current world scale.
+  void updatePhysicsScale();
+  // The body's pose as a node transform in game-world points (body at the
+  // content centre).
+  AffineTransform absoluteTransform();
+  // Body to node: writes the body's pose back through updatePosition/Rotation.
+  void visitPhysicsProtocol();
+
+  bool isRemovalPending() const { return removalPending_; }
+  // World scale at which the fixtures were last built or rescaled.
+  Vec2 getPreviousScale() const { return previousScale_; }
+  // The body's named fixture groups, in creation order.
+  const std::vector<RefPtr<LHBodyShape>>& getBodyShapes() const { return bodyShapes_; }
+
+ private:
+  Node* selfNode();
+
+  bool removalPending_ = false;
+  Vec2 previousScale_;
+  b2Body* body_ = nullptr;
+  std::vector<RefPtr<LHBodyShape>> bodyShapes_;
+  Node* node_ = nullptr;  // cached cross-cast of this, filled on first use
+};
+
+}  // namespace cf
