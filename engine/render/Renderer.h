@@ -1,0 +1,155 @@
+#pragma once
+// Collects the triangles of one frame as commands, then draws them in global
+// z order through SDL_RenderGeometry. Vertices arrive in node space and are
+// taken to pixels here (node → world points → pixels), so nodes never deal
+// with the screen. Consecutive commands that share texture, blend and clip go
+// out in one SDL call.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace cf {
+
+class Texture2D;
+
+struct Tex2F {
+  float u = 0, v = 0;
+  constexpr Tex2F() = default;
+  constexpr Tex2F(float u_, float v_) : u(u_), v(v_) {}
+};
+
+struct V2F_C4B_T2F {
+  Vec2 vertices;
+  Color4B colors;
+  Tex2F texCoords;
+};
+
+// Blend factors with the values the familiar GL names carry, so that
+// documents and code can speak of "source alpha, one minus source alpha".
+namespace blend {
+constexpr uint32_t ZERO = 0;
+constexpr uint32_t ONE = 1;
+constexpr uint32_t SRC_COLOR = 0x0300;
+constexpr uint32_t ONE_MINUS_SRC_COLOR = 0x0301;
+constexpr uint32_t SRC_ALPHA = 0x0302;
+constexpr uint32_t ONE_MINUS_SRC_ALPHA = 0x0303;
+constexpr uint32_t DST_ALPHA = 0x0304;
+constexpr uint32_t ONE_MINUS_DST_ALPHA = 0x0305;
+constexpr uint32_t DST_COLOR = 0x0306;
+constexpr uint32_t ONE_MINUS_DST_COLOR = 0x0307;
+}  // namespace blend
+
+struct BlendFunc {
+  uint32_t src = blend::SRC_ALPHA;
+  uint32_t dst = blend::ONE_MINUS_SRC_ALPHA;
+
+  constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+  constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+
+  static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)
+  static const BlendFunc ALPHA_PREMULTIPLIED;      // (ONE, ONE_MINUS_SRC_ALPHA)
+  static const BlendFunc ADDITIVE;                 // (SRC_ALPHA, ONE)
+  static const BlendFunc DISABLE;                  // (ONE, ZERO)
+};
+
+// The SDL blend mode a blend function is drawn with. SDL's software renderer
+// knows only the standard modes, so every function maps to the closest one:
+// anything adding the destination unscaled → ADD, anything multiplying by
+// the destination or source colour → MOD, (ONE, ZERO) → NONE, the rest →
+// BLEND. Images carry straight alpha, so the premultiplied function blends
+// like the straight one.
+int sdlBlendModeFor(const BlendFunc& func);
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdlRenderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* getSDLRenderer() const { return sdl_; }
+
+  // World points → pixels (y flipped for the screen). The director sets it
+  // each frame from the design resolution.
+  void setViewTransform(const AffineTransform& worldPointsToPixels) { view_ = worldPointsToPixels; }
+  const AffineTransform& getViewTransform() const { return view_; }
+
+  // Clears the whole target (ignores the clip stack).
+  void clear(const Color4F& color);
+
+  // Queues triangles. `indices` index into `verts`; with no indices the
+  // vertices are taken three at a time. Vertex positions are in node space
+  // and are mapped by `nodeToWorld` then by the view transform. Texture
+  // coordinates outside [0,1] on an axis the texture repeats are drawn
+  // tiled; on other axes they are clamped.
+  void addTriangles(Texture2D* texOrNull, const V2F_C4B_T2F* verts, size_t nverts,
+                    const uint16_t* indices, size_t nindices, const BlendFunc& blend,
+                    const AffineTransform& nodeToWorld, float globalZOrder);
+
+  // Queues a callback that runs during render() at its place in the sorted
+  // order (for drawing that needs SDL directly).
+  void addCustomCommand(float globalZOrder, std::function<void(SDL_Renderer*)> callback);
+
+  // Clip rectangles in world points, nested: each push intersects with the
+  // enclosing one. They apply to commands queued while they are pushed.
+  void pushClipRect(const Rect& worldRect);
+  void popClipRect();
+
+  // Stable-sorts the queued commands by global z, draws them and empties the
+  // queue. Does not present.
+  void render();
+
+  // Reads the whole target (ARGB8888) and writes it as PNG.
+  bool saveScreenshot(const std::string& pngPath);
+
+  // Figures of the last render().
+  unsigned getDrawCalls() const { return drawCalls_; }
+  unsigned getDrawnTriangles() const { return drawnTriangles_; }
+  size_t getQueuedCommandCount() const { return commands_.size(); }
+
+  // Same layout as SDL_Vertex (checked in the source), kept here so that
+  // this header does not pull in SDL.
+  struct PixelVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+  };
+
+ private:
+  struct Command {
+    float globalZ;
+    Texture2D* texture;  // retained while queued
+    int blendMode;
+    int clip;  // index into clips_, -1 for none
+    size_t firstIndex, indexCount;
+    int custom;  // index into customs_, -1 for triangles
+  };
+  struct ClipRect {
+    int x, y, w, h;  // pixels
+  };
+
+  void drawBatch(Texture2D* texture, int blendMode, int clip);
+  void applyClip(int clip);
+
+  SDL_Renderer* sdl_;
+  AffineTransform view_;
+  std::vector<Command> commands_;
+  std::vector<PixelVertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::function<void(SDL_Renderer*)>> customs_;
+  std::vector<ClipRect> clips_;
+  std::vector<int> clipStack_;
+  std::vector<int> batchIndices_;
+  int appliedClip_ = -2;
+  unsigned drawCalls_ = 0;
+  unsigned drawnTriangles_ = 0;
+};
+
+}  // namespace cf
