@@ -4,12 +4,12 @@
 
 namespace cf {
 
-LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(const RefDictionary*, Node*) {
+LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary*, Node*) {
   return nullptr;
 }
 LHGameWorldNode::LHGameWorldNode() = default;
 LHGameWorldNode::~LHGameWorldNode() = default;
-bool LHGameWorldNode::initWithDictionary(const RefDictionary*, Node*) {
+bool LHGameWorldNode::initWithDictionary(LHDictionary*, Node*) {
   return Node::init();
 }
 bool LHGameWorldNode::isLHGameWorldNode(const Node* n) {

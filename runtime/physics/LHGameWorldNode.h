@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "runtime/LHNodeProtocol.h"
 #include "runtime/physics/LHContactInfo.h"
 
 class b2World;
@@ -16,20 +17,21 @@ namespace cf {
 
 class LHBox2dWorld;
 class LHScene;
-class RefDictionary;
+class LHDictionary;
 
-class LHGameWorldNode : public Node {
+class LHGameWorldNode : public Node, public LHNodeProtocol {
  public:
   // Creates the layer from its node dictionary, adds it to parent and loads its
   // children; autoreleased, null on failure.
-  static LHGameWorldNode* nodeWithDictionary(const RefDictionary* dict, Node* parent);
+  static LHGameWorldNode* nodeWithDictionary(LHDictionary* dict, Node* parent);
   LHGameWorldNode();
   // Marks every node below as world-dirty (no body-by-body removal), drops the
   // queued reports, removes the children, then deletes the world.
   ~LHGameWorldNode() override;
-  virtual bool initWithDictionary(const RefDictionary* dict, Node* parent);
+  virtual bool initWithDictionary(LHDictionary* dict, Node* parent);
 
   static bool isLHGameWorldNode(const Node* node);
+  bool isGameWorldNode() const override { return true; }
 
   // --- the world. Created on first call (zero gravity, sleeping allowed,
   // continuous physics), owned by this layer.

@@ -10,7 +10,7 @@ namespace cf {
 
 LHPhysicsProtocol::LHPhysicsProtocol() = default;
 LHPhysicsProtocol::~LHPhysicsProtocol() = default;
-void LHPhysicsProtocol::loadPhysicsFromDictionary(const RefDictionary*, LHScene*) {}
+void LHPhysicsProtocol::loadPhysicsFromDictionary(const LHDictionary*, LHScene*) {}
 void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap&, LHScene*) {}
 b2Body* LHPhysicsProtocol::LHGetBox2dBody(Node* node) {
   auto* p = dynamic_cast<LHPhysicsProtocol*>(node);

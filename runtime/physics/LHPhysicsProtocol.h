@@ -30,7 +30,7 @@ class LHBodyShape;
 class LHScene;
 class Node;
 class RefArray;
-class RefDictionary;
+class LHDictionary;
 
 class LHPhysicsProtocol {
  public:
@@ -61,7 +61,7 @@ class LHPhysicsProtocol {
 
   // --- body creation. physics: the node's "nodePhysics" dictionary (null: no
   // body). Call after the node is in its parent and its transform is read.
-  void loadPhysicsFromDictionary(const RefDictionary* physics, LHScene* scene);
+  void loadPhysicsFromDictionary(const LHDictionary* physics, LHScene* scene);
   void loadPhysicsFromValueMap(const ValueMap& physics, LHScene* scene);
 
   // The body (owned by the world), or null.
