@@ -12,6 +12,7 @@ namespace cf {
 class Event;
 class EventListener;
 class Node;
+class Touch;
 
 class EventDispatcher : public Ref {
  public:
@@ -31,8 +32,16 @@ class EventDispatcher : public Ref {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
-  // Safe to call from inside a listener (adds and removes are deferred).
+  // Safe to call from inside a listener: the event goes to the listeners
+  // registered when it started; a listener removed meanwhile gets nothing more.
   void dispatchEvent(Event* event);
+
+  // Lets a container take over a touch it has been sharing with its content:
+  // every other one-by-one listener that claimed `touch` gets its cancelled
+  // callback and loses the claim.
+  void cancelTouchForOtherListeners(Touch* touch, EventListener* keeper);
+  bool hasEventListenersForTarget(Node* target) const;
+  std::size_t getListenerCount() const;
 
  private:
   struct Impl;

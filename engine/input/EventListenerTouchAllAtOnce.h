@@ -1,0 +1,3 @@
+#pragma once
+// The listener classes share one header; this name is kept for includes.
+#include "engine/input/EventListener.h"

@@ -1,0 +1,53 @@
+#pragma once
+// Turns SDL input into engine events on the director's event dispatcher.
+//
+// - The left mouse button is touch id 0 (down, motion while held, up).
+// - Real fingers are touches with ids from 1 up, kept while the finger is down.
+// - SDL's synthetic copies (mouse events made from fingers, fingers made from
+//   the mouse) are dropped, so one tap is handled once.
+// - The wheel becomes an EventMouse MOUSE_SCROLL at the cursor.
+// - Keys become EventKeyboard presses and releases (key repeats are dropped);
+//   Escape and the device back button both arrive as KEY_BACK (== KEY_ESCAPE).
+// Window pixels become world points through Director::convertToGL.
+//
+// The dispatch* entries take world points directly, for tests and scripts.
+// Everything is static; getInstance() exists for call sites that prefer it.
+
+#include <cstddef>
+
+#include "engine/input/Event.h"
+#include "engine/math/Geometry.h"
+
+union SDL_Event;
+
+namespace cf {
+
+class InputSystem {
+ public:
+  static InputSystem* getInstance();
+
+  // Hints that must be set before SDL_Init (traps the Android back button).
+  static void setPlatformHints();
+  static void handleSDLEvent(const SDL_Event& event);
+
+  static void dispatchTouchBegan(int id, const Vec2& worldPoint);
+  static void dispatchTouchMoved(int id, const Vec2& worldPoint);
+  static void dispatchTouchEnded(int id, const Vec2& worldPoint);
+  static void dispatchTouchCancelled(int id, const Vec2& worldPoint);
+  // scrollY > 0: the wheel turned away from the user.
+  static void dispatchScroll(float scrollY, const Vec2& worldPoint);
+  static void dispatchKey(EventKeyboard::KeyCode key, bool pressed);
+  // A press followed by a release.
+  static void dispatchKeyTap(EventKeyboard::KeyCode key);
+
+  // Cancels every touch that is down (focus lost, scene reset).
+  static void cancelAllTouches();
+  static std::size_t getActiveTouchCount();
+  // Forgets every touch without telling anyone (tests).
+  static void reset();
+
+ private:
+  InputSystem() = default;
+};
+
+}  // namespace cf
