@@ -1,61 +1,229 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/data/FileUtils.h"
+
 namespace cf {
 
 namespace {
+
 AudioEngine* gInstance = nullptr;
+constexpr int kEffectChannels = 16;
+
+int mixVolume(float v) {
+  return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
+
+}  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
   if (!gInstance) gInstance = new AudioEngine();
   return gInstance;
 }
+
 void AudioEngine::end() {
   delete gInstance;
   gInstance = nullptr;
 }
+
 AudioEngine::~AudioEngine() {
   shutdown();
 }
-void AudioEngine::shutdown() {}
+
 bool AudioEngine::init() {
-  return false;
+  if (triedOpen_) return opened_;
+  triedOpen_ = true;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      SDL_Log("AudioEngine: no audio (%s); sound is off", SDL_GetError());
+      return false;
+    }
+    sdlAudioInitedHere_ = true;
+  }
+  int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
+  int got = Mix_Init(wanted);
+  if ((got & wanted) != wanted)
+    SDL_Log("AudioEngine: some decoders are missing (ogg %s, mp3 %s)",
+            (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no");
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    SDL_Log("AudioEngine: cannot open the audio device (%s); sound is off", Mix_GetError());
+    Mix_Quit();
+    if (sdlAudioInitedHere_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlAudioInitedHere_ = false;
+    return false;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  Mix_VolumeMusic(mixVolume(musicVolume_));
+  opened_ = true;
+  return true;
 }
-bool AudioEngine::preloadBackgroundMusic(const std::string&) {
-  return false;
+
+void AudioEngine::shutdown() {
+  if (opened_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  music_.clear();
+  chunks_.clear();
+  musicPath_.clear();
+  if (sdlAudioInitedHere_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdlAudioInitedHere_ = false;
+  opened_ = false;
+  triedOpen_ = false;
 }
-bool AudioEngine::playBackgroundMusic(const std::string&, bool) {
-  return false;
+
+Mix_Music* AudioEngine::loadMusic(const std::string& path) {
+  if (path.empty() || !init()) return nullptr;
+  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+  auto it = music_.find(full);
+  if (it != music_.end()) return it->second;
+  Mix_Music* m = Mix_LoadMUS(full.c_str());
+  if (!m) {
+    SDL_Log("AudioEngine: cannot load music %s (%s)", full.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  music_.emplace(full, m);
+  return m;
 }
-void AudioEngine::stopBackgroundMusic(bool) {}
-void AudioEngine::pauseBackgroundMusic() {}
-void AudioEngine::resumeBackgroundMusic() {}
-void AudioEngine::rewindBackgroundMusic() {}
+
+bool AudioEngine::preloadBackgroundMusic(const std::string& path) {
+  return loadMusic(path) != nullptr;
+}
+
+bool AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
+  if (!enabled_) return false;
+  Mix_Music* m = loadMusic(path);
+  if (!m) return false;
+  // Playing a track always starts it from the beginning, even when it is the
+  // one already playing.
+  Mix_HaltMusic();
+  Mix_VolumeMusic(mixVolume(musicVolume_));
+  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+    SDL_Log("AudioEngine: cannot play music %s (%s)", path.c_str(), Mix_GetError());
+    musicPath_.clear();
+    return false;
+  }
+  musicPath_ = FileUtils::getInstance()->fullPathForFilename(path);
+  return true;
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+  if (!opened_) return;
+  Mix_HaltMusic();
+  if (releaseData && !musicPath_.empty()) {
+    auto it = music_.find(musicPath_);
+    if (it != music_.end()) {
+      Mix_FreeMusic(it->second);
+      music_.erase(it);
+    }
+  }
+  musicPath_.clear();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+  if (opened_) Mix_PauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+  if (opened_) Mix_ResumeMusic();
+}
+
+void AudioEngine::rewindBackgroundMusic() {
+  if (opened_ && Mix_PlayingMusic()) Mix_RewindMusic();
+}
+
 bool AudioEngine::isBackgroundMusicPlaying() const {
-  return false;
+  return opened_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
-void AudioEngine::setBackgroundMusicVolume(float v) {
-  musicVolume_ = v;
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (opened_) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
-bool AudioEngine::preloadEffect(const std::string&) {
-  return false;
+
+Mix_Chunk* AudioEngine::loadChunk(const std::string& path) {
+  if (path.empty() || !init()) return nullptr;
+  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+  auto it = chunks_.find(full);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+  if (!c) {
+    SDL_Log("AudioEngine: cannot load effect %s (%s)", full.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  chunks_.emplace(full, c);
+  return c;
 }
-int AudioEngine::playEffect(const std::string&, bool, float, float, float) {
-  return -1;
+
+bool AudioEngine::preloadEffect(const std::string& path) {
+  return loadChunk(path) != nullptr;
 }
-void AudioEngine::stopEffect(int) {}
-void AudioEngine::pauseAllEffects() {}
-void AudioEngine::resumeAllEffects() {}
-void AudioEngine::stopAllEffects() {}
-void AudioEngine::unloadEffect(const std::string&) {}
-void AudioEngine::setEffectsVolume(float v) {
-  effectsVolume_ = v;
+
+int AudioEngine::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
+                            float gain) {
+  if (!enabled_) return -1;
+  Mix_Chunk* c = loadChunk(path);
+  if (!c) return -1;
+  int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (channel < 0) {
+    SDL_Log("AudioEngine: no free channel for %s", path.c_str());
+    return -1;
+  }
+  Mix_Volume(channel, mixVolume(effectsVolume_ * std::clamp(gain, 0.0f, 1.0f)));
+  // Equal-gain panning from -1 (left) to 1 (right); centre clears the effect.
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  if (pan == 0.0f) {
+    Mix_SetPanning(channel, 255, 255);
+  } else {
+    auto left = Uint8(255 * std::min(1.0f, 1.0f - pan));
+    auto right = Uint8(255 * std::min(1.0f, 1.0f + pan));
+    Mix_SetPanning(channel, left, right);
+  }
+  return channel;
 }
+
+void AudioEngine::stopEffect(int id) {
+  if (opened_ && id >= 0 && id < kEffectChannels) Mix_HaltChannel(id);
+}
+
+void AudioEngine::pauseAllEffects() {
+  if (opened_) Mix_Pause(-1);
+}
+
+void AudioEngine::resumeAllEffects() {
+  if (opened_) Mix_Resume(-1);
+}
+
+void AudioEngine::stopAllEffects() {
+  if (opened_) Mix_HaltChannel(-1);
+}
+
+void AudioEngine::unloadEffect(const std::string& path) {
+  if (!opened_) return;
+  auto it = chunks_.find(FileUtils::getInstance()->fullPathForFilename(path));
+  if (it == chunks_.end()) return;
+  // A chunk must not be freed while a channel still plays it.
+  for (int ch = 0; ch < kEffectChannels; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+  Mix_FreeChunk(it->second);
+  chunks_.erase(it);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (opened_) Mix_Volume(-1, mixVolume(effectsVolume_));
+}
+
 int AudioEngine::playingEffectCount() const {
-  return 0;
-}
-Mix_Chunk* AudioEngine::loadChunk(const std::string&) {
-  return nullptr;
+  return opened_ ? Mix_Playing(-1) : 0;
 }
 
 }  // namespace cf

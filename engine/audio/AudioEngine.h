@@ -26,7 +26,7 @@ class AudioEngine {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
-  // Music: loads the file (kept until another file is played).
+  // Music: loads the file and keeps it for later plays.
   bool preloadBackgroundMusic(const std::string& path);
   bool playBackgroundMusic(const std::string& path, bool loop = true);
   // Stops playback; the loaded data stays unless releaseData is true.
@@ -62,7 +62,8 @@ class AudioEngine {
   AudioEngine() = default;
   ~AudioEngine();
   void shutdown();
-  Mix_Chunk* loadChunk(const std::string& fullPath);
+  Mix_Chunk* loadChunk(const std::string& path);
+  Mix_Music* loadMusic(const std::string& path);
 
   bool triedOpen_ = false;
   bool opened_ = false;
@@ -70,8 +71,8 @@ class AudioEngine {
   bool enabled_ = true;
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;
-  Mix_Music* music_ = nullptr;
-  std::string musicPath_;
+  std::string musicPath_;  // full path of the current track, "" when none
+  std::unordered_map<std::string, Mix_Music*> music_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -1,59 +1,213 @@
 #include "engine/data/FileUtils.h"
 
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/data/FileIO.h"
+#include "engine/data/Plist.h"
+
 namespace cf {
+
+namespace {
+
+constexpr std::size_t kMaxReadSize = 64u * 1024u * 1024u;
+
+// Collapses "//", "." and "dir/.." without touching the file system. ".." at
+// the start of a relative path is kept; at the root of an absolute one it is
+// dropped, as the kernel does.
+std::string normalise(const std::string& path) {
+  if (path.empty()) return path;
+  bool absolute = path[0] == '/';
+  bool trailingSlash = path.back() == '/';
+  std::vector<std::string> parts;
+  std::size_t i = 0;
+  while (i <= path.size()) {
+    std::size_t j = path.find('/', i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    i = j + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..")
+        parts.pop_back();
+      else if (!absolute)
+        parts.push_back(part);
+      continue;
+    }
+    parts.push_back(std::move(part));
+  }
+  std::string out = absolute ? "/" : "";
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k) out += '/';
+    out += parts[k];
+  }
+  if (out.empty()) return absolute ? "/" : ".";
+  if (trailingSlash && out.back() != '/') out += '/';
+  return out;
+}
+
+std::string withSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+bool makeDirs(const std::string& path, mode_t mode) {
+  if (path.empty()) return false;
+  std::string p = normalise(path);
+  struct stat st {};
+  for (std::size_t pos = 1; pos <= p.size(); ++pos) {
+    if (pos != p.size() && p[pos] != '/') continue;
+    std::string prefix = p.substr(0, pos);
+    if (::stat(prefix.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      continue;
+    }
+    if (::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) return false;
+  }
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// SDL's answer is only trusted when it is absolute and not the "/<org>/<app>/"
+// that an empty XDG_DATA_HOME produces.
+std::string sdlPrefPath() {
+  // SDL would mkdir its bad answer before we could refuse it, so a set but
+  // unusable XDG_DATA_HOME is caught here first.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') return {};
+  char* raw = SDL_GetPrefPath("Orvane", "Cairnfall");
+  if (!raw) return {};
+  std::string p = raw;
+  SDL_free(raw);
+  if (p.empty() || p[0] != '/' || p == "/Orvane/Cairnfall/" || p.rfind("/Orvane/", 0) == 0)
+    return {};
+  return withSlash(p);
+}
+
+}  // namespace
 
 FileUtils* FileUtils::getInstance() {
   static FileUtils instance;
   return &instance;
 }
+
 void FileUtils::setResourceRoot(const std::string& dir) {
-  resourceRoot_ = dir;
+  resourceRoot_ = dir.empty() ? std::string() : withSlash(normalise(dir));
 }
-std::string FileUtils::fullPathForFilename(const std::string& path) const {
-  if (path.empty() || path[0] == '/') return path;
-  return resourceRoot_ + path;
-}
-bool FileUtils::isFileExist(const std::string&) const {
-  return false;
-}
-bool FileUtils::isDirectoryExist(const std::string&) const {
-  return false;
-}
+
 bool FileUtils::isAbsolutePath(const std::string& path) const {
   return !path.empty() && path[0] == '/';
 }
-std::string FileUtils::getStringFromFile(const std::string&) const {
-  return {};
+
+std::string FileUtils::fullPathForFilename(const std::string& path) const {
+  if (path.empty()) return path;
+  if (isAbsolutePath(path) || resourceRoot_.empty()) return normalise(path);
+  return normalise(resourceRoot_ + path);
 }
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string&) const {
-  return {};
+
+bool FileUtils::isFileExist(const std::string& path) const {
+  if (path.empty()) return false;
+  struct stat st {};
+  return ::stat(fullPathForFilename(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-bool FileUtils::writeStringToFile(const std::string&, const std::string&) const {
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+  if (path.empty()) return false;
+  struct stat st {};
+  return ::stat(fullPathForFilename(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const {
+  std::string out;
+  if (path.empty()) return out;
+  fileio::readWholeFile(fullPathForFilename(path), out, kMaxReadSize);
+  return out;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const {
+  std::string s = getStringFromFile(path);
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+  return writeDataToFile(text.data(), text.size(), path);
+}
+
+bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::string& path) const {
+  if (path.empty()) return false;
+  std::string error;
+  if (fileio::writeFileAtomically(fullPathForFilename(path), data, size, &error)) return true;
+  SDL_Log("%s", error.c_str());
   return false;
 }
-bool FileUtils::writeDataToFile(const void*, std::size_t, const std::string&) const {
+
+bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {
+  if (path.empty()) return false;
+  std::string error;
+  if (plist::writeValueMapToFile(map, fullPathForFilename(path), &error)) return true;
+  SDL_Log("%s", error.c_str());
   return false;
 }
-bool FileUtils::writeValueMapToFile(const ValueMap&, const std::string&) const {
-  return false;
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& path) const {
+  ValueMap m;
+  if (path.empty()) return m;
+  std::string error;
+  if (!plist::readValueMapFromFile(fullPathForFilename(path), m, &error))
+    SDL_Log("%s", error.c_str());
+  return m;
 }
-ValueMap FileUtils::getValueMapFromFile(const std::string&) const {
-  return {};
+
+bool FileUtils::removeFile(const std::string& path) const {
+  if (path.empty()) return false;
+  return ::unlink(fullPathForFilename(path).c_str()) == 0;
 }
-bool FileUtils::removeFile(const std::string&) const {
-  return false;
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+  if (from.empty() || to.empty()) return false;
+  return ::rename(fullPathForFilename(from).c_str(), fullPathForFilename(to).c_str()) == 0;
 }
-bool FileUtils::renameFile(const std::string&, const std::string&) const {
-  return false;
+
+bool FileUtils::createDirectory(const std::string& path) const {
+  if (path.empty()) return false;
+  return makeDirs(fullPathForFilename(path), 0700);
 }
-bool FileUtils::createDirectory(const std::string&) const {
-  return false;
-}
+
 std::string FileUtils::getWritablePath() const {
-  return writableOverride_;
+  if (!writableOverride_.empty()) {
+    makeDirs(writableOverride_, 0700);
+    return writableOverride_;
+  }
+  std::string p = sdlPrefPath();
+  if (p.empty()) {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') p = withSlash(normalise(home)) + ".local/share/cairnfall/";
+  }
+  if (p.empty()) {
+    // No usable home: a folder beside the working directory still keeps the
+    // game playable.
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) p = withSlash(cwd) + ".cairnfall/";
+  }
+  if (!p.empty()) makeDirs(p, 0700);
+  return p;
 }
+
 void FileUtils::setWritablePath(const std::string& dir) {
-  writableOverride_ = dir;
+  if (dir.empty()) {
+    writableOverride_.clear();
+    return;
+  }
+  std::string d = dir;
+  if (!isAbsolutePath(d)) {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) d = withSlash(cwd) + d;
+  }
+  writableOverride_ = withSlash(normalise(d));
 }
 
 }  // namespace cf

@@ -54,7 +54,6 @@ class FileUtils {
   FileUtils() = default;
   std::string resourceRoot_;
   std::string writableOverride_;
-  mutable std::string writableCache_;
 };
 
 }  // namespace cf

@@ -1,34 +1,616 @@
 #include "engine/data/Plist.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <pugixml.hpp>
+#include <vector>
+
+#include "engine/data/FileIO.h"
+
 namespace cf::plist {
 
-RefDictionary* readDictionaryFromString(std::string_view, std::string* error) {
-  if (error) *error = "<string>: property-list reader not ready";
+namespace {
+
+constexpr const char* kHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+
+bool isBlank(const char* s) {
+  for (; *s; ++s)
+    if (!(*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r')) return false;
+  return true;
+}
+
+// Parses the XML and checks the outer shape; on success `root` is the <dict>
+// directly under <plist>. Conversion into containers is left to the builders
+// so that both reading forms share one set of rules.
+class Reader {
+ public:
+  explicit Reader(std::string source) : source_(std::move(source)) {}
+
+  bool open(std::string_view xml, pugi::xml_node& root) {
+    if (xml.size() > kMaxFileSize)
+      return fail("document too large (" + std::to_string(xml.size()) + " bytes)");
+    if (xml.empty()) return fail("empty document");
+    // Single whitespace-only text children are kept so that <string> </string>
+    // reads as written; blank text between container elements is skipped.
+    unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                       pugi::parse_doctype | pugi::parse_ws_pcdata_single;
+    pugi::xml_parse_result r =
+        doc_.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
+    if (!r)
+      return fail(std::string("malformed XML at offset ") + std::to_string(r.offset) + ": " +
+                  r.description());
+    pugi::xml_node plistNode;
+    for (pugi::xml_node n : doc_.children()) {
+      switch (n.type()) {
+        case pugi::node_doctype:
+          if (!checkDoctype(n.value())) return false;
+          break;
+        case pugi::node_element:
+          if (plistNode) return fail("more than one root element");
+          plistNode = n;
+          break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+          if (!isBlank(n.value())) return fail("text outside the root element");
+          break;
+        default:
+          break;
+      }
+    }
+    if (!plistNode) return fail("no root element");
+    if (std::string_view(plistNode.name()) != "plist")
+      return fail(std::string("root element is <") + plistNode.name() + ">, not <plist>");
+    for (pugi::xml_node n : plistNode.children()) {
+      if (n.type() == pugi::node_element) {
+        if (root) return fail("<plist> holds more than one value");
+        root = n;
+      } else if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
+                 !isBlank(n.value())) {
+        return fail("text directly inside <plist>");
+      }
+    }
+    if (!root) return fail("<plist> is empty");
+    if (std::string_view(root.name()) != "dict")
+      return fail(std::string("root value is <") + root.name() + ">, not <dict>");
+    return true;
+  }
+
+  bool fail(const std::string& reason) {
+    if (error_.empty()) error_ = source_ + ": " + reason;
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+  // The text of a leaf element: its text and CDATA pieces joined. Fails on
+  // element children (a leaf never holds markup).
+  bool leafText(pugi::xml_node leaf, std::string& out) {
+    out.clear();
+    for (pugi::xml_node n : leaf.children()) {
+      if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+        out += n.value();
+      else if (n.type() == pugi::node_element)
+        return fail(std::string("element <") + n.name() + "> inside <" + leaf.name() + ">");
+    }
+    return true;
+  }
+
+  // Walks a container's element children, checking that only blank text
+  // lies between them.
+  template <class F>
+  bool forEachElement(pugi::xml_node container, F&& f) {
+    for (pugi::xml_node n : container.children()) {
+      if (n.type() == pugi::node_element) {
+        if (!f(n)) return false;
+      } else if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
+                 !isBlank(n.value())) {
+        return fail(std::string("stray text inside <") + container.name() + ">");
+      }
+    }
+    return true;
+  }
+
+  // Pairs the children of a <dict> as key, value; calls f(key, valueNode).
+  template <class F>
+  bool forEachEntry(pugi::xml_node dict, F&& f) {
+    pugi::xml_node pendingKey;
+    std::string key;
+    bool ok = forEachElement(dict, [&](pugi::xml_node n) {
+      if (std::string_view(n.name()) == "key") {
+        if (pendingKey) return fail("key \"" + key + "\" has no value");
+        if (!leafText(n, key)) return false;
+        pendingKey = n;
+        return true;
+      }
+      if (!pendingKey) return fail(std::string("<") + n.name() + "> in <dict> without a key");
+      pendingKey = pugi::xml_node();
+      return f(key, n);
+    });
+    if (!ok) return false;
+    if (pendingKey) return fail("key \"" + key + "\" has no value");
+    return true;
+  }
+
+  bool checkDepth(int depth) {
+    if (depth > kMaxDepth)
+      return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    return true;
+  }
+
+ private:
+  bool checkDoctype(const char* value) {
+    std::string_view v(value);
+    // Only the plain external declaration is accepted: an internal subset can
+    // declare entities, which have no place in a property list.
+    if (v.find('[') != std::string_view::npos || v.find("<!") != std::string_view::npos)
+      return fail("DOCTYPE with an internal subset is not accepted");
+    std::size_t i = 0;
+    while (i < v.size() && isBlank(std::string(1, v[i]).c_str())) ++i;
+    if (v.substr(i, 5) != "plist") return fail("DOCTYPE is not a property-list DOCTYPE");
+    return true;
+  }
+
+  std::string source_;
+  std::string error_;
+  pugi::xml_document doc_;
+};
+
+enum class Leaf { STRING, REAL, INTEGER, TRUE_, FALSE_, DATE, DATA, DICT, ARRAY, UNKNOWN };
+
+Leaf kindOf(const char* name) {
+  std::string_view n(name);
+  if (n == "string") return Leaf::STRING;
+  if (n == "real") return Leaf::REAL;
+  if (n == "integer") return Leaf::INTEGER;
+  if (n == "true") return Leaf::TRUE_;
+  if (n == "false") return Leaf::FALSE_;
+  if (n == "date") return Leaf::DATE;
+  if (n == "data") return Leaf::DATA;
+  if (n == "dict") return Leaf::DICT;
+  if (n == "array") return Leaf::ARRAY;
+  return Leaf::UNKNOWN;
+}
+
+// ---- RefDictionary form: every leaf is its text ----
+
+Ref* buildRef(Reader& rd, pugi::xml_node n, int depth);
+
+bool fillRefDict(Reader& rd, pugi::xml_node dict, RefDictionary* out, int depth) {
+  if (!rd.checkDepth(depth)) return false;
+  return rd.forEachEntry(dict, [&](const std::string& key, pugi::xml_node v) {
+    Ref* r = buildRef(rd, v, depth + 1);
+    if (!r) return false;
+    out->setObject(r, key);
+    return true;
+  });
+}
+
+Ref* buildRef(Reader& rd, pugi::xml_node n, int depth) {
+  switch (kindOf(n.name())) {
+    case Leaf::DICT: {
+      RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
+      if (!fillRefDict(rd, n, d.get(), depth)) return nullptr;
+      d->retain();
+      d->autorelease();
+      return d.get();
+    }
+    case Leaf::ARRAY: {
+      if (!rd.checkDepth(depth)) return nullptr;
+      RefPtr<RefArray> a = RefPtr<RefArray>::adopt(new RefArray());
+      bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
+        if (std::string_view(c.name()) == "key") return rd.fail("<key> inside <array>");
+        Ref* r = buildRef(rd, c, depth + 1);
+        if (!r) return false;
+        a->addObject(r);
+        return true;
+      });
+      if (!ok) return nullptr;
+      a->retain();
+      a->autorelease();
+      return a.get();
+    }
+    case Leaf::TRUE_:
+      return RefString::create("true");
+    case Leaf::FALSE_:
+      return RefString::create("false");
+    case Leaf::STRING:
+    case Leaf::REAL:
+    case Leaf::INTEGER:
+    case Leaf::DATE:
+    case Leaf::DATA: {
+      std::string text;
+      if (!rd.leafText(n, text)) return nullptr;
+      return RefString::create(std::move(text));
+    }
+    case Leaf::UNKNOWN:
+      break;
+  }
+  rd.fail(std::string("unknown element <") + n.name() + ">");
   return nullptr;
 }
+
+RefDictionary* readDictionary(std::string_view xml, const std::string& source, std::string* error) {
+  Reader rd(source);
+  pugi::xml_node root;
+  RefDictionary* result = nullptr;
+  if (rd.open(xml, root)) {
+    RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
+    if (fillRefDict(rd, root, d.get(), 1)) {
+      d->retain();
+      d->autorelease();
+      result = d.get();
+    }
+  }
+  if (!result && error) *error = rd.error();
+  return result;
+}
+
+// ---- Typed form ----
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() &&
+         (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() &&
+         (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Leading-prefix number reads that do not depend on the C locale.
+double parseReal(std::string_view text) {
+  std::string_view s = trimmed(text);
+  if (s == "nan") return std::numeric_limits<double>::quiet_NaN();
+  if (s == "+infinity" || s == "infinity" || s == "inf") return HUGE_VAL;
+  if (s == "-infinity" || s == "-inf") return -HUGE_VAL;
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    // Decide between overflow and underflow from the exponent sign.
+    auto e = s.find_first_of("eE");
+    bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+    v = tiny ? 0.0 : HUGE_VAL;
+  } else if (ec != std::errc()) {
+    v = 0;
+  }
+  (void)ptr;
+  return negative ? -v : v;
+}
+
+Value parseInteger(std::string_view text) {
+  std::string_view s = trimmed(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  long long v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) return Value(parseReal(text));
+  if (ec != std::errc()) return Value(0);
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return Value(double(v));
+  return Value(int(v));
+}
+
+bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out);
+
+bool fillValueMap(Reader& rd, pugi::xml_node dict, ValueMap& out, int depth) {
+  if (!rd.checkDepth(depth)) return false;
+  return rd.forEachEntry(dict, [&](const std::string& key, pugi::xml_node v) {
+    Value item;
+    if (!buildValue(rd, v, depth + 1, item)) return false;
+    out[key] = std::move(item);
+    return true;
+  });
+}
+
+bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
+  Leaf kind = kindOf(n.name());
+  std::string text;
+  switch (kind) {
+    case Leaf::DICT: {
+      ValueMap m;
+      if (!fillValueMap(rd, n, m, depth)) return false;
+      out = Value(std::move(m));
+      return true;
+    }
+    case Leaf::ARRAY: {
+      if (!rd.checkDepth(depth)) return false;
+      ValueVector v;
+      bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
+        if (std::string_view(c.name()) == "key") return rd.fail("<key> inside <array>");
+        Value item;
+        if (!buildValue(rd, c, depth + 1, item)) return false;
+        v.push_back(std::move(item));
+        return true;
+      });
+      if (!ok) return false;
+      out = Value(std::move(v));
+      return true;
+    }
+    case Leaf::TRUE_:
+      out = Value(true);
+      return true;
+    case Leaf::FALSE_:
+      out = Value(false);
+      return true;
+    case Leaf::REAL:
+      if (!rd.leafText(n, text)) return false;
+      out = Value(parseReal(text));
+      return true;
+    case Leaf::INTEGER:
+      if (!rd.leafText(n, text)) return false;
+      out = parseInteger(text);
+      return true;
+    case Leaf::STRING:
+    case Leaf::DATE:
+    case Leaf::DATA:
+      if (!rd.leafText(n, text)) return false;
+      out = Value(std::move(text));
+      return true;
+    case Leaf::UNKNOWN:
+      break;
+  }
+  return rd.fail(std::string("unknown element <") + n.name() + ">");
+}
+
+bool readValueMap(std::string_view xml, const std::string& source, ValueMap& out,
+                  std::string* error) {
+  out.clear();
+  Reader rd(source);
+  pugi::xml_node root;
+  ValueMap m;
+  if (rd.open(xml, root) && fillValueMap(rd, root, m, 1)) {
+    out = std::move(m);
+    return true;
+  }
+  if (error) *error = rd.error();
+  return false;
+}
+
+// ---- Writing ----
+
+void appendEscaped(std::string& out, std::string_view text) {
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      // A raw CR would come back as LF after end-of-line normalisation.
+      case '\r':
+        out += "&#13;";
+        break;
+      default:
+        // Other control characters cannot appear in XML 1.0 at all.
+        if (c < 0x20 && c != '\t' && c != '\n') break;
+        out += ch;
+    }
+  }
+}
+
+void indent(std::string& out, int depth) {
+  out.append(std::size_t(depth), '\t');
+}
+
+void appendElement(std::string& out, int depth, const char* tag, std::string_view text,
+                   bool escape) {
+  indent(out, depth);
+  out += '<';
+  out += tag;
+  out += '>';
+  if (escape)
+    appendEscaped(out, text);
+  else
+    out += text;
+  out += "</";
+  out += tag;
+  out += ">\n";
+}
+
+template <class T>
+std::string shortestNumber(T v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "+infinity" : "-infinity";
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, ptr);
+}
+
+bool writeRef(std::string& out, const Ref* r, int depth);
+
+bool writeRefDict(std::string& out, const RefDictionary* d, int depth) {
+  if (depth > kMaxDepth) return false;
+  if (d->count() == 0) {
+    indent(out, depth - 1);
+    out += "<dict/>\n";
+    return true;
+  }
+  indent(out, depth - 1);
+  out += "<dict>\n";
+  for (const auto& [key, value] : *d) {
+    // Unsupported leaf types are skipped together with their key.
+    auto* obj = value.get();
+    if (!dynamic_cast<const RefString*>(obj) && !dynamic_cast<const RefDictionary*>(obj) &&
+        !dynamic_cast<const RefArray*>(obj))
+      continue;
+    appendElement(out, depth, "key", key, true);
+    if (!writeRef(out, obj, depth + 1)) return false;
+  }
+  indent(out, depth - 1);
+  out += "</dict>\n";
+  return true;
+}
+
+// `depth` is the nesting level of the value; its tags are indented one less.
+bool writeRef(std::string& out, const Ref* r, int depth) {
+  if (auto* s = dynamic_cast<const RefString*>(r)) {
+    appendElement(out, depth - 1, "string", s->getString(), true);
+    return true;
+  }
+  if (auto* d = dynamic_cast<const RefDictionary*>(r)) return writeRefDict(out, d, depth);
+  if (auto* a = dynamic_cast<const RefArray*>(r)) {
+    if (depth > kMaxDepth) return false;
+    indent(out, depth - 1);
+    if (a->count() == 0) {
+      out += "<array/>\n";
+      return true;
+    }
+    out += "<array>\n";
+    for (const auto& item : *a)
+      if (!writeRef(out, item.get(), depth + 1)) return false;
+    indent(out, depth - 1);
+    out += "</array>\n";
+    return true;
+  }
+  // Foreign object types in an array have no plist form; an empty string
+  // keeps the positions of the items after it.
+  appendElement(out, depth - 1, "string", "", false);
+  return true;
+}
+
+bool writeValue(std::string& out, const Value& v, int depth);
+
+bool writeMap(std::string& out, const ValueMap& m, int depth) {
+  if (depth > kMaxDepth) return false;
+  indent(out, depth - 1);
+  if (m.empty()) {
+    out += "<dict/>\n";
+    return true;
+  }
+  out += "<dict>\n";
+  std::vector<const std::pair<const std::string, Value>*> entries;
+  entries.reserve(m.size());
+  for (const auto& e : m) entries.push_back(&e);
+  std::sort(entries.begin(), entries.end(),
+            [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* e : entries) {
+    appendElement(out, depth, "key", e->first, true);
+    if (!writeValue(out, e->second, depth + 1)) return false;
+  }
+  indent(out, depth - 1);
+  out += "</dict>\n";
+  return true;
+}
+
+bool writeValue(std::string& out, const Value& v, int depth) {
+  switch (v.getType()) {
+    case Value::Type::MAP:
+      return writeMap(out, v.asValueMap(), depth);
+    case Value::Type::VECTOR: {
+      if (depth > kMaxDepth) return false;
+      const ValueVector& vec = v.asValueVector();
+      indent(out, depth - 1);
+      if (vec.empty()) {
+        out += "<array/>\n";
+        return true;
+      }
+      out += "<array>\n";
+      for (const Value& item : vec)
+        if (!writeValue(out, item, depth + 1)) return false;
+      indent(out, depth - 1);
+      out += "</array>\n";
+      return true;
+    }
+    case Value::Type::BOOLEAN:
+      indent(out, depth - 1);
+      out += v.asBool() ? "<true/>\n" : "<false/>\n";
+      return true;
+    case Value::Type::INTEGER:
+      appendElement(out, depth - 1, "integer", std::to_string(v.asInt()), false);
+      return true;
+    case Value::Type::FLOAT:
+      appendElement(out, depth - 1, "real", shortestNumber(v.asFloat()), false);
+      return true;
+    case Value::Type::DOUBLE:
+      appendElement(out, depth - 1, "real", shortestNumber(v.asDouble()), false);
+      return true;
+    case Value::Type::STRING:
+      appendElement(out, depth - 1, "string", v.asString(), true);
+      return true;
+    case Value::Type::NONE:
+      appendElement(out, depth - 1, "string", "", false);
+      return true;
+  }
+  return true;
+}
+
+bool writeText(const std::string& text, const std::string& path, std::string* error) {
+  return fileio::writeFileAtomically(path, text.data(), text.size(), error);
+}
+
+}  // namespace
+
+RefDictionary* readDictionaryFromString(std::string_view xml, std::string* error) {
+  return readDictionary(xml, "<string>", error);
+}
+
 RefDictionary* readDictionaryFromFile(const std::string& fullPath, std::string* error) {
-  if (error) *error = fullPath + ": property-list reader not ready";
-  return nullptr;
+  std::string text;
+  if (!fileio::readWholeFile(fullPath, text, kMaxFileSize, error)) return nullptr;
+  return readDictionary(text, fullPath, error);
 }
-bool readValueMapFromString(std::string_view, ValueMap& out, std::string*) {
+
+bool readValueMapFromString(std::string_view xml, ValueMap& out, std::string* error) {
+  return readValueMap(xml, "<string>", out, error);
+}
+
+bool readValueMapFromFile(const std::string& fullPath, ValueMap& out, std::string* error) {
   out.clear();
-  return false;
+  std::string text;
+  if (!fileio::readWholeFile(fullPath, text, kMaxFileSize, error)) return false;
+  return readValueMap(text, fullPath, out, error);
 }
-bool readValueMapFromFile(const std::string&, ValueMap& out, std::string*) {
-  out.clear();
-  return false;
+
+std::string writeDictionaryToString(const RefDictionary* dict) {
+  std::string out = kHeader;
+  if (!dict) {
+    out += "<dict/>\n";
+  } else if (!writeRefDict(out, dict, 1)) {
+    return {};
+  }
+  out += "</plist>\n";
+  return out;
 }
-std::string writeDictionaryToString(const RefDictionary*) {
-  return {};
+
+bool writeDictionaryToFile(const RefDictionary* dict, const std::string& path, std::string* error) {
+  std::string text = writeDictionaryToString(dict);
+  if (text.empty()) {
+    if (error) *error = path + ": dictionary nested deeper than " + std::to_string(kMaxDepth);
+    return false;
+  }
+  return writeText(text, path, error);
 }
-bool writeDictionaryToFile(const RefDictionary*, const std::string&, std::string*) {
-  return false;
+
+std::string writeValueMapToString(const ValueMap& map) {
+  std::string out = kHeader;
+  if (!writeMap(out, map, 1)) return {};
+  out += "</plist>\n";
+  return out;
 }
-std::string writeValueMapToString(const ValueMap&) {
-  return {};
-}
-bool writeValueMapToFile(const ValueMap&, const std::string&, std::string*) {
-  return false;
+
+bool writeValueMapToFile(const ValueMap& map, const std::string& path, std::string* error) {
+  std::string text = writeValueMapToString(map);
+  if (text.empty()) {
+    if (error) *error = path + ": map nested deeper than " + std::to_string(kMaxDepth);
+    return false;
+  }
+  return writeText(text, path, error);
 }
 
 }  // namespace cf::plist
