@@ -1,0 +1,36 @@
+#include "engine/core/Headless.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+
+namespace cf {
+
+bool initHeadlessForTests(int widthPx, int heightPx) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "initHeadlessForTests: SDL video failed: %s\n", SDL_GetError());
+    return false;
+  }
+  Director* d = Director::getInstance();
+  d->reset();
+  GLView* view = d->getOpenGLView();
+  bool reuse = view && view->isHeadless() && view->isOpenGLReady() &&
+               view->getFrameSize() == Size(float(widthPx), float(heightPx));
+  if (reuse) {
+    view->clearDesignResolution();
+  } else {
+    view = GLView::createHeadless(widthPx, heightPx);
+    if (!view) return false;
+    d->setOpenGLView(view);
+  }
+  AutoreleasePool::getInstance()->clear();
+  return true;
+}
+
+}  // namespace cf
