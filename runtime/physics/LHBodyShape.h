@@ -70,7 +70,7 @@ class LHBodyShape : public Ref {
   // left after merging those closer than 0.05 m. Vertices in metres.
   static bool LHValidateCentroid(const b2Vec2* vertices, int count);
 
-  LHBodyShape() = default;
+  LHBodyShape();
   ~LHBodyShape() override;
 
   virtual bool initWithValueMap(const ValueMap& shapeEntry, b2Body* body, Node* node,
@@ -103,6 +103,8 @@ class LHBodyShape : public Ref {
  private:
   void readNameAndId(const ValueMap& dict);
   b2Fixture* addFixture(b2Body* body, const ValueMap& fixtureDict, const b2Shape& shape);
+  bool addPolygonFixture(b2Body* body, Node* node, const ValueMap& fixtureDict,
+                         const std::vector<b2Vec2>& vertices, std::size_t index);
 
   std::string shapeName_;
   int shapeID_ = 0;

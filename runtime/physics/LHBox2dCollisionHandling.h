@@ -18,6 +18,7 @@ struct b2ContactImpulse;
 
 namespace cf {
 
+class LHBox2dWorld;
 class LHScene;
 class LHContactListenerPimpl;
 class Node;
@@ -53,9 +54,12 @@ class LHBox2dCollisionHandling {
   void endContact(b2Contact* contact);
 
   LHScene* getScene() const { return scene_; }
+  // Called by the game world layer just before it deletes the world.
+  void worldWillBeDestroyed();
 
  private:
   LHScene* scene_ = nullptr;
+  LHBox2dWorld* world_ = nullptr;
   std::unique_ptr<LHContactListenerPimpl> listener_;
 };
 

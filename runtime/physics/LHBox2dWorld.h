@@ -6,6 +6,7 @@
 
 namespace cf {
 
+class LHBox2dCollisionHandling;
 class LHScene;
 
 class LHBox2dWorld : public b2World {
@@ -15,9 +16,15 @@ class LHBox2dWorld : public b2World {
   ~LHBox2dWorld() { scene_ = nullptr; }
 
   LHScene* getScene() const { return scene_; }
+  // The contact handler installed as this world's listener (not owned); it
+  // registers and unregisters itself so that whichever of the two dies first
+  // leaves the other safe.
+  LHBox2dCollisionHandling* getCollisionHandler() const { return handler_; }
+  void setCollisionHandler(LHBox2dCollisionHandling* handler) { handler_ = handler; }
 
  private:
   LHScene* scene_ = nullptr;
+  LHBox2dCollisionHandling* handler_ = nullptr;
 };
 
 }  // namespace cf

@@ -1,58 +1,186 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
+#include <algorithm>
+
+#include "runtime/LHDictionary.h"
+#include "runtime/LHScene.h"
+#include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHBox2dWorld.h"
 
 namespace cf {
 
-LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary*, Node*) {
-  return nullptr;
+LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary* dict, Node* parent) {
+  RefPtr<LHGameWorldNode> node = RefPtr<LHGameWorldNode>::adopt(new LHGameWorldNode());
+  if (!node->initWithDictionary(dict, parent)) return nullptr;
+  node->retain();
+  node->autorelease();
+  return node.get();
 }
+
 LHGameWorldNode::LHGameWorldNode() = default;
-LHGameWorldNode::~LHGameWorldNode() = default;
-bool LHGameWorldNode::initWithDictionary(LHDictionary*, Node*) {
-  return Node::init();
+
+LHGameWorldNode::~LHGameWorldNode() {
+  // The world takes every body with it; nodes below must not remove theirs
+  // one by one (their bodies are about to be freed wholesale).
+  markAsB2WorldDirty();
+  beginReports_.clear();
+  endReports_.clear();
+  removeAllChildren();
+  if (world_) {
+    if (LHBox2dCollisionHandling* handler = world_->getCollisionHandler())
+      handler->worldWillBeDestroyed();
+    world_.reset();
+  }
 }
-bool LHGameWorldNode::isLHGameWorldNode(const Node* n) {
-  return dynamic_cast<const LHGameWorldNode*>(n) != nullptr;
+
+bool LHGameWorldNode::initWithDictionary(LHDictionary* dict, Node* parent) {
+  if (!Node::init()) return false;
+  if (parent) {
+    parent->addChild(this);
+    scene_ = dynamic_cast<LHScene*>(parent);
+    if (!scene_) scene_ = dynamic_cast<LHScene*>(parent->getScene());
+  }
+  fixedTimeStep_ = 1.0f / 120.0f;
+  minimumTimeStep_ = 1.0f / 600.0f;
+  velocityIterations_ = 8;
+  positionIterations_ = 8;
+  maxSteps_ = 2;
+  if (dict) loadGenericInfoFromDictionary(dict);
+  Node::setPosition(Vec2(0, 0));
+  if (dict) loadChildrenFromDictionary(dict);
+  return true;
 }
+
+bool LHGameWorldNode::isLHGameWorldNode(const Node* node) {
+  return dynamic_cast<const LHGameWorldNode*>(node) != nullptr;
+}
+
 b2World* LHGameWorldNode::getBox2dWorld() {
   return getLHBox2dWorld();
 }
+
 LHBox2dWorld* LHGameWorldNode::getLHBox2dWorld() {
-  if (!world_) world_ = std::make_unique<LHBox2dWorld>(b2Vec2(0, 0), scene_);
+  if (!world_) {
+    if (!scene_) scene_ = dynamic_cast<LHScene*>(getScene());
+    world_ = std::make_unique<LHBox2dWorld>(b2Vec2(0, 0), scene_);
+    world_->SetAllowSleeping(true);
+    world_->SetContinuousPhysics(true);
+  }
   return world_.get();
 }
+
 Vec2 LHGameWorldNode::getGravity() {
-  return {};
+  b2Vec2 g = getLHBox2dWorld()->GetGravity();
+  return {g.x, g.y};
 }
-void LHGameWorldNode::setGravity(Vec2) {}
-void LHGameWorldNode::step(float) {}
+
+void LHGameWorldNode::setGravity(Vec2 gravity) {
+  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
+  getLHBox2dWorld()->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+void LHGameWorldNode::step(float dt) {
+  if (!world_) return;
+  float remaining = dt;
+  int count = 0;
+  while (remaining > 0 && count < maxSteps_) {
+    float sub = fixedTimeStep_ < remaining ? fixedTimeStep_ : remaining;
+    remaining -= sub;
+    if (remaining < minimumTimeStep_) {
+      sub += remaining;
+      remaining = 0;
+    }
+    if (subStepObserver_) subStepObserver_(sub);
+    world_->Step(sub, velocityIterations_, positionIterations_);
+    afterStep(dt);
+    ++count;
+  }
+  world_->ClearForces();
+}
+
 void LHGameWorldNode::update(float dt) {
   step(dt);
 }
-void LHGameWorldNode::afterStep(float) {}
+
+void LHGameWorldNode::afterStep(float) {
+  deliver(beginReports_, true);
+  deliver(endReports_, false);
+}
+
+void LHGameWorldNode::deliver(std::vector<LHContactInfo>& reports, bool begin) {
+  if (reports.empty()) return;
+  if (!scene_) {
+    reports.clear();
+    return;
+  }
+  delivering_ = true;
+  // By index and by copy: a callback may destroy nodes (blanking their
+  // reports in place) and Box2D may queue more while bodies are destroyed.
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const LHContactInfo& queued = reports[i];
+    if (!queued.nodeA || !queued.nodeB || !queued.nodeA->getParent() || !queued.nodeB->getParent())
+      continue;
+    LHContactInfo report = queued;
+    // Both nodes stay alive for the paired call even if the first destroys one.
+    RefPtr<Node> keepA(report.nodeA), keepB(report.nodeB);
+    if (begin) {
+      scene_->didBeginContact(report);
+      scene_->didBeginContactBetweenNodes(report.nodeA, report.nodeB, report.contactPoint,
+                                          report.impulse);
+    } else {
+      scene_->didEndContact(report);
+      scene_->didEndContactBetweenNodes(report.nodeA, report.nodeB);
+    }
+  }
+  reports.clear();
+  delivering_ = false;
+}
+
 void LHGameWorldNode::scheduleDidBeginContact(LHContactInfo info) {
   beginReports_.push_back(std::move(info));
 }
+
 void LHGameWorldNode::scheduleDidEndContact(LHContactInfo info) {
   endReports_.push_back(std::move(info));
 }
-void LHGameWorldNode::removeScheduledContactsWithNode(Node*) {}
-void LHGameWorldNode::setPosition(const Vec2& p) {
-  Node::setPosition(p);
+
+void LHGameWorldNode::removeScheduledContactsWithNode(Node* node) {
+  if (!node) return;
+  auto names = [node](const LHContactInfo& r) { return r.nodeA == node || r.nodeB == node; };
+  for (auto* list : {&beginReports_, &endReports_}) {
+    if (delivering_) {
+      for (LHContactInfo& r : *list)
+        if (names(r)) r.nodeA = r.nodeB = nullptr;
+    } else {
+      list->erase(std::remove_if(list->begin(), list->end(), names), list->end());
+    }
+  }
 }
+
+bool LHGameWorldNode::sceneIsLoading() const {
+  return scene_ && scene_->isLoading();
+}
+
+void LHGameWorldNode::setPosition(const Vec2& position) {
+  if (sceneIsLoading()) return;
+  Node::setPosition(position);
+}
+
 void LHGameWorldNode::setScale(float s) {
+  if (sceneIsLoading()) return;
   Node::setScale(s);
 }
+
 void LHGameWorldNode::onEnter() {
+  scheduleUpdate();
   Node::onEnter();
 }
-void LHGameWorldNode::visit(Renderer* r, const AffineTransform& t, uint32_t f) {
-  Node::visit(r, t, f);
+
+void LHGameWorldNode::visit(Renderer* renderer, const AffineTransform& parentTransform,
+                            uint32_t parentFlags) {
+  // Children are visited even without a renderer: their visit is where
+  // bodies write their pose back to their nodes.
+  Node::visit(renderer, parentTransform, parentFlags);
 }
-bool LHGameWorldNode::sceneIsLoading() const {
-  return false;
-}
-void LHGameWorldNode::deliver(std::vector<LHContactInfo>&, bool) {}
 
 }  // namespace cf

@@ -1,0 +1,128 @@
+#include "runtime/physics/LHPhysicsGuards.h"
+
+#include <cstdio>
+
+#include "engine/scene/Node.h"
+
+namespace cf::physics {
+
+namespace {
+void setWhy(const char** why, const char* text) {
+  if (why) *why = text;
+}
+}  // namespace
+
+bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
+  if (count < 3 || count > b2_maxPolygonVertices) {
+    setWhy(why, "a polygon needs 3 to 8 vertices");
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!isFinite(vertices[i])) {
+      setWhy(why, "vertex is not a finite number");
+      return false;
+    }
+  }
+  // Weld as Box2D does.
+  b2Vec2 ps[b2_maxPolygonVertices];
+  int n = 0;
+  const float weld = 0.5f * b2_linearSlop;
+  for (int i = 0; i < count; ++i) {
+    bool unique = true;
+    for (int j = 0; j < n; ++j) {
+      if (b2DistanceSquared(vertices[i], ps[j]) < weld * weld) {
+        unique = false;
+        break;
+      }
+    }
+    if (unique) ps[n++] = vertices[i];
+  }
+  if (n < 3) {
+    setWhy(why, "fewer than 3 distinct vertices");
+    return false;
+  }
+  // Gift wrapping, the same walk as Box2D's, so the hull count matches.
+  int i0 = 0;
+  float x0 = ps[0].x;
+  for (int i = 1; i < n; ++i) {
+    float x = ps[i].x;
+    if (x > x0 || (x == x0 && ps[i].y < ps[i0].y)) {
+      i0 = i;
+      x0 = x;
+    }
+  }
+  int hull[b2_maxPolygonVertices];
+  int m = 0;
+  int ih = i0;
+  for (;;) {
+    if (m >= b2_maxPolygonVertices) {
+      setWhy(why, "degenerate hull");
+      return false;
+    }
+    hull[m] = ih;
+    int ie = 0;
+    for (int j = 1; j < n; ++j) {
+      if (ie == ih) {
+        ie = j;
+        continue;
+      }
+      b2Vec2 r = ps[ie] - ps[hull[m]];
+      b2Vec2 v = ps[j] - ps[hull[m]];
+      float c = b2Cross(r, v);
+      if (c < 0.0f) ie = j;
+      if (c == 0.0f && v.LengthSquared() > r.LengthSquared()) ie = j;
+    }
+    ++m;
+    ih = ie;
+    if (ie == i0) break;
+  }
+  if (m < 3) {
+    setWhy(why, "vertices are collinear");
+    return false;
+  }
+  // Area and centroid of the hull, fanned from its first vertex.
+  b2Vec2 s = ps[hull[0]];
+  float area = 0.0f;
+  b2Vec2 c(0.0f, 0.0f);
+  for (int i = 1; i + 1 < m; ++i) {
+    b2Vec2 e1 = ps[hull[i]] - s;
+    b2Vec2 e2 = ps[hull[i + 1]] - s;
+    float a = 0.5f * b2Cross(e1, e2);
+    area += a;
+    c += (a / 3.0f) * (e1 + e2);
+  }
+  if (!(area > kMinHullArea)) {
+    setWhy(why, "polygon area is too small (collinear or tiny)");
+    return false;
+  }
+  c = s + (1.0f / area) * c;
+  if (area < kMinAreaPerSquaredOffset * c.LengthSquared()) {
+    setWhy(why, "polygon is too small for its distance from the body");
+    return false;
+  }
+  return true;
+}
+
+bool isSafeCircle(float radius, const b2Vec2& center, const char** why) {
+  if (!isFinite(radius) || !isFinite(center)) {
+    setWhy(why, "circle is not made of finite numbers");
+    return false;
+  }
+  if (!(radius >= kMinExtent)) {
+    setWhy(why, "circle radius is zero or too small");
+    return false;
+  }
+  if (b2_pi * radius * radius < kMinAreaPerSquaredOffset * center.LengthSquared()) {
+    setWhy(why, "circle is too small for its distance from the body");
+    return false;
+  }
+  return true;
+}
+
+void warn(const Node* node, const std::string& message) {
+  std::printf("PHYSICS WARNING: node \"%s\": %s\n", node ? node->getName().c_str() : "",
+              message.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace cf::physics
