@@ -85,6 +85,10 @@ Mix_Music* AudioEngine::loadMusic(const std::string& path) {
   std::string full = FileUtils::getInstance()->fullPathForFilename(path);
   auto it = music_.find(full);
   if (it != music_.end()) return it->second;
+  if (!FileUtils::getInstance()->isFileExist(full)) {
+    SDL_Log("AudioEngine: no music file %s", full.c_str());
+    return nullptr;
+  }
   Mix_Music* m = Mix_LoadMUS(full.c_str());
   if (!m) {
     SDL_Log("AudioEngine: cannot load music %s (%s)", full.c_str(), Mix_GetError());
@@ -154,6 +158,10 @@ Mix_Chunk* AudioEngine::loadChunk(const std::string& path) {
   std::string full = FileUtils::getInstance()->fullPathForFilename(path);
   auto it = chunks_.find(full);
   if (it != chunks_.end()) return it->second;
+  if (!FileUtils::getInstance()->isFileExist(full)) {
+    SDL_Log("AudioEngine: no effect file %s", full.c_str());
+    return nullptr;
+  }
   Mix_Chunk* c = Mix_LoadWAV(full.c_str());
   if (!c) {
     SDL_Log("AudioEngine: cannot load effect %s (%s)", full.c_str(), Mix_GetError());

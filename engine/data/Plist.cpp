@@ -149,9 +149,9 @@ class Reader {
     // declare entities, which have no place in a property list.
     if (v.find('[') != std::string_view::npos || v.find("<!") != std::string_view::npos)
       return fail("DOCTYPE with an internal subset is not accepted");
-    std::size_t i = 0;
-    while (i < v.size() && isBlank(std::string(1, v[i]).c_str())) ++i;
-    if (v.substr(i, 5) != "plist") return fail("DOCTYPE is not a property-list DOCTYPE");
+    std::size_t i = v.find_first_not_of(" \t\r\n");
+    if (i == std::string_view::npos || v.substr(i, 5) != "plist")
+      return fail("DOCTYPE is not a property-list DOCTYPE");
     return true;
   }
 
