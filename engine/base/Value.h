@@ -23,7 +23,7 @@ class Value {
   Value(float v) : data_(v) {}
   Value(double v) : data_(v) {}
   Value(bool v) : data_(v) {}
-  Value(const char* v) : data_(std::string(v)) {}
+  Value(const char* v) : data_(std::string(v ? v : "")) {}
   Value(std::string v) : data_(std::move(v)) {}
   Value(ValueVector v);
   Value(ValueMap v);

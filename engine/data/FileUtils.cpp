@@ -99,6 +99,16 @@ void FileUtils::setResourceRoot(const std::string& dir) {
   resourceRoot_ = dir.empty() ? std::string() : withSlash(normalise(dir));
 }
 
+std::string FileUtils::findResourceRoot(const std::string& fallback) const {
+  if (char* base = SDL_GetBasePath()) {
+    std::string installed = normalise(withSlash(base) + "../share/cairnfall/");
+    SDL_free(base);
+    struct stat st {};
+    if (::stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+  }
+  return fallback;
+}
+
 bool FileUtils::isAbsolutePath(const std::string& path) const {
   return !path.empty() && path[0] == '/';
 }

@@ -18,6 +18,10 @@ class FileUtils {
   void setResourceRoot(const std::string& dir);
   const std::string& getResourceRoot() const { return resourceRoot_; }
 
+  // The installed content tree (share/cairnfall beside the program's bin
+  // folder, found from SDL_GetBasePath) when it exists, else `fallback`.
+  std::string findResourceRoot(const std::string& fallback) const;
+
   // Absolute paths are returned normalised; relative ones are joined to the
   // resource root and normalised ("a/./b/../c" → "a/c"). Empty stays empty.
   std::string fullPathForFilename(const std::string& path) const;

@@ -59,6 +59,8 @@ TEST_F(FileUtilsTest, FullPathRules) {
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(fu_->fullPathForFilename(in), out) << in;
+  // The test program is not installed, so the build tree's folder is used.
+  EXPECT_EQ(fu_->findResourceRoot("/build/resources/"), "/build/resources/");
 }
 
 TEST_F(FileUtilsTest, ReadWriteAndExistence) {
