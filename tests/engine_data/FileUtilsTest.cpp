@@ -96,9 +96,10 @@ TEST_F(FileUtilsTest, ReadWriteAndExistence) {
   EXPECT_FALSE(fu_->writeStringToFile("x", "nope/f.txt"));
   EXPECT_FALSE(fu_->writeStringToFile("x", "a/b"));
   EXPECT_TRUE(fu_->isDirectoryExist("a/b"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "a/b"),
+  // The temp file of the second write would sit beside "b", in "a".
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "a"),
                           std::filesystem::directory_iterator()),
-            0);
+            1);
 
   ValueMap m{{"Sound", Value(true)}, {"n", Value(3)}};
   ASSERT_TRUE(fu_->writeValueMapToFile(m, "GameData.plist"));
