@@ -12,8 +12,14 @@ class LHScene;
 class LHBox2dWorld : public b2World {
  public:
   // gravity in metres per second squared; scene not owned (may be null).
-  LHBox2dWorld(const b2Vec2& gravity, LHScene* scene) : b2World(gravity), scene_(scene) {}
-  ~LHBox2dWorld() { scene_ = nullptr; }
+  LHBox2dWorld(const b2Vec2& gravity, LHScene* scene);
+  ~LHBox2dWorld();
+  LHBox2dWorld(const LHBox2dWorld&) = delete;
+  LHBox2dWorld& operator=(const LHBox2dWorld&) = delete;
+
+  // Whether the pointer names a world that still exists: a node kept alive
+  // by game code past its world's teardown must not touch its stale body.
+  static bool isAlive(const b2World* world);
 
   LHScene* getScene() const { return scene_; }
   // The contact handler installed as this world's listener (not owned); it

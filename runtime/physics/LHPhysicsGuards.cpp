@@ -125,4 +125,9 @@ void warn(const Node* node, const std::string& message) {
   std::fflush(stdout);
 }
 
+void logLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace cf::physics

@@ -61,6 +61,8 @@ bool isSafeCircle(float radius, const b2Vec2& center, const char** why = nullptr
 // One diagnostic line on standard output naming the node:
 // "PHYSICS WARNING: node "<name>": <message>".
 void warn(const Node* node, const std::string& message);
+// One plain line on standard output.
+void logLine(const std::string& line);
 
 }  // namespace physics
 }  // namespace cf

@@ -2,42 +2,406 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Collections.h"
+#include "engine/data/TextGeometry.h"
 #include "engine/scene/Node.h"
+#include "runtime/LHAsset.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/LHNodeProtocol.h"
+#include "runtime/LHNodeTransform.h"
+#include "runtime/LHScene.h"
+#include "runtime/LHSprite.h"
+#include "runtime/LHUtils.h"
 #include "runtime/physics/LHBodyShape.h"
+#include "runtime/physics/LHBox2dWorld.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsGuards.h"
 
 namespace cf {
 
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kRadiansToDegrees = 57.29578f;
+
+const Value* find(const ValueMap& map, const char* key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+float floatOf(const ValueMap& map, const char* key) {
+  const Value* v = find(map, key);
+  float f = v ? v->asFloat() : 0.0f;
+  return std::isfinite(f) ? f : 0.0f;
+}
+int intOf(const ValueMap& map, const char* key) {
+  const Value* v = find(map, key);
+  return v ? v->asInt() : 0;
+}
+bool boolOf(const ValueMap& map, const char* key) {
+  const Value* v = find(map, key);
+  return v ? v->asBool() : false;
+}
+
+// Layers end the ancestor walk of the body-to-node sync: bodies live in the
+// game world layer's space.
+bool isLayer(Node* node) {
+  const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
+  return p && (p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+}
+
+bool worldDirty(Node* node) {
+  const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
+  return p && p->isB2WorldDirty();
+}
+
+LHScene* sceneOfWorld(b2World* world) {
+  return LHBox2dWorld::isAlive(world) ? static_cast<LHBox2dWorld*>(world)->getScene() : nullptr;
+}
+
+}  // namespace
+
 LHPhysicsProtocol::LHPhysicsProtocol() = default;
+
 LHPhysicsProtocol::~LHPhysicsProtocol() = default;
-void LHPhysicsProtocol::loadPhysicsFromDictionary(const LHDictionary*, LHScene*) {}
-void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap&, LHScene*) {}
+
+Node* LHPhysicsProtocol::selfNode() {
+  if (!node_) node_ = dynamic_cast<Node*>(this);
+  return node_;
+}
+
+Node* LHPhysicsProtocol::LHGetNode(LHPhysicsProtocol* protocol) {
+  return protocol ? protocol->selfNode() : nullptr;
+}
+
 b2Body* LHPhysicsProtocol::LHGetBox2dBody(Node* node) {
   auto* p = dynamic_cast<LHPhysicsProtocol*>(node);
   return p ? p->getBox2dBody() : nullptr;
 }
-Node* LHPhysicsProtocol::LHGetNode(LHPhysicsProtocol* protocol) {
-  return dynamic_cast<Node*>(protocol);
+
+// --- creation ------------------------------------------------------------------
+
+void LHPhysicsProtocol::loadPhysicsFromDictionary(const LHDictionary* physics, LHScene* scene) {
+  if (!physics) return;
+  loadPhysicsFromValueMap(LHUtils::Dictionary_To_ValueMap(physics->ref()), scene);
 }
+
+void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene* scene) {
+  Node* node = selfNode();
+  if (!node) return;
+  if (!scene) scene = dynamic_cast<LHScene*>(node->getScene());
+  if (body_) removeBody();
+  const Value* shapeValue = find(physics, "shape");
+  const int shape = shapeValue ? shapeValue->asInt() : 6;
+  int type = intOf(physics, "type");
+
+  b2World* world = scene ? scene->getBox2dWorld() : nullptr;
+  if (!world) {
+    physics::warn(node, "has physics but the scene has no game world layer; no body");
+    return;
+  }
+  if (world->IsLocked()) {
+    physics::warn(node, "body not created: the physics world is stepping");
+    return;
+  }
+  if (type < 0 || type > 2) {
+    physics::warn(node, "body type " + std::to_string(type) + " is not 0, 1 or 2; made static");
+    type = 0;
+  }
+
+  b2BodyDef def;
+  def.type = static_cast<b2BodyType>(type);
+  Vec2 position = node->getPosition();
+  if (Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
+  def.position = physics::metersFromPoint(position);
+  def.angle =
+      -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+  if (!physics::isFinite(def.position) || !std::isfinite(def.angle)) {
+    physics::warn(node, "position or rotation is not a finite number; no body");
+    return;
+  }
+  def.userData.pointer = reinterpret_cast<uintptr_t>(node);
+  body_ = world->CreateBody(&def);
+  world_ = world;
+  removalPending_ = false;
+
+  body_->SetFixedRotation(boolOf(physics, "fixedRotation"));
+  body_->SetGravityScale(floatOf(physics, "gravityScale"));
+  body_->SetSleepingAllowed(boolOf(physics, "allowSleep"));
+  body_->SetBullet(boolOf(physics, "bullet"));
+  body_->SetAngularDamping(std::max(0.0f, floatOf(physics, "angularDamping")));
+  body_->SetAngularVelocity(floatOf(physics, "angularVelocity"));
+  body_->SetLinearDamping(std::max(0.0f, floatOf(physics, "linearDamping")));
+  if (const Value* v = find(physics, "linearVelocity")) {
+    Vec2 velocity = PointFromString(v->asString());
+    if (physics::isFinite(velocity)) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  }
+
+  Size size = node->getContentSize();
+  Size meters(size.width / physics::kPtm, size.height / physics::kPtm);
+  Vec2 scale =
+      LHNodeTransform::convertToWorldScale(node, Vec2(node->getScaleX(), node->getScaleY()));
+  previousScale_ = scale;
+  meters = Size(meters.width * scale.x, meters.height * scale.y);
+
+  static const ValueMap kEmpty;
+  const Value* generic = find(physics, "genericFixture");
+  const ValueMap& fixture = generic ? generic->asValueMap() : kEmpty;
+  bodyShapes_.clear();
+  auto keep = [this](LHBodyShape* s) {
+    if (s) bodyShapes_.emplace_back(s);
+  };
+
+  switch (shape) {
+    case 0:
+      keep(LHBodyShape::createRectangleWithDictionary(fixture, body_, node, scene, meters));
+      break;
+    case 1:
+      keep(LHBodyShape::createCircleWithDictionary(fixture, body_, node, scene, meters));
+      break;
+    case 2: {
+      std::vector<Vec2> triangles;
+      if (physicsTrianglePoints(triangles))
+        keep(LHBodyShape::createWithDictionaryAndTriangles(fixture, triangles, body_, node, scene,
+                                                           scale.x, scale.y));
+      break;
+    }
+    case 3: {
+      std::vector<Vec2> points;
+      bool closed = false;
+      if (physicsChainPoints(points, closed))
+        keep(LHBodyShape::createChainWithDictionaryAndPoints(fixture, points, closed, body_, node,
+                                                             scene, scale.x, scale.y));
+      break;
+    }
+    case 4:
+      if (const Value* oval = find(physics, "ovalShape"))
+        keep(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene,
+                                               scale.x, scale.y));
+      break;
+    case 5: {
+      const Value* uuidValue = find(physics, "fixtureUUID");
+      std::string uuid = uuidValue ? uuidValue->asString() : std::string();
+      RefArray* traced = scene->tracedFixturesWithUUID(uuid);
+      if (!traced)
+        if (auto* asset = dynamic_cast<LHAsset*>(assetParent()))
+          traced = asset->tracedFixturesWithUUID(uuid);
+      if (traced)
+        keep(LHBodyShape::createWithDictionary(fixture, LHUtils::Array_To_ValueVector(traced),
+                                               body_, node, scene, scale.x, scale.y));
+      else
+        physics::warn(node, "traced fixture \"" + uuid + "\" not found; body has no fixtures");
+      break;
+    }
+    case 6: {
+      auto* sprite = dynamic_cast<LHSprite*>(node);
+      if (!sprite) break;
+      const ValueMap* editorBody = scene->getEditorBodyInfoForSpriteName(
+          sprite->getSpriteFrameName(), sprite->getImageFilePath());
+      if (!editorBody) break;
+      if (const Value* shapes = find(*editorBody, "shapes"))
+        for (const Value& entry : shapes->asValueVector())
+          keep(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, node, scene, scale.x,
+                                               scale.y));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- queries -------------------------------------------------------------------
+
 Node* LHPhysicsProtocol::assetParent() {
+  for (Node* n = selfNode(); n; n = n->getParent())
+    if (dynamic_cast<LHAsset*>(n)) return n;
   return nullptr;
 }
+
 RefArray* LHPhysicsProtocol::jointList() {
-  return RefArray::create();
+  RefArray* joints = RefArray::create();
+  if (!body_ || !LHBox2dWorld::isAlive(world_)) return joints;
+  for (b2JointEdge* edge = body_->GetJointList(); edge; edge = edge->next)
+    if (uintptr_t data = edge->joint->GetUserData().pointer)
+      joints->addObject(reinterpret_cast<Node*>(data));
+  return joints;
 }
+
 bool LHPhysicsProtocol::removeAllAttachedJoints() {
+  RefPtr<RefArray> joints(jointList());
+  for (const RefPtr<Ref>& joint : *joints)
+    if (auto* node = dynamic_cast<Node*>(joint.get())) node->removeFromParent();
   return true;
 }
-void LHPhysicsProtocol::removeBody() {}
-void LHPhysicsProtocol::shouldRemoveBody() {}
-void LHPhysicsProtocol::updatePhysicsTransform() {}
-void LHPhysicsProtocol::updatePhysicsScale() {}
-AffineTransform LHPhysicsProtocol::absoluteTransform() {
-  return {};
+
+// --- removal -------------------------------------------------------------------
+
+void LHPhysicsProtocol::removeBody() {
+  if (!body_) return;
+  if (!LHBox2dWorld::isAlive(world_)) {
+    // The world went first and took the body with it.
+    body_ = nullptr;
+    world_ = nullptr;
+    bodyShapes_.clear();
+    removalPending_ = false;
+    return;
+  }
+  // Fixtures may outlive their shapes while removal waits for the world.
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+  bodyShapes_.clear();
+  body_->GetUserData().pointer = 0;
+  if (world_->IsLocked()) {
+    removalPending_ = true;
+    return;
+  }
+  removeAllAttachedJoints();
+  world_->DestroyBody(body_);
+  body_ = nullptr;
+  world_ = nullptr;
+  removalPending_ = false;
 }
-void LHPhysicsProtocol::visitPhysicsProtocol() {}
-Node* LHPhysicsProtocol::selfNode() {
-  return node_ ? node_ : (node_ = dynamic_cast<Node*>(this));
+
+void LHPhysicsProtocol::shouldRemoveBody() {
+  Node* node = selfNode();
+  if (!body_ || !node || worldDirty(node)) return;
+  if (LHScene* scene = sceneOfWorld(world_))
+    if (LHGameWorldNode* layer = scene->getGameWorldNode())
+      layer->removeScheduledContactsWithNode(node);
+  removeBody();
+}
+
+// --- node to body --------------------------------------------------------------
+
+void LHPhysicsProtocol::updatePhysicsTransform() {
+  if (body_ && removalPending_) removeBody();
+  Node* node = selfNode();
+  if (!node || !body_ || !LHBox2dWorld::isAlive(world_)) return;
+  if (world_->IsLocked()) return;  // moved from inside a contact callback
+  Vec2 position = node->getPosition();
+  LHScene* scene = sceneOfWorld(world_);
+  LHGameWorldNode* layer = scene ? scene->getGameWorldNode() : nullptr;
+  Node* parent = node->getParent();
+  if (parent && parent != layer) {
+    position = parent->convertToWorldSpace(position);
+    if (layer) position = layer->convertToNodeSpace(position);
+  }
+  float angle =
+      -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+  b2Vec2 meters = physics::metersFromPoint(position);
+  if (!physics::isFinite(meters) || !std::isfinite(angle)) return;
+  body_->SetTransform(meters, angle);
+  body_->SetAwake(true);
+}
+
+// --- body to node --------------------------------------------------------------
+
+AffineTransform LHPhysicsProtocol::absoluteTransform() {
+  Node* node = selfNode();
+  if (!node || !body_) return AffineTransform::IDENTITY();
+  Vec2 p = physics::pointFromMeters(body_->GetPosition());
+  const Size& size = node->getContentSize();
+  return AffineTransform::translation(p.x, p.y) * AffineTransform::rotation(body_->GetAngle()) *
+         AffineTransform::translation(-size.width * 0.5f, -size.height * 0.5f);
+}
+
+void LHPhysicsProtocol::visitPhysicsProtocol() {
+  Node* node = selfNode();
+  if (!node || !body_ || removalPending_) return;
+  AffineTransform absolute = absoluteTransform();
+  Node* parent = node->getParent();
+  if (parent && !isLayer(parent)) {
+    AffineTransform ancestors = AffineTransform::IDENTITY();
+    for (Node* n = parent; n && !isLayer(n); n = n->getParent())
+      ancestors = n->getNodeToParentTransform() * ancestors;
+    absolute = ancestors.inverse() * absolute;
+  }
+  Vec2 position = absolute.apply(node->getAnchorPointInPoints());
+  float rotation =
+      LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * kRadiansToDegrees);
+  updatePosition(position);
+  updateRotation(rotation);
+}
+
+// --- rescaling -----------------------------------------------------------------
+
+void LHPhysicsProtocol::updatePhysicsScale() {
+  Node* node = selfNode();
+  if (!node || !body_ || !LHBox2dWorld::isAlive(world_)) return;
+  Vec2 scale =
+      LHNodeTransform::convertToWorldScale(node, Vec2(node->getScaleX(), node->getScaleY()));
+  if (-0.01 < double(scale.x) && double(scale.x) < 0.01) {
+    physics::logLine("WARNING - SCALE X value CANNOT BE 0 - BODY WILL NOT GET SCALED.");
+    return;
+  }
+  if (-0.01 < double(scale.y) && double(scale.y) < 0.01) {
+    physics::logLine("WARNING - SCALE Y value CANNOT BE 0 - BODY WILL NOT GET SCALED.");
+    return;
+  }
+  if (world_->IsLocked()) return;
+  const Vec2 prev = previousScale_;
+  auto sx = [&](float x) { return scale.x != prev.x ? x / prev.x * scale.x : x; };
+  auto sy = [&](float y) { return scale.y != prev.y ? y / prev.y * scale.y : y; };
+  const bool sameSigns = (scale.x < 0) == (scale.y < 0);
+  bool rejected = false;
+
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    switch (f->GetType()) {
+      case b2Shape::e_polygon: {
+        auto* poly = static_cast<b2PolygonShape*>(f->GetShape());
+        const int n = poly->m_count;
+        std::vector<b2Vec2> verts(n);
+        for (int i = 0; i < n; ++i) {
+          const b2Vec2& v = poly->m_vertices[i];
+          verts[sameSigns ? i : n - 1 - i] = b2Vec2(sx(v.x), sy(v.y));
+        }
+        if (!LHBodyShape::LHValidateCentroid(verts.data(), n))
+          std::reverse(verts.begin(), verts.end());
+        if (physics::isSafePolygon(verts.data(), n))
+          poly->Set(verts.data(), n);
+        else
+          rejected = true;
+        break;
+      }
+      case b2Shape::e_circle: {
+        auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+        // A mirrored x scale would give a negative radius; the circle is the same.
+        float radius = std::fabs(circle->m_radius / prev.x * scale.x);
+        if (physics::isSafeCircle(radius, circle->m_p))
+          circle->m_radius = radius;
+        else
+          rejected = true;
+        break;
+      }
+      case b2Shape::e_edge:
+        physics::logLine("EDGE SHAPE");
+        break;
+      case b2Shape::e_chain: {
+        auto* chain = static_cast<b2ChainShape*>(f->GetShape());
+        auto scaled = [&](const b2Vec2& v) {
+          return b2Vec2(v.x / prev.x * scale.x, v.y / prev.y * scale.y);
+        };
+        bool finite = true;
+        for (int i = 0; i < chain->m_count; ++i)
+          finite = finite && physics::isFinite(scaled(chain->m_vertices[i]));
+        if (!finite) {
+          rejected = true;
+          break;
+        }
+        for (int i = 0; i < chain->m_count; ++i)
+          chain->m_vertices[i] = scaled(chain->m_vertices[i]);
+        chain->m_prevVertex = scaled(chain->m_prevVertex);
+        chain->m_nextVertex = scaled(chain->m_nextVertex);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (rejected)
+    physics::warn(node, "a fixture could not take the new scale and keeps its previous size");
+  previousScale_ = scale;
 }
 
 }  // namespace cf

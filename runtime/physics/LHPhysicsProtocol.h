@@ -23,6 +23,7 @@
 #include "engine/math/Geometry.h"
 
 class b2Body;
+class b2World;
 
 namespace cf {
 
@@ -50,13 +51,13 @@ class LHPhysicsProtocol {
 
   // --- hooks for carriers whose fixtures come from their own geometry
   // Whole triangles (3 points each, points relative to the node, y up) for
-  // shape kind 2; LHShape overrides. Default: none.
-  virtual std::vector<Vec2> physicsTrianglePoints() const { return {}; }
-  // Polyline for shape kind 3 (points relative to the node, y up); sets closed
-  // (false for a bezier's line, true for a shape's outline). Default: none.
-  virtual std::vector<Vec2> physicsChainPoints(bool& closed) const {
-    closed = false;
-    return {};
+  // shape kind 2; LHShape overrides and returns true. Default: none (false).
+  virtual bool physicsTrianglePoints(std::vector<Vec2>& /*points*/) const { return false; }
+  // Polyline for shape kind 3 (points relative to the node, y up) and whether
+  // it is closed (false for a bezier's line, true for a shape's outline);
+  // LHBezier and LHShape override and return true. Default: none (false).
+  virtual bool physicsChainPoints(std::vector<Vec2>& /*points*/, bool& /*closed*/) const {
+    return false;
   }
 
   // --- body creation. physics: the node's "nodePhysics" dictionary (null: no
@@ -103,6 +104,7 @@ class LHPhysicsProtocol {
   bool removalPending_ = false;
   Vec2 previousScale_;
   b2Body* body_ = nullptr;
+  b2World* world_ = nullptr;  // the body's world, checked for liveness before use
   std::vector<RefPtr<LHBodyShape>> bodyShapes_;
   Node* node_ = nullptr;  // cached cross-cast of this, filled on first use
 };
