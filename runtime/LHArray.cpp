@@ -1,0 +1,20 @@
+#include "runtime/LHArray.h"
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+LHDictionary* LHArray::dictAtIndex(std::size_t i) const {
+  return LHDictionary::fromObject(objectAtIndex(i));
+}
+
+LHArray* LHArray::arrayAtIndex(std::size_t i) const {
+  return fromObject(objectAtIndex(i));
+}
+
+std::string LHArray::stringAtIndex(std::size_t i) const {
+  auto* s = dynamic_cast<RefString*>(objectAtIndex(i));
+  return s ? s->getString() : std::string();
+}
+
+}  // namespace cf

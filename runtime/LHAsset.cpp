@@ -1,0 +1,162 @@
+#include "runtime/LHAsset.h"
+
+#include <cstdio>
+
+#include "runtime/LHChildTransforms.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/LHScene.h"
+#include "runtime/physics/LHGameWorldNode.h"
+
+namespace cf {
+
+namespace {
+
+LHScene* sceneOf(Node* parent) {
+  if (!parent) return nullptr;
+  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
+  return dynamic_cast<LHScene*>(parent->getScene());
+}
+
+// Builds an asset as if the game world were neither zoomed nor scrolled, and
+// puts the zoom and scroll back afterwards. While the scene loads the world's
+// setters ignore both, so this only matters for assets made later by code.
+class NeutralWorld {
+ public:
+  explicit NeutralWorld(LHScene* scene) : world_(scene ? scene->getGameWorldNode() : nullptr) {
+    if (!world_) return;
+    scale_ = world_->getScale();
+    position_ = world_->getPosition();
+    world_->setScale(1.0f);
+    world_->setPosition(Vec2(0, 0));
+  }
+  ~NeutralWorld() {
+    if (!world_) return;
+    world_->setScale(scale_);
+    world_->setPosition(position_);
+  }
+  NeutralWorld(const NeutralWorld&) = delete;
+  NeutralWorld& operator=(const NeutralWorld&) = delete;
+
+ private:
+  LHGameWorldNode* world_;
+  float scale_ = 1;
+  Vec2 position_;
+};
+
+}  // namespace
+
+LHAsset* LHAsset::createWithName(const std::string& name, const std::string& assetFileName,
+                                 Node* parent) {
+  RefPtr<LHAsset> asset = RefPtr<LHAsset>::adopt(new LHAsset());
+  if (!asset->initWithName(name, assetFileName, parent)) return nullptr;
+  asset->retain();
+  asset->autorelease();
+  return asset.get();
+}
+
+LHAsset* LHAsset::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHAsset>(dictionary, parent);
+}
+
+LHAsset::LHAsset() = default;
+
+LHAsset::~LHAsset() {
+  shouldRemoveBody();
+}
+
+void LHAsset::loadFromAssetDocument(RefDictionary* document) {
+  LHDictionary* root = LHDictionary::cast(document);
+  if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
+  loadChildrenFromDictionary(root);
+}
+
+bool LHAsset::initWithName(const std::string& name, const std::string& assetFileName,
+                           Node* parent) {
+  if (!Node::init()) return false;
+  setName(name);
+  LHScene* scene = sceneOf(parent);
+  NeutralWorld neutral(scene);
+  if (RefDictionary* document = scene ? scene->assetInfoForFile(assetFileName) : nullptr) {
+    if (parent) parent->addChild(this);
+    loadFromAssetDocument(document);
+  }
+  return true;
+}
+
+bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!Node::init() || !dictionary) return false;
+  LHScene* scene = sceneOf(parent);
+  NeutralWorld neutral(scene);
+  loadGenericInfoFromDictionary(dictionary);
+  if (parent) parent->addChild(this);
+  loadTransformationInfoFromDictionary(dictionary);
+  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
+
+  RefDictionary* document = nullptr;
+  if (dictionary->objectForKey("assetFile") && scene)
+    document = scene->assetInfoForFile(dictionary->stringForKey("assetFile"));
+  if (document) {
+    loadFromAssetDocument(document);
+  } else {
+    std::printf(
+        "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "
+        "created but not saved. Check your level and in the Scene Navigator, click on the lock "
+        "icon next to the asset name.\n",
+        getName().c_str());
+    loadChildrenFromDictionary(dictionary);
+  }
+  createAnimationsFromDictionary(dictionary);
+  return true;
+}
+
+RefArray* LHAsset::tracedFixturesWithUUID(const std::string& uuid) {
+  if (!tracedFixtures_) return nullptr;
+  return dynamic_cast<RefArray*>(tracedFixtures_->objectForKey(uuid));
+}
+
+void LHAsset::setPosition(const Vec2& position) {
+  Node::setPosition(position);
+  updatePhysicsTransform();
+  lhchildren::reapplyPositions(this);
+}
+
+void LHAsset::setRotation(float degrees) {
+  Node::setRotation(degrees);
+  updatePhysicsTransform();
+  lhchildren::reapplyRotations(this);
+}
+
+void LHAsset::setScaleX(float sx) {
+  Node::setScaleX(sx);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleX(this);
+}
+
+void LHAsset::setScaleY(float sy) {
+  Node::setScaleY(sy);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleY(this);
+}
+
+void LHAsset::setScale(float sx, float sy) {
+  Node::setScale(sx, sy);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleX(this);
+}
+
+void LHAsset::updatePosition(const Vec2& position) {
+  Node::setPosition(position);
+}
+
+void LHAsset::updateRotation(float degrees) {
+  Node::setRotation(degrees);
+}
+
+void LHAsset::visit(Renderer* renderer, const AffineTransform& parentTransform,
+                    uint32_t parentFlags) {
+  visitPhysicsProtocol();
+  visitActiveAnimation();
+  if (renderer) Node::visit(renderer, parentTransform, parentFlags);
+}
+
+}  // namespace cf

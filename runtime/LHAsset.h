@@ -1,0 +1,69 @@
+#pragma once
+// A node whose children come from a separate asset document, so one piece of
+// design can be placed many times. Documents place assets ("LHAsset" with
+// "assetFile"); game code creates them by file name, often as a subclass that
+// looks its children up by name afterwards.
+//
+// Asset documents are found beside the scene document with ".plist"
+// appended ("Publish/" + "zone1.lhasset" + ".plist") and read once per scene.
+// Children are built as if the game world layer were neither zoomed nor
+// scrolled; its zoom and scroll are restored afterwards.
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "runtime/LHNodeProtocol.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
+
+namespace cf {
+
+class LHDictionary;
+class LHScene;
+
+class LHAsset : public Node,
+                public LHNodeProtocol,
+                public LHNodeAnimationProtocol,
+                public LHPhysicsProtocol {
+ public:
+  // An asset made by code; the parent must belong to an LHScene. When the
+  // document is missing the asset stays empty and outside the tree.
+  // Autoreleased.
+  static LHAsset* createWithName(const std::string& name, const std::string& assetFileName,
+                                 Node* parent);
+  // An asset placed in a document; adds itself to `parent`.
+  static LHAsset* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
+
+  LHAsset();
+  ~LHAsset() override;
+  // Always true (even when the document is missing).
+  virtual bool initWithName(const std::string& name, const std::string& assetFileName,
+                            Node* parent);
+  virtual bool initWithDictionary(LHDictionary* dictionary, Node* parent);
+
+  bool isAsset() const override { return true; }
+
+  // The asset document's traced fixture polygons for a uuid, or nullptr.
+  RefArray* tracedFixturesWithUUID(const std::string& uuid);
+
+  void setPosition(const Vec2& position) override;
+  void setRotation(float degrees) override;
+  void setScaleX(float sx) override;
+  void setScaleY(float sy) override;
+  void setScale(float sx, float sy) override;
+  // The uniform setter changes the engine value only (no body refresh).
+  void setScale(float s) override { Node::setScale(s, s); }
+  using Node::setPosition;
+  void updatePosition(const Vec2& position) override;
+  void updateRotation(float degrees) override;
+  void visit(Renderer* renderer, const AffineTransform& parentTransform,
+             uint32_t parentFlags) override;
+
+ private:
+  // Keeps the document's "tracedFixtures" and loads its children.
+  void loadFromAssetDocument(RefDictionary* document);
+
+  RefPtr<RefDictionary> tracedFixtures_;
+};
+
+}  // namespace cf

@@ -1,0 +1,226 @@
+#include "runtime/LHNodeProtocol.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/data/TextGeometry.h"
+#include "runtime/LHArray.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/LHNodeTypeRegistry.h"
+#include "runtime/LHScene.h"
+#include "runtime/LHUserPropertyProtocol.h"
+
+namespace cf {
+
+namespace {
+
+LHScene* sceneOf(Node* node) {
+  if (!node) return nullptr;
+  if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
+  return dynamic_cast<LHScene*>(node->getScene());
+}
+
+// Scenes and the three layers: their children are placed from the top left
+// of the design area rather than from the parent's centre.
+bool isTopLevelContainer(const Node* node) {
+  const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
+  return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+}
+
+}  // namespace
+
+LHNodeProtocol::LHNodeProtocol() = default;
+
+LHNodeProtocol::~LHNodeProtocol() = default;
+
+void LHNodeProtocol::setTags(const LHArray* tags) {
+  tags_.clear();
+  if (!tags) return;
+  tags_.reserve(tags->count());
+  for (std::size_t i = 0; i < tags->count(); ++i) tags_.push_back(tags->stringAtIndex(i));
+}
+
+bool LHNodeProtocol::containsTag(const std::string& tag) const {
+  return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+}
+
+Node* LHNodeProtocol::getChildNodeWithName(const std::string& name) const {
+  const Node* self = LHGetNode(this);
+  if (!self) return nullptr;
+  for (Node* child : self->getChildren()) {
+    LHNodeProtocol* protocol = LHGetNodeProtocol(child);
+    if (!protocol) continue;
+    if (child->getName() == name) return child;
+    if (Node* found = protocol->getChildNodeWithName(name)) return found;
+  }
+  return nullptr;
+}
+
+Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid) const {
+  const Node* self = LHGetNode(this);
+  if (!self) return nullptr;
+  for (Node* child : self->getChildren()) {
+    LHNodeProtocol* protocol = LHGetNodeProtocol(child);
+    if (!protocol) continue;
+    if (protocol->uuid_ == uuid) return child;
+    if (Node* found = protocol->getChildNodeWithUUID(uuid)) return found;
+  }
+  return nullptr;
+}
+
+RefArray* LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags,
+                                              bool any) const {
+  RefArray* found = RefArray::create();
+  const Node* self = LHGetNode(this);
+  if (!self) return found;
+  for (Node* child : self->getChildren()) {
+    LHNodeProtocol* protocol = LHGetNodeProtocol(child);
+    if (!protocol) continue;
+    std::size_t matches = 0;
+    for (const std::string& own : protocol->tags_)
+      matches += std::size_t(std::count(tags.begin(), tags.end(), own));
+    bool include = any ? matches > 0 : (matches > 0 && matches == tags.size());
+    if (include) found->addObject(child);
+    RefArray* below = protocol->getChildrenWithTags(tags, any);
+    for (const auto& node : *below) found->addObject(node.get());
+  }
+  return found;
+}
+
+LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(Node* node) {
+  return dynamic_cast<LHNodeProtocol*>(node);
+}
+
+const LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(const Node* node) {
+  return dynamic_cast<const LHNodeProtocol*>(node);
+}
+
+Node* LHNodeProtocol::LHGetNode(LHNodeProtocol* protocol) {
+  return dynamic_cast<Node*>(protocol);
+}
+
+const Node* LHNodeProtocol::LHGetNode(const LHNodeProtocol* protocol) {
+  return dynamic_cast<const Node*>(protocol);
+}
+
+Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!dictionary) return nullptr;
+  const std::string& nodeType = dictionary->valueForKey("nodeType");
+  LHScene* scene = sceneOf(parent);
+
+  const std::string& subclassType = dictionary->valueForKey("subclassNodeType");
+  if (!subclassType.empty()) {
+    LHNodeCreationFunction create;
+    if (scene) create = scene->createNodeObjectForSubclassWithName(subclassType, nodeType);
+    if (create) {
+      Node* node = create(dictionary, parent);
+      if (node && scene && LHNodeTypeRegistry::isJointNode(node, nodeType))
+        scene->addLateLoadingNode(node);
+      return node;
+    }
+    std::printf(
+        "\n\nWARNING: Expected a class of type %s subclassed from %s but nothing was returned. "
+        "Check your \"createNodeObjectForSubclassWithName\" method and make sure you return a "
+        "valid creation function.\n\n",
+        subclassType.c_str(), nodeType.c_str());
+  }
+
+  const LHNodeTypeRegistry::Entry* entry = LHNodeTypeRegistry::find(nodeType);
+  if (!entry) {
+    std::printf("UNKNOWN NODE TYPE %s\n", nodeType.c_str());
+    return nullptr;
+  }
+  if (entry->isJoint) {
+    // Joints connect to their bodies once the whole tree exists.
+    if (scene)
+      if (Node* joint = entry->create(dictionary, parent)) scene->addLateLoadingNode(joint);
+    return nullptr;
+  }
+  return entry->create(dictionary, parent);
+}
+
+void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
+  Node* node = LHGetNode(this);
+  if (!node || !dictionary) return;
+  if (dictionary->objectForKey("name")) node->setName(dictionary->stringForKey("name"));
+  setUuid(dictionary->stringForKey("uuid"));
+  setTags(dictionary->arrayForKey("tags"));
+  loadUserPropertyWithDictionary(dictionary);
+  if (dictionary->objectForKey("size")) node->setContentSize(dictionary->sizeForKey("size"));
+  if (dictionary->objectForKey("colorOverlay"))
+    node->setColor(dictionary->colorForKey("colorOverlay"));
+  if (dictionary->objectForKey("alpha")) {
+    float alpha = std::clamp(dictionary->floatForKey("alpha"), 0.0f, 255.0f);
+    node->setOpacity(uint8_t(alpha));
+  }
+  if (dictionary->objectForKey("rotation")) node->setRotation(dictionary->floatForKey("rotation"));
+  if (dictionary->objectForKey("zOrder")) node->setLocalZOrder(dictionary->intForKey("zOrder"));
+  if (dictionary->objectForKey("scale")) {
+    Vec2 scale = dictionary->pointForKey("scale");
+    node->setScaleX(scale.x);
+    node->setScaleY(scale.y);
+  }
+}
+
+void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictionary) {
+  Node* node = LHGetNode(this);
+  if (!node || !dictionary) return;
+  if (dictionary->objectForKey("anchor")) {
+    Vec2 anchor = dictionary->pointForKey("anchor");
+    node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
+  }
+  if (!dictionary->objectForKey("generalPosition")) return;
+  Vec2 position = positionForNode(node, dictionary->pointForKey("generalPosition"));
+  if (LHDictionary* devicePositions = dictionary->dictForKey("devicePositions")) {
+    const std::string& text = devicePositions->valueForKey(LHScene::screenSizeKey());
+    if (!text.empty()) position = positionForNode(node, PointFromString(text));
+  }
+  node->setPosition(position);
+}
+
+void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
+  LHDictionary* info = dictionary ? dictionary->dictForKey("userPropertyInfo") : nullptr;
+  if (!info) return;
+  auto property = LHUserPropertyProtocol::createWithClassName(
+      dictionary->stringForKey("userPropertyName"), LHGetNode(this));
+  if (!property) return;
+  property->setPropertiesFromDictionary(info);
+  userProperty_ = std::move(property);
+}
+
+void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
+  Node* node = LHGetNode(this);
+  LHArray* children = dictionary ? dictionary->arrayForKey("children") : nullptr;
+  if (!node || !children) return;
+  for (std::size_t i = 0; i < children->count(); ++i)
+    if (LHDictionary* child = children->dictAtIndex(i)) createLHNodeWithDictionary(child, node);
+}
+
+Vec2 LHNodeProtocol::positionForNode(Node* node, Vec2 u) {
+  Node* parent = node ? node->getParent() : nullptr;
+  LHScene* scene = sceneOf(parent ? parent : node);
+  if (!scene) scene = dynamic_cast<LHScene*>(Director::getInstance()->getRunningScene());
+  Size design = scene ? scene->getDesignResolutionSize() : Size();
+  Vec2 offset = scene ? scene->getDesignOffset() : Vec2();
+  float w = design.width, h = design.height;
+  if (!parent || isTopLevelContainer(parent)) return {w * u.x + offset.x, h - h * u.y + offset.y};
+  Size p = parent->getContentSize();
+  return {w * u.x + p.width * 0.5f, p.height - h * u.y - p.height * 0.5f};
+}
+
+void LHNodeProtocol::markAsB2WorldDirty() {
+  b2WorldDirty_ = true;
+  Node* node = LHGetNode(this);
+  if (!node) return;
+  // Runtime nodes under plain engine nodes are marked too.
+  std::vector<Node*> pending(node->getChildren().begin(), node->getChildren().end());
+  while (!pending.empty()) {
+    Node* child = pending.back();
+    pending.pop_back();
+    if (LHNodeProtocol* protocol = LHGetNodeProtocol(child)) protocol->b2WorldDirty_ = true;
+    pending.insert(pending.end(), child->getChildren().begin(), child->getChildren().end());
+  }
+}
+
+}  // namespace cf

@@ -1,0 +1,44 @@
+#pragma once
+// The node factory's table: document "nodeType" text to the function that
+// builds that class. The runtime's own classes are registered on first use;
+// classes of the other runtime folders (physics/, animation/, camera/,
+// water/) are registered there too, by a guarded include of their headers, so
+// a class appears in the factory as soon as its header exists, without an
+// edit here. Code outside the runtime (or a test) may add or replace entries
+// at any time with registerNodeType; registration is explicit because the
+// runtime is a static library whose unreferenced objects the linker drops.
+//
+// Joint types are registered with isJoint = true: the factory creates them
+// only inside a scene, queues them for the scene's late-loading pass and
+// returns nullptr for them.
+
+#include <functional>
+#include <string>
+
+#include "runtime/LHNodeProtocol.h"
+
+namespace cf {
+
+class LHNodeTypeRegistry {
+ public:
+  struct Entry {
+    LHNodeCreationFunction create;
+    bool isJoint = false;
+  };
+
+  // Adds or replaces the entry for a type; an empty function removes it.
+  static void registerNodeType(const std::string& nodeType, LHNodeCreationFunction create,
+                               bool isJoint = false);
+  // The entry for a type, or nullptr when none is registered.
+  static const Entry* find(const std::string& nodeType);
+  // Whether nodes built for this type are joints (false for unknown types).
+  static bool isJointType(const std::string& nodeType);
+
+  // Recognises joint nodes made by a scene's subclass creation function; the
+  // physics side may install a test for its joints mix-in. Without one, a
+  // node counts as a joint when its "nodeType" is a registered joint type.
+  static void setJointTest(std::function<bool(Node*)> test);
+  static bool isJointNode(Node* node, const std::string& nodeType);
+};
+
+}  // namespace cf

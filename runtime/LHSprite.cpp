@@ -1,0 +1,199 @@
+#include "runtime/LHSprite.h"
+
+#include "engine/data/FileUtils.h"
+#include "engine/data/Plist.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "runtime/LHChildTransforms.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/LHScene.h"
+#include "runtime/LHUtils.h"
+
+namespace cf {
+
+namespace {
+
+std::size_t gSheetDescriptionReads = 0;
+
+LHScene* sceneOf(Node* parent) {
+  if (!parent) return nullptr;
+  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
+  return dynamic_cast<LHScene*>(parent->getScene());
+}
+
+std::string deviceSuffix(LHScene* scene) {
+  return scene ? scene->getCurrentDeviceSuffix() : std::string();
+}
+
+template <class F>
+LHSprite* createWith(F&& init) {
+  RefPtr<LHSprite> sprite = RefPtr<LHSprite>::adopt(new LHSprite());
+  if (!init(sprite.get())) return nullptr;
+  sprite->retain();
+  sprite->autorelease();
+  return sprite.get();
+}
+
+}  // namespace
+
+LHSprite* LHSprite::createWithFile(const std::string& imageFileName,
+                                   const std::string& relativeImagePath, Node* parent) {
+  return createWith(
+      [&](LHSprite* s) { return s->initWithImageFile(imageFileName, relativeImagePath, parent); });
+}
+
+LHSprite* LHSprite::createWithSpriteName(const std::string& spriteName,
+                                         const std::string& imageFileName,
+                                         const std::string& relativeImagePath, Node* parent) {
+  return createWith([&](LHSprite* s) {
+    return s->initWithSpriteName(spriteName, imageFileName, relativeImagePath, parent);
+  });
+}
+
+LHSprite* LHSprite::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHSprite>(dictionary, parent);
+}
+
+std::string LHSprite::sheetDescriptionPath(const std::string& imageFilePath) {
+  std::size_t dot = imageFilePath.rfind('.');
+  std::size_t slash = imageFilePath.rfind('/');
+  // A dot inside a folder name is not an extension.
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return imageFilePath + ".plist";
+  return imageFilePath.substr(0, dot) + ".plist";
+}
+
+std::size_t LHSprite::sheetDescriptionReadCount() {
+  return gSheetDescriptionReads;
+}
+
+void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* scene) {
+  std::string descriptionPath = sheetDescriptionPath(imageFilePath);
+  Texture2D* texture = TextureCache::getInstance()->addImage(imageFilePath);
+  if (!texture) return;
+  FileUtils* files = FileUtils::getInstance();
+  std::string text = files->getStringFromFile(files->fullPathForFilename(descriptionPath));
+  ++gSheetDescriptionReads;
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(text, texture);
+  if (!scene) return;
+  ValueMap description;
+  if (!plist::readValueMapFromString(text, description)) return;
+  auto frames = description.find("frames");
+  if (frames == description.end() || frames->second.getType() != Value::Type::MAP) return;
+  for (const auto& [frameName, entry] : frames->second.asValueMap()) {
+    const ValueMap& fields = entry.asValueMap();
+    auto body = fields.find("body");
+    scene->setEditorBodyInfoForSpriteName(frameName, imageFilePath,
+                                          body == fields.end() ? Value::Null : body->second);
+  }
+}
+
+LHSprite::LHSprite() = default;
+
+LHSprite::~LHSprite() {
+  shouldRemoveBody();
+}
+
+bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!dictionary) return false;
+  LHScene* scene = sceneOf(parent);
+  imageFilePath_ = LHUtils::getImagePathWithFilename(dictionary->stringForKey("imageFileName"),
+                                                     dictionary->stringForKey("relativeImagePath"),
+                                                     deviceSuffix(scene));
+  bool ok = false;
+  if (dictionary->objectForKey("spriteName")) {
+    spriteFrameName_ = dictionary->stringForKey("spriteName");
+    bool cached = SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
+    if (!cached || !scene || !scene->hasEditorBodyInfoForImageFilePath(imageFilePath_))
+      cacheSpriteFramesInfo(imageFilePath_, scene);
+    ok = Sprite::initWithSpriteFrameName(spriteFrameName_);
+  } else {
+    ok = Sprite::initWithFile(imageFilePath_);
+  }
+  if (!ok) return false;
+
+  // The picture decides a sprite's size; a document "size" does not last.
+  Size pictureSize = getContentSize();
+  loadGenericInfoFromDictionary(dictionary);
+  setContentSize(pictureSize);
+
+  if (parent) parent->addChild(this);
+  loadTransformationInfoFromDictionary(dictionary);
+  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
+  loadChildrenFromDictionary(dictionary);
+  createAnimationsFromDictionary(dictionary);
+  return true;
+}
+
+bool LHSprite::initWithSpriteName(const std::string& spriteName, const std::string& imageFileName,
+                                  const std::string& relativeImagePath, Node* parent) {
+  LHScene* scene = sceneOf(parent);
+  std::string path =
+      LHUtils::getImagePathWithFilename(imageFileName, relativeImagePath, deviceSuffix(scene));
+  cacheSpriteFramesInfo(path, scene);
+  if (!Sprite::initWithSpriteFrameName(spriteName)) return false;
+  setName(spriteName);
+  spriteFrameName_ = spriteName;
+  imageFilePath_ = path;
+  if (parent) parent->addChild(this);
+  if (scene)
+    if (const ValueMap* body = scene->getEditorBodyInfoForSpriteName(spriteName, path))
+      loadPhysicsFromValueMap(ValueMap(*body), scene);
+  return true;
+}
+
+bool LHSprite::initWithImageFile(const std::string& imageFileName,
+                                 const std::string& relativeImagePath, Node* parent) {
+  std::string path = LHUtils::getImagePathWithFilename(imageFileName, relativeImagePath,
+                                                       deviceSuffix(sceneOf(parent)));
+  if (!Sprite::initWithFile(path)) return false;
+  if (parent) parent->addChild(this);
+  return true;
+}
+
+void LHSprite::setPosition(const Vec2& position) {
+  Sprite::setPosition(position);
+  updatePhysicsTransform();
+  lhchildren::reapplyPositions(this);
+}
+
+void LHSprite::setRotation(float degrees) {
+  Sprite::setRotation(degrees);
+  updatePhysicsTransform();
+  lhchildren::reapplyRotations(this);
+}
+
+void LHSprite::setScaleX(float sx) {
+  Sprite::setScaleX(sx);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleX(this);
+}
+
+void LHSprite::setScaleY(float sy) {
+  Sprite::setScaleY(sy);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleY(this);
+}
+
+void LHSprite::setScale(float sx, float sy) {
+  Sprite::setScale(sx, sy);
+  updatePhysicsScale();
+  lhchildren::reapplyScaleX(this);
+}
+
+void LHSprite::updatePosition(const Vec2& position) {
+  Sprite::setPosition(position);
+}
+
+void LHSprite::updateRotation(float degrees) {
+  Sprite::setRotation(degrees);
+}
+
+void LHSprite::visit(Renderer* renderer, const AffineTransform& parentTransform,
+                     uint32_t parentFlags) {
+  visitPhysicsProtocol();
+  visitActiveAnimation();
+  if (renderer) Sprite::visit(renderer, parentTransform, parentFlags);
+}
+
+}  // namespace cf

@@ -1,0 +1,118 @@
+#include "runtime/LHUtils.h"
+
+#include <sys/time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/LHValue.h"
+
+namespace cf {
+
+std::string LHUtils::getLastPathComponent(const std::string& path) {
+  if (path.empty() || path == "/") return {};
+  std::size_t end = path.size();
+  // A trailing '/' belongs to the last component.
+  std::size_t searchFrom = path.back() == '/' ? end - 2 : end - 1;
+  std::size_t slash = path.rfind('/', searchFrom);
+  if (slash == std::string::npos) return path;
+  return path.substr(slash + 1);
+}
+
+std::string LHUtils::removeLastPathComponent(const std::string& path) {
+  std::string last = getLastPathComponent(path);
+  if (last.size() >= path.size()) return {};
+  return path.substr(0, path.size() - last.size());
+}
+
+std::string LHUtils::getImagePathWithFilename(const std::string& fileName,
+                                              const std::string& relativePath,
+                                              const std::string& suffix) {
+  return relativePath + suffix + "/" + fileName;
+}
+
+double LHUtils::LHMillisecondNow() {
+  timeval tv{};
+  gettimeofday(&tv, nullptr);
+  return double(tv.tv_sec) * 1000.0 + double(tv.tv_usec) * 0.001;
+}
+
+LHValue* LHUtils::LHLinesIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
+  float x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
+  float x3 = p3.x, y3 = p3.y, x4 = p4.x, y4 = p4.y;
+  float d = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
+  if (d == 0) return nullptr;
+  float a = x1 * y2 - y1 * x2;
+  float b = x3 * y4 - y3 * x4;
+  float x = (a * (x3 - x4) - (x1 - x2) * b) / d;
+  float y = (a * (y3 - y4) - (y1 - y2) * b) / d;
+  if (x < std::min(x1, x2) || x > std::max(x1, x2) || x < std::min(x3, x4) || x > std::max(x3, x4))
+    return nullptr;
+  if (y < std::min(y1, y2) || y > std::max(y1, y2) || y < std::min(y3, y4) || y > std::max(y3, y4))
+    return nullptr;
+  return LHValue::create(Vec2(x, y));
+}
+
+float LHUtils::LHPointLength(Vec2 p) {
+  return std::sqrt(p.x * p.x + p.y * p.y);
+}
+
+Vec2 LHUtils::LHPointNormalize(Vec2 p) {
+  float length = LHPointLength(p);
+  return {p.x / length, p.y / length};
+}
+
+double LHUtils::LHNormalAbsoluteAngleDegrees(double angle) {
+  angle = std::fmod(angle, 360.0);
+  return angle < 0 ? angle + 360.0 : angle;
+}
+
+bool LHUtils::LHRectOverlapsRect(const Rect& r1, const Rect& r2) {
+  return !(r2.origin.x > r1.origin.x + r1.size.width ||
+           r2.origin.y > r1.origin.y + r1.size.height ||
+           r1.origin.x > r2.origin.x + r2.size.width || r1.origin.y > r2.origin.y + r2.size.height);
+}
+
+float LHUtils::LHRandomFloat(float a, float b) {
+  long r = lrand48();
+  return a + float(double(r % 2147483647) / 2147483647.0) * (b - a);
+}
+
+namespace {
+
+Value toValue(Ref* object);
+
+}  // namespace
+
+ValueMap LHUtils::Dictionary_To_ValueMap(const RefDictionary* dictionary) {
+  ValueMap map;
+  if (!dictionary) return map;
+  for (const auto& [key, object] : *dictionary) map.emplace(key, toValue(object.get()));
+  return map;
+}
+
+ValueVector LHUtils::Array_To_ValueVector(const RefArray* array) {
+  ValueVector vector;
+  if (!array) return vector;
+  vector.reserve(array->count());
+  for (const auto& object : *array) vector.push_back(toValue(object.get()));
+  return vector;
+}
+
+namespace {
+
+Value toValue(Ref* object) {
+  if (auto* s = dynamic_cast<RefString*>(object)) return Value(s->getString());
+  if (auto* d = dynamic_cast<RefDictionary*>(object))
+    return Value(LHUtils::Dictionary_To_ValueMap(d));
+  if (auto* a = dynamic_cast<RefArray*>(object)) return Value(LHUtils::Array_To_ValueVector(a));
+  // Documents hold only texts and containers; boxed numbers do not occur.
+  std::printf("the type isn't suppored.\n");
+  return Value();
+}
+
+}  // namespace
+
+}  // namespace cf

@@ -1,0 +1,43 @@
+#pragma once
+// The mix-in that gives a document node its named animations and advances the
+// active one once per drawn frame. This is the runtime's first cut: it keeps
+// the list and the active animation; the timeline itself lives with
+// LHAnimation.
+
+#include <string>
+
+#include "engine/base/Collections.h"
+
+namespace cf {
+
+class LHAnimation;
+class LHDictionary;
+
+class LHNodeAnimationProtocol {
+ public:
+  LHNodeAnimationProtocol();
+  virtual ~LHNodeAnimationProtocol();
+  LHNodeAnimationProtocol(const LHNodeAnimationProtocol&) = delete;
+  LHNodeAnimationProtocol& operator=(const LHNodeAnimationProtocol&) = delete;
+
+  // Makes it the active animation (nullptr clears).
+  virtual void setActiveAnimation(LHAnimation* animation);
+  // The first animation of that exact name, or nullptr.
+  virtual LHAnimation* getAnimationWithName(const std::string& name);
+  // Builds the node's animations from its dictionary's "animations" array.
+  // Called last in a node's load.
+  virtual void createAnimationsFromDictionary(LHDictionary* nodeDictionary);
+  // From the node's drawing pass, before the node draws: advances the
+  // active animation by the director's last frame interval.
+  virtual void visitActiveAnimation();
+
+  LHAnimation* getActiveAnimation() const { return activeAnimation_; }
+  // The animations in document order; nullptr before the first is added.
+  RefArray* getAnimations() const { return animations_.get(); }
+
+ protected:
+  RefPtr<RefArray> animations_;
+  LHAnimation* activeAnimation_ = nullptr;  // not owned; an element of animations_
+};
+
+}  // namespace cf
