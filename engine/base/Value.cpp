@@ -21,6 +21,13 @@ Value::Value(const Value& o) {
   *this = o;
 }
 
+Value::Value(Value&& o) noexcept : data_(std::move(o.data_)) {}
+
+Value& Value::operator=(Value&& o) noexcept {
+  data_ = std::move(o.data_);
+  return *this;
+}
+
 Value& Value::operator=(const Value& o) {
   if (this == &o) return *this;
   // Deep copy: a copy never shares its containers with the original.

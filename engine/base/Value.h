@@ -59,9 +59,11 @@ class Value {
 
  public:
   Value(const Value& o);
-  Value(Value&& o) noexcept = default;
+  // Moves are defined out of line: inlined variant moves make GCC 12 warn
+  // (-Wmaybe-uninitialized, a false positive) in every caller at -O2.
+  Value(Value&& o) noexcept;
   Value& operator=(const Value& o);
-  Value& operator=(Value&& o) noexcept = default;
+  Value& operator=(Value&& o) noexcept;
   ~Value() = default;
 };
 
