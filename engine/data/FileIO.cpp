@@ -45,7 +45,9 @@ bool writeAll(int fd, const char* p, std::size_t n) {
 bool readWholeFile(const std::string& path, std::string& out, std::size_t maxSize,
                    std::string* error) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking open: a FIFO or device at the path must not stall us; it is
+  // refused below, and regular files read the same either way.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     setError(error, path, "cannot open (" + errnoText() + ")");
     return false;

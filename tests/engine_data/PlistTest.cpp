@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,16 @@ TEST_F(PlistTest, BrokenFilesNameTheFileAndTheReason) {
     EXPECT_EQ(plist::readDictionaryFromFile(path, &error), nullptr) << file;
     EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
     EXPECT_NE(error.find(reason), std::string::npos) << file << ": " << error;
+  }
+}
+
+TEST_F(PlistTest, NonRegularFilesAreRefusedWithoutBlocking) {
+  test::TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe.plist").c_str(), 0600), 0);
+  for (const std::string& path : {dir / "pipe.plist", dir.path()}) {
+    std::string error;
+    EXPECT_EQ(plist::readDictionaryFromFile(path, &error), nullptr) << path;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   }
 }
 
