@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "tests/engine_label/Canvas.h"
@@ -57,6 +58,18 @@ TEST(Label, ContentSizeFollowsTextAndFontSize) {
       EXPECT_EQ(sb.height, sa.height);
     }
   }
+}
+
+TEST(Label, DenseScreensGetSharperTextOfTheSameSize) {
+  Label* normal = Label::createWithTTF("Hello", kFont, 28);
+  Director::getInstance()->setContentScaleFactor(2);
+  Label* dense = Label::createWithTTF("Hello", kFont, 28);
+  Director::getInstance()->setContentScaleFactor(1);
+  ASSERT_TRUE(normal && dense && dense->getTexture());
+  EXPECT_NEAR(dense->getContentSize().width, normal->getContentSize().width, 2);
+  EXPECT_NEAR(dense->getContentSize().height, normal->getContentSize().height, 2);
+  EXPECT_NEAR(dense->getTexture()->getPixelsWide(), 2 * dense->getContentSize().width, 1);
+  EXPECT_NEAR(dense->getTexture()->getPixelsHigh(), 2 * dense->getContentSize().height, 1);
 }
 
 TEST(Label, WrapsAtMaxLineWidthAndDimensions) {

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/core/Headless.h"
 #include "engine/particles/ParticleExplosion.h"
 #include "engine/particles/ParticleSnow.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine_label/Canvas.h"
 
 namespace cf {
@@ -67,6 +70,25 @@ TEST(ParticleSystem, FiniteDurationStopsAndAutoRemoves) {
     EXPECT_EQ(ps->getParticleCount(), 0u);
     EXPECT_EQ(parent->getChildrenCount(), autoRemove ? 0u : 1u);
   }
+}
+
+TEST(ParticleSystem, BurstInARunningSceneRemovesItself) {
+  ASSERT_TRUE(initHeadlessForTests(200, 200));
+  Director* director = Director::getInstance();
+  Scene* scene = Scene::create();
+  director->runWithScene(scene);
+  ParticleExplosion* burst = ParticleExplosion::createWithTotalParticles(100);
+  burst->setLife(0.5f);
+  burst->setLifeVar(0);
+  burst->setAutoRemoveOnFinish(true);
+  scene->addChild(burst, 10);
+  director->mainLoop(kFrame);
+  director->mainLoop(kFrame);
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  EXPECT_GT(burst->getParticleCount(), 0u);
+  for (int i = 0; i < 60; ++i) director->mainLoop(kFrame);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  director->reset();
 }
 
 std::vector<Vec2> positionsAfter(uint64_t seed, float seconds) {

@@ -79,6 +79,25 @@ TEST(ProgressTimer, SectorEdgeFollowsThePercentage) {
   EXPECT_GT(test::Canvas::green(c), 200);
 }
 
+TEST(ProgressTimer, ShowsThePictureUpright) {
+  // Top half red, bottom half blue, as stored in the image.
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(img, nullptr, 0xff0000ffu);
+  SDL_Rect top{0, 0, 100, 50};
+  SDL_FillRect(img, &top, 0xffff0000u);
+  Texture2D* tex = Texture2D::createWithSurface(img);
+  SDL_FreeSurface(img);
+  test::Canvas canvas(200, 200);
+  RefPtr<ProgressTimer> timer = ProgressTimer::create(Sprite::createWithTexture(tex));
+  timer->setPosition(100, 100);
+  timer->setPercentage(100);
+  canvas.draw(timer.get());
+  EXPECT_EQ(canvas.at(100, 130), 0xffff0000u);
+  EXPECT_EQ(canvas.at(100, 70), 0xff0000ffu);
+  EXPECT_EQ(canvas.at(60, 140), 0xffff0000u);
+  EXPECT_EQ(canvas.at(140, 60), 0xff0000ffu);
+}
+
 TEST(ProgressTimer, BarGrowsFromTheMidpoint) {
   Dial d;
   d.timer->setType(ProgressTimer::Type::BAR);
