@@ -16,8 +16,9 @@ T* copyTag(T* copy, const Action& from) {
   return copy;
 }
 
+// Exactly b at t == 1; eased progress past 1 overshoots.
 float lerp(float a, float b, float t) {
-  return t >= 1.0f ? b : a + (b - a) * t;
+  return t == 1.0f ? b : a + (b - a) * t;
 }
 
 bool retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out) {

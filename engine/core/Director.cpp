@@ -143,6 +143,7 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     ++totalFrames_;
     drawScene();
+    if (frameDrawn_) frameDrawn_();
     if (view_) view_->swapBuffers();
   }
   AutoreleasePool::getInstance()->clear();

@@ -5,6 +5,7 @@
 // releases the old one.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -80,6 +81,8 @@ class Director {
   void mainLoop(float dt);
   // Draws the running scene into the view's renderer without presenting.
   void drawScene();
+  // Runs after each drawn frame, before it is presented (screenshots).
+  void setFrameDrawnCallback(std::function<void()> callback) { frameDrawn_ = std::move(callback); }
   uint64_t getTotalFrames() const { return totalFrames_; }
   // Seconds of game time since the first scene ran.
   double getTotalTime() const { return totalTime_; }
@@ -106,6 +109,7 @@ class Director {
   bool animating_ = true;
   bool endRequested_ = false;
   bool displayStats_ = false;
+  std::function<void()> frameDrawn_;
   bool paused_ = false;
   float deltaTime_ = 0.0f;
 };

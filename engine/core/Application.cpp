@@ -1,0 +1,268 @@
+#include "engine/core/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/InputScriptPlayer.h"
+#include "engine/core/ResourceRoot.h"
+#include "engine/data/FileUtils.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
+
+namespace cf {
+
+namespace {
+
+Application* g_application = nullptr;
+
+constexpr uint64_t kHeadlessDefaultSeed = 1;
+
+std::string programName(const char* argv0) {
+  if (!argv0 || !*argv0) return "cairnfall";
+  return std::filesystem::path(argv0).filename().string();
+}
+
+bool isDirectory(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
+Application::Application() {
+  g_application = this;
+}
+
+Application::~Application() {
+  if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::getInstance() {
+  return g_application;
+}
+
+int Application::run(int argc, char** argv) {
+  const std::string program = programName(argc > 0 ? argv[0] : nullptr);
+  std::string error = parseCommandLine(argc, argv, options_);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
+                 commandLineUsage(program).c_str());
+    return 2;
+  }
+  if (options_.help) {
+    std::fputs(commandLineUsage(program).c_str(), stdout);
+    return 0;
+  }
+  if (options_.version) {
+    std::printf("cairnfall %s\n", CF_VERSION);
+    return 0;
+  }
+  int status = startUp(program);
+  if (status == 0) status = loop();
+  Director::getInstance()->reset();
+  Director::getInstance()->setFrameDrawnCallback(nullptr);
+  Director::getInstance()->setOpenGLView(nullptr);
+  script_.reset();
+  SDL_Quit();
+  return status;
+}
+
+int Application::startUp(const std::string& program) {
+  if (!options_.script.empty()) {
+    InputScript script;
+    std::string error;
+    if (!loadInputScript(options_.script, script, &error)) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return 2;
+    }
+    script_ = std::make_unique<InputScriptPlayer>(std::move(script));
+  }
+  if (options_.headless) {
+    // Headless runs are the reproducible ones: no real devices.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  InputSystem::setPlatformHints();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "%s: cannot start SDL: %s\n", program.c_str(), SDL_GetError());
+    return 1;
+  }
+
+  std::string basePath;
+  if (char* base = SDL_GetBasePath()) {
+    basePath = base;
+    SDL_free(base);
+  }
+  FileUtils::getInstance()->setResourceRoot(
+      resolveResourceRoot(options_.resources, basePath, isDirectory));
+  if (!options_.saveDir.empty()) FileUtils::getInstance()->setWritablePath(options_.saveDir);
+  if (options_.hasSeed) {
+    setRandomSeed(options_.seed);
+  } else if (options_.headless) {
+    setRandomSeed(kHeadlessDefaultSeed);
+  }
+
+  initGLContextAttrs();
+  int w = options_.windowWidth > 0 ? options_.windowWidth : GLView::kDefaultWidth;
+  int h = options_.windowHeight > 0 ? options_.windowHeight : GLView::kDefaultHeight;
+  Director* director = Director::getInstance();
+  if (options_.headless) {
+    GLView* view = GLView::createHeadless(w, h);
+    if (!view) return 1;
+    director->setOpenGLView(view);
+  } else {
+    GLView::setDefaultWindow(w, h, options_.fullscreen);
+  }
+  if (!applicationDidFinishLaunching()) {
+    std::fprintf(stderr, "%s: the game did not start\n", program.c_str());
+    return 1;
+  }
+  if (!director->getOpenGLView()) {
+    GLView* view = GLView::create(program);
+    if (!view) return 1;
+    director->setOpenGLView(view);
+  }
+
+  std::stable_sort(
+      options_.screenshots.begin(), options_.screenshots.end(),
+      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.time < b.time; });
+  frameLimit_ = options_.frames;
+  if (frameLimit_ < 0 && options_.headless) {
+    const double dt = director->getAnimationInterval();
+    double until = script_ ? script_->getScript().endTime() + kHeadlessScriptTailSeconds : 0;
+    long frames = script_ ? long(std::ceil(until / dt - kTimeEpsilon)) : kHeadlessDefaultFrames;
+    if (!options_.screenshots.empty())
+      frames =
+          std::max(frames, long(std::ceil(options_.screenshots.back().time / dt - kTimeEpsilon)));
+    frameLimit_ = std::max(1L, frames);
+  }
+  return 0;
+}
+
+void Application::runFrame(long frameIndex, double dt) {
+  Director* director = Director::getInstance();
+  if (script_) script_->pushDueEvents(double(frameIndex) * dt);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleEvent(&event);
+  if (quit_) return;
+
+  // Screenshots due at this frame's end are taken from its drawing, before
+  // it is presented.
+  const double frameEnd = double(frameIndex + 1) * dt;
+  auto& shots = options_.screenshots;
+  director->setFrameDrawnCallback([this, frameEnd, &shots, director] {
+    while (nextScreenshot_ < shots.size() &&
+           shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon) {
+      Renderer* renderer = director->getRenderer();
+      const std::string& path = shots[nextScreenshot_].path;
+      if (!renderer || !renderer->saveScreenshot(path)) {
+        std::fprintf(stderr, "cannot save the screenshot %s\n", path.c_str());
+        screenshotFailed_ = true;
+      }
+      ++nextScreenshot_;
+    }
+  });
+  director->mainLoop(float(dt));
+  director->setFrameDrawnCallback(nullptr);
+}
+
+int Application::loop() {
+  Director* director = Director::getInstance();
+  long frame = 0;
+  auto done = [&] {
+    return quit_ || director->isEndRequested() || (frameLimit_ >= 0 && frame >= frameLimit_);
+  };
+  if (options_.headless) {
+    while (!done()) {
+      runFrame(frame, director->getAnimationInterval());
+      ++frame;
+    }
+  } else {
+    uint64_t last = SDL_GetTicks64();
+    double pending = 0;
+    while (!done()) {
+      const double dt = std::clamp(director->getAnimationInterval(), 1.0 / 240, 1.0 / 10);
+      uint64_t now = SDL_GetTicks64();
+      pending = std::min(pending + double(now - last) / 1000.0, dt * kMaxStepsPerLoop);
+      last = now;
+      if (!director->isAnimating()) {
+        // In the background: only wait for the event that brings us back.
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 100)) handleEvent(&event);
+        pending = 0;
+        continue;
+      }
+      int steps = 0;
+      while (pending >= dt && steps < kMaxStepsPerLoop && !done()) {
+        runFrame(frame, dt);
+        ++frame;
+        ++steps;
+        pending -= dt;
+      }
+      if (steps == 0) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(&event);
+        uint32_t wait = uint32_t((dt - pending) * 1000.0);
+        SDL_Delay(std::max(1u, wait));
+      }
+    }
+  }
+  return screenshotFailed_ ? 1 : 0;
+}
+
+void Application::handleEvent(const void* sdlEvent) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      enterBackground();
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      enterForeground();
+      return;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+          enterBackground();
+          return;
+        case SDL_WINDOWEVENT_RESTORED:
+          enterForeground();
+          return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (GLView* view = Director::getInstance()->getOpenGLView())
+            view->onWindowResized(e.window.data1, e.window.data2);
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  InputSystem::handleSDLEvent(e);
+}
+
+void Application::enterBackground() {
+  if (inBackground_) return;
+  inBackground_ = true;
+  InputSystem::cancelAllTouches();
+  applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  applicationWillEnterForeground();
+}
+
+}  // namespace cf

@@ -1,0 +1,77 @@
+#pragma once
+// The program's frame loop and its hooks. The game derives from Application,
+// overrides the hooks and calls run() from main().
+//
+// run() parses the command line (see CommandLine.h), starts SDL, sets the
+// resource root and save folder, and for --headless gives the director an
+// offscreen view of --window pixels (default 1136x640) before calling
+// applicationDidFinishLaunching. Then it runs frames:
+//
+//   1. the input script's events due at the frame's start are pushed as SDL
+//      events (InputScript.h);
+//   2. SDL events are polled: quit ends the loop, minimise / restore (and the
+//      mobile background / foreground events) call the background hooks,
+//      window size changes resize the view, all the rest go to InputSystem;
+//   3. the director runs one frame of the animation interval (1/60 s);
+//   4. every --screenshot whose time T the frame's end time reaches (within
+//      0.1 ms) is saved from that frame, before it is presented.
+//
+// Headless runs take exactly the animation interval per frame and never
+// sleep. They stop after --frames N frames; without --frames, after the frame
+// that ends 1 s past the script's last event, or after 600 frames without a
+// script — but never before the last screenshot is taken. Windowed runs keep
+// the same fixed steps, paced by the clock (at most 4 steps per loop), and
+// stop at --frames N if given. Director::end() or a script's quit stops either.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/CommandLine.h"
+
+namespace cf {
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  // The application being run, or null.
+  static Application* getInstance();
+
+  // Before the view exists: choose context attributes (GLView::setGLContextAttrs).
+  virtual void initGLContextAttrs() {}
+  // Once SDL, files and (headless) the view are ready. False ends the program
+  // with status 1.
+  virtual bool applicationDidFinishLaunching() { return true; }
+  virtual void applicationDidEnterBackground() {}
+  virtual void applicationWillEnterForeground() {}
+
+  // Returns the process exit status: 0, 1 on a start-up or screenshot
+  // failure, 2 on a bad command line or script.
+  int run(int argc, char** argv);
+
+  const CommandLineOptions& getOptions() const { return options_; }
+  bool isHeadless() const { return options_.headless; }
+
+  // Frames run without a --frames limit and without a script in headless mode.
+  static constexpr long kHeadlessDefaultFrames = 600;
+  static constexpr double kHeadlessScriptTailSeconds = 1.0;
+  static constexpr int kMaxStepsPerLoop = 4;
+
+ private:
+  int startUp(const std::string& program);
+  int loop();
+  void runFrame(long frameIndex, double dt);
+  void handleEvent(const void* sdlEvent);
+  void enterBackground();
+  void enterForeground();
+
+  CommandLineOptions options_;
+  bool quit_ = false;
+  bool inBackground_ = false;
+  bool screenshotFailed_ = false;
+  std::unique_ptr<class InputScriptPlayer> script_;
+  long frameLimit_ = -1;  // frames to run; -1 = until the game ends
+  size_t nextScreenshot_ = 0;
+};
+
+}  // namespace cf
