@@ -1,25 +1,25 @@
 #pragma once
 // A horizontally paging view. Pages are Layouts laid side by side, one view
-// width apart; the view shows one page at a time.
+// width apart; the view shows one page at a time and clips to its rectangle.
 //
 // Touches: the view ranks its touch listener in front of its pages' content
 // (EventListener::setPriorityAboveChildren) and never swallows, so controls on
-// the pages still get their taps. Once a touch drags past kDragThreshold the
-// view takes it over: the controls that claimed it get their cancelled
-// callback and the pages follow the finger. On release a drag of more than a
-// quarter page, or a quick flick, turns one page; anything less snaps back.
-// The view takes no touches while it, or one of its parents, is hidden.
+// the pages still get their taps. Once a touch drags sideways past
+// kDragThreshold the view takes it over: the controls that claimed it get
+// their cancelled callback and the pages follow the finger. On release, a drag
+// of more than a quarter of the view's width, or a flick (kFlickDistance
+// within kFlickTime), turns one page; anything less snaps back. The view takes
+// no touches while it, or one of its parents, is hidden.
 
 #include <functional>
 #include <vector>
 
+#include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
 namespace cf {
 
 class Layout;
-class Touch;
-class EventListenerTouchOneByOne;
 
 class PageView : public Node {
  public:
@@ -28,11 +28,12 @@ class PageView : public Node {
   using PageViewCallback = std::function<void(PageView*, EventType)>;
 
   static constexpr float kDragThreshold = 10.0f;  // points
+  static constexpr float kFlickDistance = 30.0f;  // points
+  static constexpr float kFlickTime = 0.25f;      // seconds
   static constexpr float kTurnDuration = 0.3f;    // seconds
 
   static PageView* create();
   bool init() override;
-  ~PageView() override;
 
   void addPage(Layout* page);
   void insertPage(Layout* page, int index);
@@ -43,27 +44,30 @@ class PageView : public Node {
   Layout* getPage(int index) const;
 
   int getCurrentPageIndex() const { return currentPage_; }
-  // Moves to the page at once (no event).
+  // Moves to the page at once, without an event.
   void setCurrentPageIndex(int index);
-  // Turns to the page in kTurnDuration with an ease-out; the TURNING event
-  // fires once it has come to rest (also when it was already there).
-  void scrollToPage(int index);
+  // Turns to the page in kTurnDuration with an ease-out. TURNING fires once
+  // it has come to rest (on the next frame when it is already there).
+  void scrollToPage(int index) { scrollToPage(index, kTurnDuration); }
   void scrollToPage(int index, float seconds);
   bool isScrolling() const { return animating_; }
 
-  // Called with TURNING after every swipe or requested turn has come to rest.
+  // Called with TURNING each time the pages come to rest after a swipe (a
+  // snap back included) or a requested turn.
   void addEventListener(const PageViewCallback& callback) { callback_ = callback; }
 
-  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
+
+  // How far the pages are shifted left, in points (page i rests at i × width).
+  float getScrollOffset() const { return offset_; }
 
   void setContentSize(const Size& size) override;
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
-
-  // How far the pages are shifted left, in points (page i rests at i × width).
-  float getScrollOffset() const { return offset_; }
+  void visit(Renderer* renderer, const AffineTransform& parentTransform,
+             uint32_t parentFlags) override;
 
  private:
   bool onTouchBegan(Touch* touch);
@@ -71,12 +75,13 @@ class PageView : public Node {
   void onTouchEnded(Touch* touch);
   void layoutPages();
   void applyOffset();
-  void finishScroll();
-  bool isShownOnStage() const;
+  float pageWidth() const { return getContentSize().width; }
+  float maxOffset() const;
+  int clampIndex(int index) const;
 
-  Node* container_ = nullptr;                       // child; holds the pages
-  std::vector<Layout*> pages_;                      // kept by container_
-  EventListenerTouchOneByOne* listener_ = nullptr;  // kept by the dispatcher
+  Node* container_ = nullptr;   // child; holds the pages
+  std::vector<Layout*> pages_;  // kept by container_
+  RefPtr<EventListenerTouchOneByOne> listener_;
   PageViewCallback callback_;
   int currentPage_ = 0;
   float offset_ = 0;
@@ -85,10 +90,11 @@ class PageView : public Node {
   bool animating_ = false;
   float animFrom_ = 0, animTo_ = 0, animTime_ = 0, animDuration_ = 0;
 
-  Touch* touch_ = nullptr;  // the touch being tracked, while down
+  Touch* touch_ = nullptr;  // the touch being followed (kept by the input system)
   bool dragging_ = false;
-  float touchTime_ = 0;  // seconds the tracked touch has been down
-  float dragStartOffset_ = 0;
+  bool interrupted_ = false;  // the touch stopped a turn in progress
+  float touchTime_ = 0;       // seconds the touch has been down
+  float touchStartOffset_ = 0;
 };
 
 }  // namespace cf

@@ -1,25 +1,23 @@
 #pragma once
 // A vertically scrolling view. Children added to it go into its inner
 // container, whose coordinates run from (0, 0) at its lower-left corner; the
-// view shows the part of the container that lies over the view's content
-// rectangle. Dragging and the scroll wheel move the container between its
-// bounds (top of the container at the top of the view, or its bottom at the
-// bottom of the view). With bouncing on, a drag may pull past a bound with
-// resistance and springs back on release.
+// view shows the part of the container over its own content rectangle and
+// clips drawing to it. Dragging and the scroll wheel move the container
+// between its bounds: its top at the view's top (getMinContainerY()) and its
+// bottom at the view's bottom (0). A released drag glides on and slows down;
+// with bouncing on, a drag may pull past a bound at half speed and springs
+// back on release.
 //
 // Touches: like PageView, the view's listener ranks in front of its content,
-// never swallows and takes a touch over (cancelling the content's claims) only
-// once it drags past kDragThreshold, so rows keep their taps.
-// Clipping is not done here: content outside the view is still drawn.
+// never swallows, and takes a touch over (cancelling the content's claims)
+// only once it drags past kDragThreshold, so rows keep their taps. A wheel
+// step over the view scrolls it by kWheelStep and is not passed on to
+// listeners behind the view.
 
+#include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
 namespace cf {
-
-class Touch;
-class EventMouse;
-class EventListenerTouchOneByOne;
-class EventListenerMouse;
 
 class ScrollView : public Node {
  public:
@@ -30,24 +28,26 @@ class ScrollView : public Node {
 
   static ScrollView* create();
   bool init() override;
-  ~ScrollView() override;
 
+  // Only vertical scrolling is supported; NONE stops scrolling.
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }
   Node* getInnerContainer() const { return container_; }
-  // Never smaller than the view.
+  // Never smaller than the view. Shows the container's top afterwards.
   void setInnerContainerSize(const Size& size);
   const Size& getInnerContainerSize() const;
   void setBounceEnabled(bool enabled) { bounce_ = enabled; }
   bool isBounceEnabled() const { return bounce_; }
-  void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  // Also switches the wheel.
+  void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
 
   void jumpToTop();
   void jumpToBottom();
-  // The container's y position; it lies in [getMinContainerY(), 0].
+  // The container's y position; at rest it lies in [getMinContainerY(), 0].
   float getContainerY() const;
   float getMinContainerY() const;
+  bool isMoving() const { return velocity_ != 0 || springing_; }
 
   void addChild(Node* child) override;
   void addChild(Node* child, int localZOrder) override;
@@ -60,6 +60,8 @@ class ScrollView : public Node {
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
+  void visit(Renderer* renderer, const AffineTransform& parentTransform,
+             uint32_t parentFlags) override;
 
  private:
   bool onTouchBegan(Touch* touch);
@@ -67,22 +69,21 @@ class ScrollView : public Node {
   void onTouchEnded(Touch* touch);
   void onScroll(EventMouse* event);
   void setContainerY(float y);
-  float clampY(float y) const;
-  bool isShownOnStage() const;
-  bool containsWorldPoint(const Vec2& p) const;
+  float clampY(float y) const { return std::fmax(getMinContainerY(), std::fmin(0.0f, y)); }
+  bool outOfBounds() const { return getContainerY() != clampY(getContainerY()); }
 
   Node* container_ = nullptr;
-  EventListenerTouchOneByOne* touchListener_ = nullptr;
-  EventListenerMouse* mouseListener_ = nullptr;
+  RefPtr<EventListenerTouchOneByOne> touchListener_;
+  RefPtr<EventListenerMouse> mouseListener_;
   Direction direction_ = Direction::VERTICAL;
   bool bounce_ = false;
   bool touchEnabled_ = true;
 
-  Touch* touch_ = nullptr;
+  Touch* touch_ = nullptr;  // the touch being followed (kept by the input system)
   bool dragging_ = false;
-  float velocity_ = 0;    // points per second, after release
-  float lastMoveDy_ = 0;  // last drag step
-  float sinceMove_ = 0;   // seconds since the last drag step
+  float touchStartY_ = 0;  // container y when the touch began
+  float lastFrameY_ = 0;   // container y at the previous frame, while dragging
+  float velocity_ = 0;     // points per second, gliding after a release
   bool springing_ = false;
 };
 
