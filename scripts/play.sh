@@ -4,4 +4,4 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 sh scripts/build.sh
-exec ./build/app/cairnfall --resources build/resources "$@"
+exec ./build/app/cairnfall "$@"

@@ -1,0 +1,46 @@
+#include "screens/LogoScene.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
+#include "runtime/LHSprite.h"
+#include "screens/MainMenuScene.h"
+#include "screens/ScreenTimings.h"
+
+namespace cf {
+
+LogoScene* LogoScene::createScene() {
+  RefPtr<LogoScene> scene = RefPtr<LogoScene>::adopt(new LogoScene());
+  if (!scene->initWithContentOfFile("Publish/logoScreen.lhplist")) {
+    std::printf("SOMETHING WENT WRONG\n");
+    return nullptr;
+  }
+  std::printf("DID INIT OK\n");
+  scene->retain();
+  scene->autorelease();
+  return scene.get();
+}
+
+bool LogoScene::initWithContentOfFile(const std::string& path) {
+  if (!LHScene::initWithContentOfFile(path)) return false;
+  m_makerLogo = dynamic_cast<LHSprite*>(getChildNodeWithName("OrvaneLogo"));
+  m_publisherLogo = dynamic_cast<LHSprite*>(getChildNodeWithName("ZelkovaLogo"));
+  scheduleOnce([this](float dt) { ChangeLogo(dt); }, timing::kLogoShown, "ChangeLogo");
+  return true;
+}
+
+void LogoScene::ChangeLogo(float) {
+  if (m_makerLogo) m_makerLogo->runAction(FadeTo::create(timing::kLogoCrossFade, 0));
+  if (m_publisherLogo) m_publisherLogo->runAction(FadeTo::create(timing::kLogoCrossFade, 255));
+  scheduleOnce([this](float dt) { ChangeScene(dt); }, timing::kLogoPublisherShown, "ChangeScene");
+}
+
+void LogoScene::ChangeScene(float) {
+  Scene* next = MainMenuScene::createScene();
+  if (!next) return;
+  Director::getInstance()->replaceScene(TransitionFade::create(timing::kSceneFade, next));
+}
+
+}  // namespace cf
