@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/data/FileIO.h"
@@ -96,7 +97,15 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
-  resourceRoot_ = dir.empty() ? std::string() : withSlash(normalise(dir));
+  // Anchored to the working folder now: a relative root would be prefixed
+  // again to paths that fullPathForFilename already resolved.
+  std::string absolute = dir;
+  if (!dir.empty() && !isAbsolutePath(dir)) {
+    std::error_code ec;
+    absolute = std::filesystem::absolute(dir, ec).string();
+    if (ec) absolute = dir;
+  }
+  resourceRoot_ = absolute.empty() ? std::string() : withSlash(normalise(absolute));
 }
 
 std::string FileUtils::findResourceRoot(const std::string& fallback) const {
