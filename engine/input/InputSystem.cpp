@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 
@@ -58,40 +59,38 @@ int fingerTouchId(SDL_TouchID device, SDL_FingerID finger, bool create) {
   return id;
 }
 
-// Window coordinates of SDL events are in screen units; the director wants
-// pixels, which differ on high-density displays.
-Vec2 pixelScale(Uint32 windowId) {
-  SDL_Window* window = SDL_GetWindowFromID(windowId);
-  if (!window) return {1, 1};
-  int ww = 0, wh = 0, pw = 0, ph = 0;
-  SDL_GetWindowSize(window, &ww, &wh);
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
-  if (!renderer || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0 || ww <= 0 || wh <= 0)
-    return {1, 1};
-  return {static_cast<float>(pw) / ww, static_cast<float>(ph) / wh};
-}
+// The view's frame in pixels and the pixels per window unit: SDL reports
+// mouse positions in window units, which are not pixels on high-density
+// displays, and fingers as fractions of the window.
+struct Frame {
+  Size pixels;
+  Vec2 pixelsPerUnit{1, 1};
+};
 
-Vec2 windowToWorld(Uint32 windowId, int x, int y) {
-  Vec2 s = pixelScale(windowId);
-  return Director::getInstance()->convertToGL(Vec2(x * s.x, y * s.y));
-}
-
-Size windowPixels(Uint32 windowId) {
-  SDL_Window* window = SDL_GetWindowFromID(windowId);
-  if (!window) window = SDL_GetKeyboardFocus();
-  if (window) {
-    int w = 0, h = 0;
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
-      SDL_GetWindowSize(window, &w, &h);
-    if (w > 0 && h > 0) return Size(static_cast<float>(w), static_cast<float>(h));
+Frame currentFrame() {
+  Frame f;
+  Director* d = Director::getInstance();
+  f.pixels = d->getWinSizeInPixels();
+  if (GLView* view = d->getOpenGLView()) {
+    f.pixels = view->getFrameSize();
+    if (SDL_Window* window = view->getSDLWindow()) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window, &ww, &wh);
+      if (ww > 0 && wh > 0 && f.pixels.width > 0 && f.pixels.height > 0)
+        f.pixelsPerUnit = Vec2(f.pixels.width / ww, f.pixels.height / wh);
+    }
   }
-  return Director::getInstance()->getWinSizeInPixels();
+  return f;
 }
 
-Vec2 fingerToWorld(const SDL_TouchFingerEvent& f) {
-  Size px = windowPixels(f.windowID);
-  return Director::getInstance()->convertToGL(Vec2(f.x * px.width, f.y * px.height));
+Vec2 windowToWorld(int x, int y) {
+  const Frame f = currentFrame();
+  return Director::getInstance()->convertToGL(Vec2(x * f.pixelsPerUnit.x, y * f.pixelsPerUnit.y));
+}
+
+Vec2 fingerToWorld(const SDL_TouchFingerEvent& e) {
+  const Frame f = currentFrame();
+  return Director::getInstance()->convertToGL(Vec2(e.x * f.pixels.width, e.y * f.pixels.height));
 }
 
 Key translateKey(const SDL_Keysym& sym) {
@@ -205,7 +204,7 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;  // made from a finger
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      const Vec2 p = windowToWorld(e.button.windowID, e.button.x, e.button.y);
+      const Vec2 p = windowToWorld(e.button.x, e.button.y);
       if (e.button.button == SDL_BUTTON_LEFT) {
         if (down) {
           state().mouseHeld = true;
@@ -222,7 +221,7 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      const Vec2 p = windowToWorld(e.motion.windowID, e.motion.x, e.motion.y);
+      const Vec2 p = windowToWorld(e.motion.x, e.motion.y);
       if (state().mouseHeld) dispatchTouchMoved(0, p);
       sendMouse(EventMouse::MouseEventType::MOUSE_MOVE, p);
       break;
@@ -238,7 +237,7 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
 #endif
-      dispatchScroll(y, windowToWorld(e.wheel.windowID, mx, my));
+      dispatchScroll(y, windowToWorld(mx, my));
       break;
     }
     case SDL_FINGERDOWN:
