@@ -1,0 +1,64 @@
+#pragma once
+// Every picture of the game, drawn in code. An art family (art/*.cpp) adds
+// whole images and sprite sheets here; the builder renders each one once per
+// device profile, at that profile's pixels-per-point ratio.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+typedef struct _cairo cairo_t;
+
+namespace cf::content {
+
+// Draws in points, origin at the top left, y down; the renderer has already
+// scaled the context to the device's pixels.
+using DrawFunction = std::function<void(cairo_t*)>;
+
+struct ArtImage {
+  std::string folder;  // relative image path, e.g. "Images/"
+  std::string file;    // e.g. "OrvaneLogo.png"
+  int width = 0;       // points
+  int height = 0;
+  DrawFunction draw;
+};
+
+struct ArtFrame {
+  std::string name;  // frame name in the sheet
+  int width = 0;     // points
+  int height = 0;
+  DrawFunction draw;
+  // Physics description in points (body keys and "shapes"); empty for none.
+  // The sheet writer converts it to the sheet's pixels.
+  ValueMap body;
+};
+
+struct ArtSheet {
+  std::string folder;  // e.g. "Publish/"
+  std::string file;    // e.g. "Shapes.png"; the description is "Shapes.plist"
+  std::vector<ArtFrame> frames;
+};
+
+class ArtRegistry {
+ public:
+  // The game's art: every family registered.
+  static const ArtRegistry& game();
+
+  void addImage(ArtImage image) { images_.push_back(std::move(image)); }
+  void addSheet(ArtSheet sheet) { sheets_.push_back(std::move(sheet)); }
+
+  const ArtImage* findImage(const std::string& folder, const std::string& file) const;
+  const ArtSheet* findSheet(const std::string& folder, const std::string& file) const;
+  const ArtFrame* findFrame(const ArtSheet& sheet, const std::string& name) const;
+
+  const std::vector<ArtImage>& images() const { return images_; }
+  const std::vector<ArtSheet>& sheets() const { return sheets_; }
+
+ private:
+  std::vector<ArtImage> images_;
+  std::vector<ArtSheet> sheets_;
+};
+
+}  // namespace cf::content

@@ -1,0 +1,154 @@
+#include "tools/contentbuild/ContentBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/data/Plist.h"
+#include "tools/contentbuild/ArtRegistry.h"
+#include "tools/contentbuild/ArtRenderer.h"
+#include "tools/contentbuild/DeviceProfiles.h"
+#include "tools/contentbuild/DocumentParser.h"
+#include "tools/contentbuild/DocumentWriter.h"
+#include "tools/contentbuild/OutputTree.h"
+#include "tools/contentbuild/SheetWriter.h"
+
+namespace cf::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FontCopy {
+  const char* from;
+  const char* to;
+};
+const FontCopy kFonts[] = {
+    {"DejaVuSans-Bold.ttf", "fonts/Bold.ttf"},
+    {"DejaVuSans.ttf", "fonts/Regular.ttf"},
+};
+
+std::vector<fs::path> sortedFiles(const fs::path& dir, bool recursive) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  if (recursive) {
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+      if (e.is_regular_file()) out.push_back(e.path());
+  } else {
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      if (e.is_regular_file()) out.push_back(e.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string readFile(const fs::path& p, bool& ok) {
+  std::ifstream in(p, std::ios::binary);
+  ok = static_cast<bool>(in);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct PendingFile {
+  std::string path;
+  std::string bytes;
+};
+
+}  // namespace
+
+BuildReport buildContent(const BuildOptions& options) {
+  BuildReport report;
+  const ArtRegistry& art = ArtRegistry::game();
+  std::vector<PendingFile> pending;
+
+  // Documents: parse all first, so that asset references can be checked.
+  std::vector<DocumentSpec> docs;
+  for (const fs::path& p : sortedFiles(options.source / "documents", false)) {
+    std::string ext = p.extension().string();
+    if (ext != ".scene" && ext != ".asset") continue;
+    bool ok = false;
+    std::string text = readFile(p, ok);
+    if (!ok) {
+      report.errors.push_back({p.string(), 0, "cannot read the file"});
+      continue;
+    }
+    docs.push_back(parseDocument(text, p.string(), report.errors));
+  }
+  WriteContext context;
+  context.art = &art;
+  std::map<std::string, std::string> outputs;  // output path → source
+  for (const DocumentSpec& d : docs) {
+    if (d.type == DocumentSpec::Type::Asset) context.assetFiles.insert(d.name + ".lhasset");
+  }
+  for (const DocumentSpec& d : docs) {
+    if (d.name.empty()) continue;
+    std::string out = documentOutputPath(d);
+    if (auto [it, fresh] = outputs.emplace(out, d.file); !fresh) {
+      report.errors.push_back(
+          {d.file, d.headerLine, "'" + d.name + "' is also defined in " + it->second});
+      continue;
+    }
+    ValueMap map = buildDocumentMap(d, context, report.errors);
+    pending.push_back({out, plist::writeValueMapToString(map)});
+    ++report.documents;
+  }
+
+  // Art, once per device profile.
+  for (const DeviceProfile& dev : deviceProfiles()) {
+    for (const ArtImage& image : art.images()) {
+      std::string png = renderPng(pixelsFor(image.width, dev.ratio),
+                                  pixelsFor(image.height, dev.ratio), dev.ratio, image.draw);
+      std::string path = image.folder + dev.suffix + "/" + image.file;
+      if (png.empty())
+        report.errors.push_back({path, 0, "drawing failed"});
+      else
+        pending.push_back({path, std::move(png)});
+    }
+    for (const ArtSheet& sheet : art.sheets()) {
+      SheetOutput s = buildSheet(sheet, dev.ratio);
+      std::string base = sheet.folder + dev.suffix + "/" + sheet.file;
+      if (s.png.empty()) {
+        report.errors.push_back({base, 0, "drawing the sheet failed"});
+        continue;
+      }
+      pending.push_back({base, std::move(s.png)});
+      pending.push_back({base.substr(0, base.rfind('.')) + ".plist", std::move(s.plist)});
+    }
+  }
+
+  // Files that need no building (particle descriptions, sounds).
+  fs::path verbatim = options.source / "files";
+  for (const fs::path& p : sortedFiles(verbatim, true)) {
+    bool ok = false;
+    std::string bytes = readFile(p, ok);
+    if (!ok) {
+      report.errors.push_back({p.string(), 0, "cannot read the file"});
+      continue;
+    }
+    pending.push_back({fs::relative(p, verbatim).generic_string(), std::move(bytes)});
+  }
+
+  for (const FontCopy& f : kFonts) {
+    bool ok = false;
+    std::string bytes = readFile(options.fontDir / f.from, ok);
+    if (!ok || bytes.empty()) {
+      report.errors.push_back(
+          {(options.fontDir / f.from).string(), 0, "font missing (install fonts-dejavu-core)"});
+      continue;
+    }
+    pending.push_back({f.to, std::move(bytes)});
+  }
+
+  if (!report.errors.empty()) return report;
+  OutputTree tree(options.output);
+  for (const PendingFile& f : pending) {
+    std::string error;
+    if (!tree.write(f.path, f.bytes, &error)) report.errors.push_back({f.path, 0, error});
+  }
+  report.written = tree.written();
+  report.unchanged = tree.unchanged();
+  return report;
+}
+
+}  // namespace cf::content

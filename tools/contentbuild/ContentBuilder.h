@@ -1,0 +1,35 @@
+#pragma once
+// The whole content build: documents, images, sprite sheets, fonts and
+// verbatim files, from a source tree into the resource tree the game loads.
+//
+//   <src>/documents/*.scene, *.asset  → Publish/<name>.lhplist, .lhasset.plist
+//   art drawn in code (ArtRegistry)  → <folder><suffix>/<file> per device
+//   <src>/files/**                    → copied as they are (Particles/, Sounds/ …)
+//   DejaVu fonts                      → fonts/Bold.ttf, fonts/Regular.ttf
+//
+// Nothing is written when any source has an error, so a broken edit never
+// leaves a half-updated tree behind.
+
+#include <filesystem>
+#include <string>
+
+#include "tools/contentbuild/BuildError.h"
+
+namespace cf::content {
+
+struct BuildOptions {
+  std::filesystem::path source;  // the content/ folder
+  std::filesystem::path output;  // the resource root
+  std::filesystem::path fontDir = "/usr/share/fonts/truetype/dejavu";
+};
+
+struct BuildReport {
+  BuildErrors errors;
+  int documents = 0;
+  int written = 0;
+  int unchanged = 0;
+};
+
+BuildReport buildContent(const BuildOptions& options);
+
+}  // namespace cf::content

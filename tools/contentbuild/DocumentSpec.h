@@ -1,0 +1,78 @@
+#pragma once
+// A parsed document source: what the designer wrote, checked and typed, but
+// not yet laid out as document keys (that needs image sizes and uuids, which
+// the writer adds).
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "tools/contentbuild/TextFormat.h"
+
+namespace cf::content {
+
+enum class NodeKind { GameWorld, UI, BackUI, Node, Sprite, Asset };
+
+// One attribute already converted to the value the document stores.
+struct SpecValue {
+  Value value;
+  int line = 0;
+};
+
+struct PhysicsSpec {
+  int line = 0;
+  ValueMap body;            // body keys ("type", "shape", ...), defaults filled in
+  ValueMap genericFixture;  // fixture keys, defaults filled in
+  ValueVector ovalShape;    // polygons of "{x,y}" texts (oval kind)
+};
+
+// One animated property: frames hold the node's value at a frame index;
+// the writer keys them by the node's uuid.
+struct TrackSpec {
+  int line = 0;
+  std::string type;                         // property class, e.g. "LHPositionProperty"
+  std::string frameKey;                     // e.g. "positions"; "spriteSheetName" for sprite frames
+  bool perUuid = true;                      // false: the frame holds the value itself
+  std::vector<std::pair<int, Value>> keys;  // frame index, value
+};
+
+struct AnimationSpec {
+  int line = 0;
+  std::string name;
+  double fps = 30;
+  double totalFrames = 0;
+  int repetitions = 1;
+  bool active = false;
+  std::vector<TrackSpec> tracks;
+};
+
+struct NodeSpec {
+  NodeKind kind = NodeKind::Node;
+  std::string name;
+  int line = 0;
+  std::map<std::string, SpecValue> attrs;  // document key → value
+  std::optional<std::string> userPropertyName;
+  ValueMap userPropertyInfo;
+  std::optional<PhysicsSpec> physics;
+  std::vector<AnimationSpec> animations;
+  std::vector<NodeSpec> children;
+};
+
+struct DocumentSpec {
+  enum class Type { Scene, Asset };
+  Type type = Type::Scene;
+  std::string name;  // document name; the output file is derived from it
+  std::string file;  // source path for messages
+  int headerLine = 0;
+  double designWidth = 0, designHeight = 0;  // filled with the shared default
+  int aspect = 0;
+  Rgba background{0, 0, 0, 1};
+  std::optional<std::vector<double>> world;       // unit rect x,y,w,h
+  std::optional<std::vector<double>> boundaries;  // unit rect x,y,w,h
+  std::optional<std::vector<double>> gravity;     // x,y in m/s²
+  std::vector<NodeSpec> children;
+};
+
+}  // namespace cf::content

@@ -1,0 +1,271 @@
+#include "tools/contentbuild/DocumentWriter.h"
+
+#include <cmath>
+#include <map>
+
+#include "tools/contentbuild/DeviceProfiles.h"
+#include "tools/contentbuild/StableUuid.h"
+
+namespace cf::content {
+
+namespace {
+
+const char* nodeTypeName(NodeKind k) {
+  switch (k) {
+    case NodeKind::GameWorld:
+      return "LHGameWorldNode";
+    case NodeKind::UI:
+      return "LHUINode";
+    case NodeKind::BackUI:
+      return "LHBackUINode";
+    case NodeKind::Node:
+      return "LHNode";
+    case NodeKind::Sprite:
+      return "LHSprite";
+    case NodeKind::Asset:
+      return "LHAsset";
+  }
+  return "LHNode";
+}
+
+bool isLayer(NodeKind k) {
+  return k == NodeKind::GameWorld || k == NodeKind::UI || k == NodeKind::BackUI;
+}
+
+// Keys every placed node carries, with the editor's neutral values, so a
+// document never relies on the runtime's reading of a missing key.
+struct DefaultKey {
+  const char* key;
+  const char* value;
+};
+const DefaultKey kPlacedDefaults[] = {
+    {"anchor", "{0.5,0.5}"},
+    {"scale", "{1,1}"},
+    {"colorOverlay", "{{1,1},{1,1}}"},
+};
+
+class Writer {
+ public:
+  Writer(const DocumentSpec& doc, const WriteContext& ctx, BuildErrors& errors)
+      : doc_(doc), ctx_(ctx), errors_(errors) {}
+
+  ValueMap root();
+
+ private:
+  void error(int line, std::string message) {
+    errors_.push_back({doc_.file, line, std::move(message)});
+  }
+  ValueVector children(const std::vector<NodeSpec>& nodes, const std::string& parentPath,
+                       bool topLevel);
+  ValueMap node(const NodeSpec& n, const std::string& path, bool topLevel);
+  void sprite(const NodeSpec& n, ValueMap& out);
+  ValueMap physics(const PhysicsSpec& p);
+  ValueMap animation(const AnimationSpec& a, const std::string& uuid);
+
+  const DocumentSpec& doc_;
+  const WriteContext& ctx_;
+  BuildErrors& errors_;
+};
+
+ValueMap unitRectKeyed(const std::vector<double>& r) {
+  ValueMap m;
+  m["general"] = Value(formatRect(r[0], r[1], r[2], r[3]));
+  return m;
+}
+
+ValueMap Writer::root() {
+  ValueMap root;
+  root["name"] = Value(doc_.name);
+  root["uuid"] = Value(stableUuid(doc_.name, ""));
+  root["children"] = Value(children(doc_.children, "", true));
+  if (doc_.type == DocumentSpec::Type::Asset) return root;
+
+  root["aspect"] = Value(doc_.aspect);
+  root["designResolution"] = Value(formatPoint(doc_.designWidth, doc_.designHeight));
+  ValueVector devices;
+  for (const DeviceProfile& d : deviceProfiles()) {
+    ValueMap dev;
+    dev["size"] = Value(formatPoint(d.width, d.height));
+    dev["ratio"] = Value(d.ratio);
+    dev["suffix"] = Value(d.suffix);
+    devices.emplace_back(std::move(dev));
+  }
+  root["devices"] = Value(std::move(devices));
+  root["backgroundColor"] = Value(formatColor(doc_.background));
+  if (doc_.world) root["gameWorld"] = Value(unitRectKeyed(*doc_.world));
+  if (doc_.boundaries) {
+    root["physicsBoundaries"] = Value(unitRectKeyed(*doc_.boundaries));
+    bool hasWorld = false;
+    for (const NodeSpec& n : doc_.children) hasWorld |= n.kind == NodeKind::GameWorld;
+    if (!hasWorld) error(doc_.headerLine, "'boundaries' need a gameworld layer to hold them");
+  }
+  root["useGlobalGravity"] = Value(doc_.gravity.has_value());
+  if (doc_.gravity) {
+    double gx = (*doc_.gravity)[0], gy = (*doc_.gravity)[1];
+    double force = std::hypot(gx, gy);
+    root["globalGravityDirection"] =
+        Value(force > 0 ? formatPoint(gx / force, gy / force) : formatPoint(0, 0));
+    root["globalGravityForce"] = Value(force);
+  }
+  return root;
+}
+
+ValueVector Writer::children(const std::vector<NodeSpec>& nodes, const std::string& parentPath,
+                             bool topLevel) {
+  ValueVector out;
+  // Siblings sharing a name get "#1", "#2"... so each path, and uuid, is unique.
+  std::map<std::string, int> seen;
+  for (const NodeSpec& n : nodes) {
+    int k = seen[n.name]++;
+    std::string path = parentPath + "/" + n.name + (k ? "#" + std::to_string(k) : "");
+    out.emplace_back(node(n, path, topLevel));
+  }
+  return out;
+}
+
+ValueMap Writer::node(const NodeSpec& n, const std::string& path, bool topLevel) {
+  ValueMap out;
+  std::string uuid = stableUuid(doc_.name, path);
+  out["nodeType"] = Value(nodeTypeName(n.kind));
+  out["name"] = Value(n.name);
+  out["uuid"] = Value(uuid);
+  out["tags"] = Value(ValueVector{});
+  for (const auto& [key, v] : n.attrs) out[key] = v.value;
+  if (!isLayer(n.kind)) {
+    for (const DefaultKey& d : kPlacedDefaults)
+      if (!out.count(d.key)) out[d.key] = Value(d.value);
+    // Centred unless placed: the design's centre at the top level, the
+    // parent's centre below it.
+    if (!out.count("generalPosition"))
+      out["generalPosition"] = Value(topLevel ? "{0.5,0.5}" : "{0,0}");
+    if (!out.count("alpha")) out["alpha"] = Value(255);
+    if (!out.count("rotation")) out["rotation"] = Value(0);
+    if (!out.count("zOrder")) out["zOrder"] = Value(0);
+  }
+  if (n.kind == NodeKind::Sprite) sprite(n, out);
+  if (n.kind == NodeKind::Asset) {
+    std::string file = out["assetFile"].asString();
+    const std::string ext = ".lhasset";
+    if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+      error(n.line, "asset '" + n.name + "': file= names an asset document, e.g. zone1.lhasset");
+    else if (!ctx_.assetFiles.count(file))
+      error(n.line, "asset '" + n.name + "' uses '" + file + "', but there is no " +
+                        file.substr(0, file.size() - ext.size()) + ".asset document");
+    if (!out.count("size")) out["size"] = Value("{0,0}");
+  }
+  if (n.kind == NodeKind::Node && !out.count("size")) out["size"] = Value("{0,0}");
+  if (n.userPropertyName) {
+    out["userPropertyName"] = Value(*n.userPropertyName);
+    out["userPropertyInfo"] = Value(n.userPropertyInfo);
+  }
+  if (n.physics) out["nodePhysics"] = Value(physics(*n.physics));
+  if (!n.animations.empty()) {
+    ValueVector anims;
+    for (const AnimationSpec& a : n.animations) anims.emplace_back(animation(a, uuid));
+    out["animations"] = Value(std::move(anims));
+  }
+  out["children"] = Value(children(n.children, path, false));
+  return out;
+}
+
+void Writer::sprite(const NodeSpec& n, ValueMap& out) {
+  bool fromSheet = out.count("spriteName") != 0;
+  if (!out.count("relativeImagePath"))
+    out["relativeImagePath"] = Value(fromSheet ? "Publish/" : "Images/");
+  std::string folder = out["relativeImagePath"].asString();
+  std::string file = out["imageFileName"].asString();
+  if (!folder.empty() && folder.back() != '/') {
+    error(n.line, "path '" + folder + "' must end in '/'");
+    return;
+  }
+  if (!ctx_.art) return;
+  int w = 0, h = 0;
+  if (fromSheet) {
+    const ArtSheet* sheet = ctx_.art->findSheet(folder, file);
+    const ArtFrame* frame =
+        sheet ? ctx_.art->findFrame(*sheet, out["spriteName"].asString()) : nullptr;
+    if (!sheet) {
+      error(n.line, "sprite '" + n.name + "': no sheet '" + file + "' under " + folder);
+      return;
+    }
+    if (!frame) {
+      error(n.line, "sprite '" + n.name + "': sheet '" + file + "' has no frame '" +
+                        out["spriteName"].asString() + "'");
+      return;
+    }
+    w = frame->width, h = frame->height;
+  } else {
+    const ArtImage* image = ctx_.art->findImage(folder, file);
+    if (!image) {
+      std::string known;
+      for (const ArtImage& i : ctx_.art->images())
+        if (i.folder == folder) known += (known.empty() ? "" : ", ") + i.file;
+      error(n.line, "sprite '" + n.name + "': no image '" + file + "' under " + folder +
+                        (known.empty() ? "" : " (known: " + known + ")"));
+      return;
+    }
+    w = image->width, h = image->height;
+  }
+  // The picture decides a sprite's size; the runtime ignores "size" on
+  // sprites, so it is written for tools and readers only.
+  out["size"] = Value(formatPoint(w, h));
+}
+
+ValueMap Writer::physics(const PhysicsSpec& p) {
+  ValueMap out = p.body;
+  out["genericFixture"] = Value(p.genericFixture);
+  if (!p.ovalShape.empty()) out["ovalShape"] = Value(p.ovalShape);
+  return out;
+}
+
+ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid) {
+  ValueMap out;
+  out["name"] = Value(a.name);
+  out["fps"] = Value(a.fps);
+  out["repetitions"] = Value(a.repetitions);
+  out["active"] = Value(a.active);
+  int lastKey = 0;
+  ValueMap properties;
+  for (const TrackSpec& t : a.tracks) {
+    if (properties.count(t.type)) {
+      error(t.line, "animation '" + a.name + "' has two " + t.type + " tracks");
+      continue;
+    }
+    ValueVector frames;
+    for (const auto& [index, value] : t.keys) {
+      lastKey = std::max(lastKey, index);
+      ValueMap f;
+      f["frameIndex"] = Value(index);
+      if (t.perUuid) {
+        ValueMap byNode;
+        byNode[uuid] = value;
+        f[t.frameKey] = Value(std::move(byNode));
+      } else {
+        f[t.frameKey] = value;
+      }
+      frames.emplace_back(std::move(f));
+    }
+    ValueMap prop;
+    prop["type"] = Value(t.type);
+    prop["Frames"] = Value(std::move(frames));
+    properties[t.type] = Value(std::move(prop));
+  }
+  // Without an explicit length the animation ends on its last key frame.
+  out["totalFrames"] = Value(a.totalFrames > 0 ? a.totalFrames : double(lastKey));
+  out["properties"] = Value(std::move(properties));
+  return out;
+}
+
+}  // namespace
+
+std::string documentOutputPath(const DocumentSpec& doc) {
+  return "Publish/" + doc.name +
+         (doc.type == DocumentSpec::Type::Scene ? ".lhplist" : ".lhasset.plist");
+}
+
+ValueMap buildDocumentMap(const DocumentSpec& doc, const WriteContext& context,
+                          BuildErrors& errors) {
+  return Writer(doc, context, errors).root();
+}
+
+}  // namespace cf::content
