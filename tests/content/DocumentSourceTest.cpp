@@ -1,0 +1,234 @@
+// The document source language: what each line becomes in the built document,
+// and the one-line message each kind of mistake produces.
+
+#include <gtest/gtest.h>
+
+#include "tests/content/ContentTestSupport.h"
+#include "tools/contentbuild/DocumentParser.h"
+
+namespace cf::content::testing {
+namespace {
+
+const char* kHeader =
+    "scene t\n"
+    "design 1136x640\n"
+    "aspect 2\n";
+
+struct KeyCase {
+  const char* what;
+  const char* body;  // appended to kHeader
+  const char* path;
+  const char* expected;
+};
+
+const KeyCase kKeyCases[] = {
+    {"design resolution", "", "designResolution", "{1136,640}"},
+    {"aspect", "", "aspect", "2"},
+    {"first device", "", "devices/0/size", "{1136,640}"},
+    {"first device ratio", "", "devices/0/ratio", "1"},
+    {"first device suffix", "", "devices/0/suffix", "normal"},
+    {"second device", "", "devices/1/size", "{2272,1280}"},
+    {"second device ratio", "", "devices/1/ratio", "2"},
+    {"second device suffix", "", "devices/1/suffix", "hd"},
+    {"background colour keeps each byte after truncation", "background #FF8001\n",
+     "backgroundColor", "{{1,0.502},{0.004,1}}"},
+    {"black by default", "", "backgroundColor", "{{0,0},{0,1}}"},
+    {"game world rect", "world {{0,0},{1,1}}\n", "gameWorld/general", "{{0,0},{1,1}}"},
+    {"boundaries with spaces", "boundaries 0.1,0.2,0.8,0.6\ngameworld\n",
+     "physicsBoundaries/general", "{{0.1,0.2},{0.8,0.6}}"},
+    {"gravity on", "gravity 0,-10\n", "useGlobalGravity", "true"},
+    {"gravity direction is a unit vector", "gravity 0,-10\n", "globalGravityDirection", "{0,-1}"},
+    {"gravity force is its length", "gravity 6,-8\n", "globalGravityForce", "10"},
+    {"gravity off by default", "", "useGlobalGravity", "false"},
+    {"layer type", "gameworld\nui\nbackui\n", "children/1/nodeType", "LHUINode"},
+    {"layer default name", "backui\n", "children/0/name", "BackUI"},
+    {"layer named", "ui Overlay\n", "children/0/name", "Overlay"},
+    {"sprite type", "ui\n  sprite A image=OrvaneLogo.png\n", "children/0/children/0/nodeType",
+     "LHSprite"},
+    {"sprite image", "ui\n  sprite A image=OrvaneLogo.png\n", "children/0/children/0/imageFileName",
+     "OrvaneLogo.png"},
+    {"image folder defaults to Images/", "ui\n  sprite A image=OrvaneLogo.png\n",
+     "children/0/children/0/relativeImagePath", "Images/"},
+    {"sprite size from the art", "ui\n  sprite A image=OrvaneLogo.png\n",
+     "children/0/children/0/size", "{560,320}"},
+    {"unit position", "ui\n  sprite A image=OrvaneLogo.png pos=0.25,0.75\n",
+     "children/0/children/0/generalPosition", "{0.25,0.75}"},
+    {"top level centred by default", "sprite A image=OrvaneLogo.png\n",
+     "children/0/generalPosition", "{0.5,0.5}"},
+    {"nested centred on the parent by default", "ui\n  node G\n    sprite A image=OrvaneLogo.png\n",
+     "children/0/children/0/children/0/generalPosition", "{0,0}"},
+    {"anchor defaults to the centre", "sprite A image=OrvaneLogo.png\n", "children/0/anchor",
+     "{0.5,0.5}"},
+    {"anchor as written (y from the top)", "sprite A image=OrvaneLogo.png anchor=0,1\n",
+     "children/0/anchor", "{0,1}"},
+    {"alpha", "sprite A image=OrvaneLogo.png alpha=0\n", "children/0/alpha", "0"},
+    {"alpha defaults to opaque", "sprite A image=OrvaneLogo.png\n", "children/0/alpha", "255"},
+    {"fractional rotation", "sprite A image=OrvaneLogo.png rotation=12.5\n", "children/0/rotation",
+     "12.5"},
+    {"uniform scale", "sprite A image=OrvaneLogo.png scale=2\n", "children/0/scale", "{2,2}"},
+    {"scale per axis", "sprite A image=OrvaneLogo.png scale=-1,1\n", "children/0/scale", "{-1,1}"},
+    {"z order", "sprite A image=OrvaneLogo.png z=-3\n", "children/0/zOrder", "-3"},
+    {"tags in order", "sprite A image=OrvaneLogo.png tags=TAG_SHAPES,B\n", "children/0/tags/1",
+     "B"},
+    {"no tags is an empty array", "sprite A image=OrvaneLogo.png\n", "children/0/tags", "<array>"},
+    {"colour overlay", "sprite A image=OrvaneLogo.png color=#00FF00\n", "children/0/colorOverlay",
+     "{{0,1},{0,1}}"},
+    {"subclass", "node N subclass=GameHUDAsset\n", "children/0/subclassNodeType", "GameHUDAsset"},
+    {"plain node size", "node N size=100x50\n", "children/0/size", "{100,50}"},
+    {"asset instance", "asset Card file=zone1.lhasset pos=0.5,0.4\n", "children/0/assetFile",
+     "zone1.lhasset"},
+    {"asset type", "asset Card file=zone1.lhasset\n", "children/0/nodeType", "LHAsset"},
+    {"quoted text keeps spaces", "node N\n  user LevelPos note=\"two words\" level=3\n",
+     "children/0/userPropertyInfo/note", "two words"},
+    {"user property class", "node N\n  user LevelPos level=3\n", "children/0/userPropertyName",
+     "LevelPos"},
+    {"comments ignored", "# a comment\nnode N size=1x1 # trailing comment\n", "children/0/size",
+     "{1,1}"},
+    {"physics body type", "sprite A image=OrvaneLogo.png\n  physics type=dynamic\n",
+     "children/0/nodePhysics/type", "2"},
+    {"physics shape defaults to the node's rectangle",
+     "sprite A image=OrvaneLogo.png\n  physics type=dynamic\n", "children/0/nodePhysics/shape",
+     "0"},
+    {"physics gravity scale is written", "node N\n  physics type=dynamic\n",
+     "children/0/nodePhysics/gravityScale", "1"},
+    {"fixture mask is written", "node N\n  physics\n", "children/0/nodePhysics/genericFixture/mask",
+     "65535"},
+    {"fixture values", "node N\n  physics shape=circle\n    fixture friction=0.5 id=4\n",
+     "children/0/nodePhysics/genericFixture/friction", "0.5"},
+    {"oval polygons", "node N\n  physics shape=oval\n    polygon 0,0 10,0 10,10 0,10\n",
+     "children/0/nodePhysics/ovalShape/0/2", "{10,10}"},
+    {"animation name", "node N\n  anim Wave fps=30 repetitions=0 active\n",
+     "children/0/animations/0/name", "Wave"},
+    {"animation flag", "node N\n  anim Wave active\n", "children/0/animations/0/active", "true"},
+    {"animation length from the last key",
+     "node N\n  anim Fade\n    track opacity\n      key 0 255\n      key 30 0\n",
+     "children/0/animations/0/totalFrames", "30"},
+    {"key frame index", "node N\n  anim Fade\n    track opacity\n      key 0 255\n      key 30 0\n",
+     "children/0/animations/0/properties/LHOpacityProperty/Frames/1/frameIndex", "30"},
+    {"sprite frame key holds the name",
+     "node N\n  anim Look\n    track frame\n      key 0 star_on\n",
+     "children/0/animations/0/properties/LHSpriteFrameProperty/Frames/0/spriteSheetName",
+     "star_on"},
+};
+
+TEST(DocumentSource, LinesBecomeDocumentKeys) {
+  for (const KeyCase& c : kKeyCases) {
+    BuiltDocument doc = buildSource(std::string(kHeader) + c.body);
+    ASSERT_TRUE(doc.errors.empty()) << c.what << "\n" << errorsText(doc.errors);
+    ASSERT_TRUE(doc.root) << c.what;
+    EXPECT_EQ(doc.at(c.path), c.expected) << c.what;
+  }
+}
+
+TEST(DocumentSource, AssetDocumentsHoldOnlyTheirNodes) {
+  BuiltDocument doc = buildSource("asset zone1\nsprite Card image=OrvaneLogo.png\n", "zone1.asset");
+  ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
+  EXPECT_EQ(doc.at("children/0/name"), "Card");
+  EXPECT_EQ(doc.at("devices"), "<missing>");
+  EXPECT_EQ(doc.at("designResolution"), "<missing>");
+  EXPECT_EQ(documentOutputPath(parseDocument("asset zone1\n", "zone1.asset", doc.errors)),
+            "Publish/zone1.lhasset.plist");
+  EXPECT_EQ(documentOutputPath(parseDocument("scene MainMenu\n", "x", doc.errors)),
+            "Publish/MainMenu.lhplist");
+}
+
+struct ErrorCase {
+  const char* what;
+  const char* file;
+  const char* source;
+  const char* expected;  // the first message, exactly
+};
+
+const ErrorCase kErrorCases[] = {
+    {"no header", "t.scene", "sprite A image=OrvaneLogo.png\n",
+     "t.scene:1: a document starts with 'scene NAME' or 'asset NAME'"},
+    {"empty file", "t.scene", "# nothing\n",
+     "t.scene: empty document; expected 'scene NAME' or 'asset NAME'"},
+    {"name differs from file", "logo.scene", "scene other\n",
+     "logo.scene:1: document name 'other' differs from its file name 'logo'"},
+    {"scene in an asset file", "t.asset", "scene t\n",
+     "t.asset:1: a .asset file must start with 'asset NAME'"},
+    {"unknown top-level line", "t.scene", "scene t\nsprit A\n",
+     "t.scene:2: unknown line 'sprit'; expected one of: design, aspect, background, world, "
+     "boundaries, gravity, gameworld, ui, backui, node, sprite, asset"},
+    {"bad design", "t.scene", "scene t\ndesign 1136\n",
+     "t.scene:2: 'design' expects WxH, got '1136'"},
+    {"aspect out of range", "t.scene", "scene t\naspect 3\n",
+     "t.scene:2: 'aspect' expects 0, 1 or 2, got '3'"},
+    {"bad colour", "t.scene", "scene t\nbackground #12345\n",
+     "t.scene:2: 'background' expects #RRGGBB, got '#12345'"},
+    {"directive takes one value", "t.scene", "scene t\ngravity 0 -10\n",
+     "t.scene:2: 'gravity' takes one value: x,y in m/s²"},
+    {"directive in an asset", "t.asset", "asset t\ndesign 10x10\n",
+     "t.asset:2: 'design' belongs in a scene; an asset has only nodes"},
+    {"bad point", "t.scene", "scene t\nsprite A image=OrvaneLogo.png pos=0.5\n",
+     "t.scene:2: 'pos' expects x,y, got '0.5'"},
+    {"number with junk", "t.scene", "scene t\nsprite A image=OrvaneLogo.png alpha=12px\n",
+     "t.scene:2: 'alpha' expects a number, got '12px'"},
+    {"attribute of another kind", "t.scene", "scene t\nnode N image=x.png\n",
+     "t.scene:2: 'node' does not take 'image'"},
+    {"attribute twice", "t.scene", "scene t\nnode N z=1 z=2\n", "t.scene:2: 'z' given twice"},
+    {"sprite without image", "t.scene", "scene t\nsprite A\n",
+     "t.scene:2: sprite 'A' needs image=FILE"},
+    {"node without name", "t.scene", "scene t\nnode\n", "t.scene:2: 'node' needs a name"},
+    {"two names", "t.scene", "scene t\nnode A B\n",
+     "t.scene:2: 'node' takes one name, then key=value attributes; got 'B'"},
+    {"layer nested", "t.scene", "scene t\nui\n  ui Inner\n",
+     "t.scene:3: 'ui' is a layer and belongs at the top level"},
+    {"tab indentation", "t.scene", "scene t\nui\n\tnode N\n",
+     "t.scene:3: tab in indentation; indent with spaces"},
+    {"dedent to an unused column", "t.scene", "scene t\nui\n    node A\n  node B\n",
+     "t.scene:4: indentation does not match any enclosing line"},
+    {"unterminated quote", "t.scene", "scene t\nnode N\n  user P a=\"open\n",
+     "t.scene:3: unterminated quoted text"},
+    {"unknown line in a node", "t.scene", "scene t\nnode N\n  bogus\n",
+     "t.scene:3: unknown line 'bogus' inside a node; expected one of: node, sprite, asset, "
+     "physics, anim, user"},
+    {"unknown image", "t.scene", "scene t\nsprite A image=Nope.png\n",
+     "t.scene:2: sprite 'A': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, "
+     "ZelkovaLogo.png)"},
+    {"image folder without slash", "t.scene",
+     "scene t\nsprite A image=OrvaneLogo.png path=Images\n",
+     "t.scene:2: path 'Images' must end in '/'"},
+    {"unknown sheet", "t.scene", "scene t\nsprite A image=Shapes.png frame=box\n",
+     "t.scene:2: sprite 'A': no sheet 'Shapes.png' under Publish/"},
+    {"missing asset document", "t.scene", "scene t\nasset C file=zone9.lhasset\n",
+     "t.scene:2: asset 'C' uses 'zone9.lhasset', but there is no zone9.asset document"},
+    {"asset file is not an asset", "t.scene", "scene t\nasset C file=zone1.plist\n",
+     "t.scene:2: asset 'C': file= names an asset document, e.g. zone1.lhasset"},
+    {"boundaries without a world", "t.scene", "scene t\nboundaries {{0,0},{1,1}}\n",
+     "t.scene:1: 'boundaries' need a gameworld layer to hold them"},
+    {"unknown body type", "t.scene", "scene t\nnode N\n  physics type=floaty\n",
+     "t.scene:3: 'type' expects static|kinematic|dynamic, got 'floaty'"},
+    {"unknown physics key", "t.scene", "scene t\nnode N\n  physics mass=3\n",
+     "t.scene:3: 'physics' does not take 'mass'"},
+    {"two physics lines", "t.scene", "scene t\nnode N\n  physics\n  physics\n",
+     "t.scene:4: node 'N' already has a physics line"},
+    {"physics on a layer", "t.scene", "scene t\nui\n  physics\n",
+     "t.scene:3: layers carry no physics body"},
+    {"polygon too short", "t.scene", "scene t\nnode N\n  physics shape=oval\n    polygon 0,0 1,1\n",
+     "t.scene:4: 'polygon' takes at least three points x,y"},
+    {"key frames out of order", "t.scene",
+     "scene t\nnode N\n  anim A\n    track rotation\n      key 10 0\n      key 5 90\n",
+     "t.scene:6: key frames must increase; 5 follows 10"},
+    {"unknown track", "t.scene", "scene t\nnode N\n  anim A\n    track colour\n",
+     "t.scene:4: 'track' takes one of: position, rotation, scale, opacity, frame"},
+    {"bad key value", "t.scene", "scene t\nnode N\n  anim A\n    track position\n      key 0 3\n",
+     "t.scene:5: 'position' key expects x,y, got '3'"},
+    {"two tracks of one kind", "t.scene",
+     "scene t\nnode N\n  anim A\n    track opacity\n    track opacity\n",
+     "t.scene:5: animation 'A' has two LHOpacityProperty tracks"},
+    {"negative repetitions", "t.scene", "scene t\nnode N\n  anim A repetitions=-1\n",
+     "t.scene:3: 'repetitions' expects a whole number >= 0 (0 repeats forever), got '-1'"},
+};
+
+TEST(DocumentSource, MistakesGiveOneLineWithFileAndLine) {
+  for (const ErrorCase& c : kErrorCases) {
+    BuiltDocument doc = buildSource(c.source, c.file);
+    ASSERT_FALSE(doc.errors.empty()) << c.what;
+    EXPECT_EQ(doc.errors.front().format(), c.expected) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace cf::content::testing
