@@ -139,7 +139,10 @@ Vec2 Director::convertToUI(const Vec2& worldPoint) const {
 void Director::mainLoop(float dt) {
   if (animating_) {
     if (nextScene_) setNextScene();
-    scheduler_->update(dt);
+    // Paused: time stands still for callbacks, actions and animations, but
+    // the frame is still drawn.
+    deltaTime_ = paused_ ? 0.0f : dt;
+    if (!paused_) scheduler_->update(dt);
     totalTime_ += dt;
     ++totalFrames_;
     drawScene();
@@ -191,6 +194,8 @@ void Director::reset() {
   animating_ = true;
   endRequested_ = false;
   displayStats_ = false;
+  paused_ = false;
+  deltaTime_ = 0.0f;
 }
 
 }  // namespace cf
