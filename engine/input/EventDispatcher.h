@@ -2,6 +2,8 @@
 // Delivers input events to listeners. Scene-graph listeners are ordered by
 // their node's draw order, front-most first; fixed-priority listeners with a
 // negative priority come before them and positive ones after (lower first).
+// Listeners that are disabled, paused, or whose node is not running get
+// nothing. When a node dies its listeners are removed.
 
 #include <memory>
 

@@ -14,6 +14,8 @@
 // step over the view scrolls it by kWheelStep and is not passed on to
 // listeners behind the view.
 
+#include <cmath>
+
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
