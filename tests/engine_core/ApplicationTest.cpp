@@ -1,0 +1,193 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 480x320 design shown in the frame; the clear colour turns from red to
+// blue on the 30th frame, and every touch and key release is recorded.
+class ProbeApp : public Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    Director* d = Director::getInstance();
+    d->getOpenGLView()->setDesignResolutionSize(480, 320, ResolutionPolicy::SHOW_ALL);
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    scene->schedule(
+        [this, d](float) {
+          ++frames;
+          d->setClearColor(frames >= 30 ? Color4F(0, 0, 1, 1) : Color4F(1, 0, 0, 1));
+        },
+        0, "probe");
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](Touch* t, Event*) {
+      log.push_back("began " + point(t->getLocation()));
+      return true;
+    };
+    touches->onTouchMoved = [this](Touch* t, Event*) {
+      log.push_back("moved " + point(t->getLocation()));
+    };
+    touches->onTouchEnded = [this](Touch* t, Event*) {
+      log.push_back("ended " + point(t->getLocation()) + " at frame " + std::to_string(frames));
+    };
+    d->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, scene);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode k, Event*) {
+      log.push_back(k == EventKeyboard::KeyCode::KEY_BACK ? "back" : "key");
+    };
+    d->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    return true;
+  }
+  static std::string point(Vec2 p) {
+    return std::to_string(int(std::lround(p.x))) + "," + std::to_string(int(std::lround(p.y)));
+  }
+  int frames = 0;
+  std::vector<std::string> log;
+};
+
+int runApp(ProbeApp& app, std::vector<std::string> args) {
+  args.insert(args.begin(), "cairnfall");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return app.run(int(argv.size()), argv.data());
+}
+
+fs::path tempDir() {
+  fs::path dir = fs::path(CF_TEST_BINARY_DIR) / "engine_core_app";
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+uint32_t centrePixel(const std::string& png) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  uint32_t p = static_cast<const uint32_t*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
+  SDL_FreeSurface(s);
+  return p;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Application, BadCommandLineExitsWithTwo) {
+  ProbeApp app;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runApp(app, {"--frames", "ten"}), 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("cairnfall: bad value 'ten' for --frames", 0), 0u) << err;
+  EXPECT_NE(err.find("usage: cairnfall"), std::string::npos);
+  EXPECT_EQ(app.frames, 0);
+}
+
+TEST(Application, VersionAndHelp) {
+  ProbeApp app;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runApp(app, {"--version"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("cairnfall ") + CF_VERSION + "\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runApp(app, {"--help"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("usage: cairnfall", 0), 0u);
+}
+
+TEST(Application, BadScriptNamesFileAndLine) {
+  std::string script = writeFile(tempDir() / "bad.txt", "0 down 1 2\n1 wiggle\n");
+  ProbeApp app;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runApp(app, {"--headless", "--script", script}), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "cairnfall: " + script + ":2: unknown command 'wiggle'\n");
+}
+
+TEST(Application, HeadlessScriptReachesListenersInDesignPoints) {
+  // 960x640 frame: the 480x320 design at scale 2, so pixels round cleanly.
+  std::string script = writeFile(tempDir() / "touch.txt",
+                                 "# press, drag, release, then the back key\n"
+                                 "0.1 down 100 50\n"
+                                 "0.2 move 120 60\n"
+                                 "0.5 up 120 60\n"
+                                 "0.6 key down escape\n"
+                                 "0.6 key up escape\n");
+  ProbeApp app;
+  EXPECT_EQ(runApp(app, {"--headless", "--window", "960x640", "--script", script}), 0);
+  // The release at 0.5 s arrives before the frame starting at 0.5 s, after
+  // 30 frames have run.
+  EXPECT_EQ(app.log, (std::vector<std::string>{"began 100,50", "moved 120,60",
+                                               "ended 120,60 at frame 30", "back"}));
+  // No --frames: the script's last event plus one second.
+  EXPECT_EQ(app.frames, 96);
+}
+
+TEST(Application, QuitInTheScriptStopsTheRun) {
+  std::string script = writeFile(tempDir() / "quit.txt", "0.2 quit\n");
+  ProbeApp app;
+  EXPECT_EQ(runApp(app, {"--headless", "--frames", "1000", "--script", script}), 0);
+  EXPECT_EQ(app.frames, 12);
+}
+
+TEST(Application, ScreenshotsComeFromTheFrameThatReachesTheirTime) {
+  fs::path dir = tempDir();
+  auto shot = [&](const char* name) { return (dir / name).string(); };
+  for (const char* n : {"a.png", "b.png", "c.png", "d.png"}) fs::remove(dir / n);
+  std::vector<std::string> args = {"--headless",
+                                   "--window",
+                                   "96x64",
+                                   "--frames",
+                                   "40",
+                                   "--screenshot",
+                                   "0.48:" + shot("a.png"),
+                                   "--screenshot",
+                                   "0.49:" + shot("b.png"),
+                                   "--screenshot",
+                                   "0.5:" + shot("c.png")};
+  ProbeApp first;
+  ASSERT_EQ(runApp(first, args), 0);
+  EXPECT_EQ(first.frames, 40);
+  EXPECT_EQ(centrePixel(shot("a.png")), 0xffff0000u);  // frame 29 ends at 0.483 s
+  EXPECT_EQ(centrePixel(shot("b.png")), 0xff0000ffu);  // frame 30 ends at 0.5 s
+  EXPECT_EQ(centrePixel(shot("c.png")), 0xff0000ffu);
+  fs::rename(dir / "c.png", dir / "d.png");
+  ProbeApp second;
+  ASSERT_EQ(runApp(second, args), 0);
+  EXPECT_EQ(readAll(shot("c.png")), readAll(shot("d.png")));
+  EXPECT_FALSE(readAll(shot("c.png")).empty());
+}
+
+TEST(Application, ScreenshotPastTheDefaultLengthExtendsTheRun) {
+  fs::path png = tempDir() / "late.png";
+  fs::remove(png);
+  ProbeApp app;
+  ASSERT_EQ(runApp(app, {"--headless", "--window", "32x32", "--screenshot", "12:" + png.string()}),
+            0);
+  EXPECT_EQ(app.frames, 720);
+  EXPECT_TRUE(fs::exists(png));
+}
+
+}  // namespace
+}  // namespace cf
