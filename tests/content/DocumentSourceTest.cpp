@@ -53,6 +53,8 @@ const KeyCase kKeyCases[] = {
      "children/0/children/0/size", "{560,320}"},
     {"unit position", "ui\n  sprite A image=OrvaneLogo.png pos=0.25,0.75\n",
      "children/0/children/0/generalPosition", "{0.25,0.75}"},
+    {"position on one screen", "sprite A image=OrvaneLogo.png pos@2272x1280=0.4,0.6\n",
+     "children/0/devicePositions/2272x1280", "{0.4,0.6}"},
     {"top level centred by default", "sprite A image=OrvaneLogo.png\n",
      "children/0/generalPosition", "{0.5,0.5}"},
     {"nested centred on the parent by default", "ui\n  node G\n    sprite A image=OrvaneLogo.png\n",
@@ -163,6 +165,9 @@ const ErrorCase kErrorCases[] = {
      "t.asset:2: 'design' belongs in a scene; an asset has only nodes"},
     {"bad point", "t.scene", "scene t\nsprite A image=OrvaneLogo.png pos=0.5\n",
      "t.scene:2: 'pos' expects x,y, got '0.5'"},
+    {"screen size not whole", "t.scene", "scene t\nsprite A image=OrvaneLogo.png pos@20.5x10=0,0\n",
+     "t.scene:2: 'pos@20.5x10' expects pos@WIDTHxHEIGHT=x,y with whole pixel sizes, got "
+     "'pos@20.5x10=0,0'"},
     {"number with junk", "t.scene", "scene t\nsprite A image=OrvaneLogo.png alpha=12px\n",
      "t.scene:2: 'alpha' expects a number, got '12px'"},
     {"attribute of another kind", "t.scene", "scene t\nnode N image=x.png\n",

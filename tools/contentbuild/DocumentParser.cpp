@@ -243,6 +243,7 @@ class Parser {
   void documentLine(const SourceLine& line, DocumentSpec& doc);
   bool node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeSpec& out);
   void nodeLine(const SourceLine& line, NodeSpec& node);
+  bool devicePosition(const SourceLine& line, const SourceAttribute& a, NodeSpec& out);
   void physics(const SourceLine& line, NodeSpec& node);
   void animation(const SourceLine& line, NodeSpec& node);
   void track(const SourceLine& line, AnimationSpec& anim);
@@ -398,6 +399,10 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
   }
   bool ok = true;
   for (const auto& a : line.attributes) {
+    if (a.key.rfind("pos@", 0) == 0 && (bit(rule.kind) & kPlaced)) {
+      ok &= devicePosition(line, a, out);
+      continue;
+    }
     const AttributeRule* found = nullptr;
     for (const auto& r : kNodeAttributes)
       if (a.key == r.key) found = &r;
@@ -428,6 +433,29 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
   }
   for (const auto& child : line.children) nodeLine(child, out);
   return ok;
+}
+
+// pos@WxH=x,y: the unit position on a screen of W by H pixels, overriding
+// pos= there ("devicePositions").
+bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, NodeSpec& out) {
+  std::string screen = a.key.substr(4);
+  auto size = parseSize(screen);
+  auto point = convert(Kind::Point, a.value);
+  bool whole = size && (*size)[0] > 0 && (*size)[1] > 0 && std::trunc((*size)[0]) == (*size)[0] &&
+               std::trunc((*size)[1]) == (*size)[1] && screen.find('x') != std::string::npos;
+  if (!whole || !point) {
+    error(line.line, "'" + a.key + "' expects pos@WIDTHxHEIGHT=x,y with whole pixel sizes, got '" +
+                         a.key + "=" + a.value + "'");
+    return false;
+  }
+  std::string key = std::to_string(int((*size)[0])) + "x" + std::to_string(int((*size)[1]));
+  SpecValue& slot = out.attrs["devicePositions"];
+  if (slot.value.isNull()) slot = SpecValue{Value(ValueMap{}), line.line};
+  if (!slot.value.asValueMap().emplace(key, *point).second) {
+    error(line.line, "'" + a.key + "' given twice");
+    return false;
+  }
+  return true;
 }
 
 void Parser::nodeLine(const SourceLine& line, NodeSpec& n) {
