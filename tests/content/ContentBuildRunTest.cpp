@@ -166,4 +166,26 @@ TEST_F(ContentBuildRun, BrokenSourceReportsFileLineAndWritesNothing) {
   EXPECT_NE(help.output.find("usage: contentbuild"), std::string::npos);
 }
 
+TEST_F(ContentBuildRun, RemovedSourcesTakeTheirOutputsAlong) {
+  fs::path src = out_ / "src";
+  fs::path res = out_ / "res";
+  fs::create_directories(src / "documents");
+  fs::create_directories(res);
+  std::ofstream(res / "keep.txt") << "not ours";
+  std::ofstream(src / "documents/first.scene") << "scene first\n";
+  std::string a = "--src \"" + src.string() + "\" --out \"" + res.string() + "\"";
+  ASSERT_EQ(run(a).status, 0);
+  ASSERT_TRUE(fs::exists(res / "Publish/first.lhplist"));
+
+  fs::rename(src / "documents/first.scene", src / "documents/second.scene");
+  std::ofstream(src / "documents/second.scene") << "scene second\n";
+  RunResult r = run(a);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(fs::exists(res / "Publish/first.lhplist"));
+  EXPECT_TRUE(fs::exists(res / "Publish/second.lhplist"));
+  EXPECT_TRUE(fs::exists(res / "keep.txt"));
+  EXPECT_TRUE(fs::exists(res / "Images/normal/OrvaneLogo.png"));
+  EXPECT_NE(r.output.find(", 1 removed"), std::string::npos) << r.output;
+}
+
 }  // namespace

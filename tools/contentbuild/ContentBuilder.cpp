@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/data/Plist.h"
 #include "tools/contentbuild/ArtRegistry.h"
@@ -19,6 +20,9 @@ namespace cf::content {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The files the last build wrote, one relative path a line.
+const char* const kManifest = ".contentbuild-files";
 
 struct FontCopy {
   const char* from;
@@ -142,10 +146,32 @@ BuildReport buildContent(const BuildOptions& options) {
 
   if (!report.errors.empty()) return report;
   OutputTree tree(options.output);
+  std::set<std::string> produced;
   for (const PendingFile& f : pending) {
     std::string error;
     if (!tree.write(f.path, f.bytes, &error)) report.errors.push_back({f.path, 0, error});
+    produced.insert(f.path);
   }
+  // Files an earlier build wrote that no source produces any more (a renamed
+  // scene, a removed image) would still be found by the game: remove them.
+  // Only files listed in the manifest are ever removed.
+  bool manifestOk = false;
+  std::string previous = readFile(options.output / kManifest, manifestOk);
+  size_t pos = 0;
+  while (manifestOk && pos < previous.size()) {
+    size_t end = previous.find('\n', pos);
+    if (end == std::string::npos) end = previous.size();
+    std::string path = previous.substr(pos, end - pos);
+    pos = end + 1;
+    if (path.empty() || produced.count(path) || path.find("..") != std::string::npos) continue;
+    std::error_code ec;
+    if (fs::remove(options.output / path, ec)) ++report.removed;
+  }
+  std::string manifest;
+  for (const std::string& p : produced) manifest += p + "\n";
+  std::string error;
+  if (report.errors.empty() && !tree.write(kManifest, manifest, &error))
+    report.errors.push_back({kManifest, 0, error});
   report.written = tree.written();
   report.unchanged = tree.unchanged();
   return report;

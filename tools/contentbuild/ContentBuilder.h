@@ -8,7 +8,8 @@
 //   DejaVu fonts                      → fonts/Bold.ttf, fonts/Regular.ttf
 //
 // Nothing is written when any source has an error, so a broken edit never
-// leaves a half-updated tree behind.
+// leaves a half-updated tree behind. Outputs of earlier builds that no source
+// makes any more are removed (tracked in <out>/.contentbuild-files).
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,7 @@ struct BuildReport {
   int documents = 0;
   int written = 0;
   int unchanged = 0;
+  int removed = 0;  // outputs of an earlier build that no source makes any more
 };
 
 BuildReport buildContent(const BuildOptions& options);

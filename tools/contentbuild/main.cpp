@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.format().c_str());
   if (!report.errors.empty()) return 1;
   if (!quiet)
-    std::printf("contentbuild: %d documents; %d files written, %d unchanged\n", report.documents,
-                report.written, report.unchanged);
+    std::printf("contentbuild: %d documents; %d files written, %d unchanged, %d removed\n",
+                report.documents, report.written, report.unchanged, report.removed);
   return 0;
 }
