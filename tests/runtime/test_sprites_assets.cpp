@@ -1,0 +1,279 @@
+// Sprites (sheet caching, body descriptions, size, transforms passed on to
+// children) and assets (one read per scene, missing documents, the world
+// left unzoomed while an asset builds).
+#include <box2d/b2_body.h>
+#include <gtest/gtest.h>
+
+#include "RuntimeTestSupport.h"
+#include "runtime/LHAsset.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/LHNode.h"
+#include "runtime/LHNodeTypeRegistry.h"
+#include "runtime/LHScene.h"
+#include "runtime/LHSprite.h"
+#include "runtime/physics/LHGameWorldNode.h"
+
+namespace cf {
+namespace {
+
+using namespace testing_support;
+
+TEST(LHSpriteSheets, DescriptionPathReplacesOnlyTheLastExtension) {
+  struct Case {
+    std::string image, description;
+  } cases[] = {
+      {"Publish/hd/pack.blue.png", "Publish/hd/pack.blue.plist"},
+      {"Publish/hd/Shapes.png", "Publish/hd/Shapes.plist"},
+      {"Pub.lish/hd/Shapes", "Pub.lish/hd/Shapes.plist"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LHSprite::sheetDescriptionPath(c.image), c.description);
+}
+
+class SpritesScene : public ::testing::Test {
+ protected:
+  void SetUp() override { startEngine(1024, 768); }
+  RefPtr<LHScene> load() {
+    std::size_t before = LHSprite::sheetDescriptionReadCount();
+    RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/sprites.lhplist");
+    reads = LHSprite::sheetDescriptionReadCount() - before;
+    return s;
+  }
+  std::size_t reads = 0;
+};
+
+TEST_F(SpritesScene, DocumentSpritesReadTheirSheetOncePerScene) {
+  RefPtr<LHScene> s = load();
+  ASSERT_TRUE(s);
+  // "sized" loads the sheet; "second" finds its frame and the body info.
+  EXPECT_EQ(reads, 1u);
+  auto* sized = dynamic_cast<LHSprite*>(s->getChildNodeWithName("sized"));
+  ASSERT_NE(sized, nullptr);
+  EXPECT_EQ(sized->getImageFilePath(), "Publish/hd/pack.blue.png");
+  EXPECT_EQ(sized->getSpriteFrameName(), "square");
+  EXPECT_EQ(sized->getContentSize(), Size(64, 64));  // "size" {10,10} does not last
+  EXPECT_TRUE(s->hasEditorBodyInfoForImageFilePath("Publish/hd/pack.blue.png"));
+  EXPECT_NE(s->getEditorBodyInfoForSpriteName("square", "Publish/hd/pack.blue.png"), nullptr);
+  EXPECT_EQ(s->getEditorBodyInfoForSpriteName("plain", "Publish/hd/pack.blue.png"), nullptr);
+
+  // The frames stay cached, but a new scene has no body information yet, so
+  // its first sprite of the sheet reads the description again.
+  RefPtr<LHScene> again = load();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(reads, 1u);
+  EXPECT_TRUE(again->hasEditorBodyInfoForImageFilePath("Publish/hd/pack.blue.png"));
+}
+
+TEST_F(SpritesScene, FailedPictureDropsTheNodeAndItsSubtree) {
+  auto sprite = [](const std::string& name, const std::string& keys) {
+    return node("LHSprite", name,
+                str("relativeImagePath", "Publish/") + keys +
+                    arr("children", node("LHNode", name + "Child")));
+  };
+  std::string path = writeDocument(
+      "broken.lhplist",
+      scene(sprite("noFrame", str("imageFileName", "pack.blue.png") + str("spriteName", "nope")) +
+            sprite("noSheet", str("imageFileName", "gone.png") + str("spriteName", "square")) +
+            sprite("noImage", str("imageFileName", "gone.png")) +
+            sprite("fine", str("imageFileName", "box.png"))));
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
+  ASSERT_TRUE(s);
+  for (const char* name : {"noFrame", "noFrameChild", "noImage", "noImageChild"})
+    EXPECT_EQ(s->getChildNodeWithName(name), nullptr) << name;
+  EXPECT_NE(s->getChildNodeWithName("fineChild"), nullptr);
+  // The frame was cached by "noFrame"'s sheet, so a missing sheet image does
+  // not stop it.
+  EXPECT_NE(s->getChildNodeWithName("noSheetChild"), nullptr);
+  // A sheet whose image is missing records nothing for the scene.
+  EXPECT_FALSE(s->hasEditorBodyInfoForImageFilePath("Publish/hd/gone.png"));
+}
+
+TEST_F(SpritesScene, SpritesMadeByCode) {
+  RefPtr<LHScene> s = load();
+  ASSERT_TRUE(s);
+  Node* world = s->getGameWorldNode();
+  std::size_t before = LHSprite::sheetDescriptionReadCount();
+  LHSprite* withBody = LHSprite::createWithSpriteName("square", "pack.blue.png", "Publish/", world);
+  LHSprite* without = LHSprite::createWithSpriteName("plain", "pack.blue.png", "Publish/", world);
+  EXPECT_EQ(LHSprite::sheetDescriptionReadCount() - before, 2u);  // read on every call
+  ASSERT_NE(withBody, nullptr);
+  ASSERT_NE(without, nullptr);
+  EXPECT_EQ(withBody->getName(), "square");
+  EXPECT_EQ(withBody->getParent(), world);
+  EXPECT_EQ(withBody->getImageFilePath(), "Publish/hd/pack.blue.png");
+  EXPECT_NE(withBody->getBox2dBody(), nullptr);
+  EXPECT_EQ(without->getBox2dBody(), nullptr);
+  EXPECT_EQ(LHSprite::createWithSpriteName("noSuchFrame", "pack.blue.png", "Publish/", world),
+            nullptr);
+
+  LHSprite* picture = LHSprite::createWithFile("box.png", "Publish/", world);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->getContentSize(), Size(100, 50));
+  EXPECT_EQ(picture->getImageFilePath(), "");
+  EXPECT_EQ(picture->getName(), "");
+  EXPECT_EQ(picture->getParent(), world);
+  EXPECT_EQ(LHSprite::createWithFile("none.png", "Publish/", world), nullptr);
+}
+
+// Records the values its parent re-applies to it.
+class Recorder : public Node {
+ public:
+  void setPosition(const Vec2& p) override {
+    calls.push_back("position");
+    Node::setPosition(p);
+  }
+  void setRotation(float r) override {
+    calls.push_back("rotation");
+    Node::setRotation(r);
+  }
+  void setScaleX(float s) override {
+    calls.push_back("scaleX");
+    Node::setScaleX(s);
+  }
+  void setScaleY(float s) override {
+    calls.push_back("scaleY");
+    Node::setScaleY(s);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(SpritesScene, TransformSettersReapplyChildValues) {
+  RefPtr<LHScene> s = load();
+  ASSERT_TRUE(s);
+  Node* mover = s->getChildNodeWithName("mover");
+  RefPtr<Recorder> recorder = RefPtr<Recorder>::adopt(new Recorder());
+  recorder->init();
+  recorder->Node::setPosition(Vec2(3, 4));
+  mover->addChild(recorder.get());
+  mover->setPosition(Vec2(10, 10));
+  mover->setRotation(5);
+  mover->setScaleX(2);
+  mover->setScaleY(3);
+  mover->setScale(1, 1);
+  EXPECT_EQ(recorder->calls,
+            (std::vector<std::string>{"position", "rotation", "scaleX", "scaleY", "scaleX"}));
+  EXPECT_EQ(recorder->getPosition(), Vec2(3, 4));  // its own value, unchanged
+  // The uniform setter changes the picture only.
+  recorder->calls.clear();
+  mover->setScale(1.5f);
+  EXPECT_TRUE(recorder->calls.empty());
+  EXPECT_FLOAT_EQ(mover->getScaleY(), 1.5f);
+}
+
+TEST_F(SpritesScene, MovingASpriteMovesItsChildsBody) {
+  RefPtr<LHScene> s = load();
+  ASSERT_TRUE(s);
+  Node* mover = s->getChildNodeWithName("mover");
+  auto* rider = dynamic_cast<LHNode*>(s->getChildNodeWithName("rider"));
+  ASSERT_NE(rider, nullptr);
+  ASSERT_NE(rider->getBox2dBody(), nullptr);
+  b2Vec2 before = rider->getBox2dBody()->GetPosition();
+  mover->setPosition(mover->getPosition() + Vec2(64, 0));
+  b2Vec2 after = rider->getBox2dBody()->GetPosition();
+  EXPECT_NEAR(after.x - before.x, 2.0, 1e-4);  // 64 points at 32 points per metre
+  EXPECT_NEAR(after.y - before.y, 0.0, 1e-4);
+}
+
+// --- assets
+
+// Stands inside an asset document and notes how the world looked when it
+// was built.
+class WorldProbe : public LHNode {
+ public:
+  static Node* create(LHDictionary* d, Node* parent) {
+    auto* probe = LHCreateNode<WorldProbe>(d, parent);
+    auto* s = dynamic_cast<LHScene*>(parent ? parent->getScene() : nullptr);
+    if (probe && s && s->getGameWorldNode()) {
+      seenScale = s->getGameWorldNode()->getScale();
+      seenPosition = s->getGameWorldNode()->getPosition();
+    }
+    return probe;
+  }
+  static inline float seenScale = 0;
+  static inline Vec2 seenPosition;
+};
+
+class AssetsScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startEngine(1024, 768);
+    LHNodeTypeRegistry::registerNodeType("TestProbe", &WorldProbe::create);
+  }
+  void TearDown() override { LHNodeTypeRegistry::registerNodeType("TestProbe", nullptr); }
+};
+
+TEST_F(AssetsScene, TwoInstancesShareOneRead) {
+  std::size_t before = LHScene::assetDocumentReadCount();
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/assets.lhplist");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(LHScene::assetDocumentReadCount() - before, 1u);
+  auto* a = dynamic_cast<LHAsset*>(s->getChildNodeWithName("cardA"));
+  auto* b = dynamic_cast<LHAsset*>(s->getChildNodeWithName("cardB"));
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(a->getPosition().fuzzyEquals(Vec2(256, 384), 1e-3f));
+  EXPECT_TRUE(b->getPosition().fuzzyEquals(Vec2(768, 384), 1e-3f));
+  // Each instance has its own children from the shared document.
+  Node* faceA = a->getChildNodeWithName("cardFace");
+  Node* faceB = b->getChildNodeWithName("cardFace");
+  ASSERT_NE(faceA, nullptr);
+  ASSERT_NE(faceB, nullptr);
+  EXPECT_NE(faceA, faceB);
+  EXPECT_EQ(faceA->getParent(), a);
+  // Nested placement inside an asset (from its centre; asset size 0).
+  EXPECT_TRUE(faceA->getPosition().fuzzyEquals(Vec2(10.24f, 0), 1e-3f));
+  ASSERT_NE(a->tracedFixturesWithUUID("t-1"), nullptr);
+  EXPECT_EQ(a->tracedFixturesWithUUID("t-1")->count(), 1u);
+  EXPECT_EQ(a->tracedFixturesWithUUID("nope"), nullptr);
+  EXPECT_EQ(s->assetInfoForFile("card.lhasset"), s->assetInfoForFile("card.lhasset"));
+  EXPECT_EQ(LHScene::assetDocumentReadCount() - before, 1u);
+}
+
+TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
+  RefPtr<LHScene> s;
+  std::string out =
+      captureStdout([&] { s = LHScene::createWithContentOfFile("Publish/asset_missing.lhplist"); });
+  ASSERT_TRUE(s);
+  EXPECT_EQ(out,
+            "WARNING: COULD NOT FIND INFORMATION FOR ASSET ghost. This usually means that the "
+            "asset was created but not saved. Check your level and in the Scene Navigator, click "
+            "on the lock icon next to the asset name.\n");
+  Node* ghost = s->getChildNodeWithName("ghost");
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_TRUE(ghost->getPosition().fuzzyEquals(Vec2(512, 576), 1e-3f));
+  // Its own dictionary's children stand in for the document's.
+  EXPECT_NE(s->getChildNodeWithName("ownChild"), nullptr);
+
+  // Made by code: no message, an empty asset outside the tree.
+  LHAsset* made = nullptr;
+  out = captureStdout(
+      [&] { made = LHAsset::createWithName("made", "missing.lhasset", s->getGameWorldNode()); });
+  EXPECT_EQ(out, "");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getParent(), nullptr);
+  EXPECT_EQ(made->getChildrenCount(), 0u);
+  EXPECT_EQ(made->getName(), "made");
+}
+
+TEST_F(AssetsScene, AssetsBuildInAnUnzoomedWorld) {
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/assets.lhplist");
+  ASSERT_TRUE(s);
+  LHGameWorldNode* world = s->getGameWorldNode();
+  // During the load the world ignored every zoom and move.
+  EXPECT_FLOAT_EQ(world->getScale(), 1);
+  EXPECT_EQ(world->getPosition(), Vec2(0, 0));
+
+  world->setScale(2);
+  world->setPosition(Vec2(-100, 40));
+  WorldProbe::seenScale = 0;
+  LHAsset* made = LHAsset::createWithName("made", "card.lhasset", world);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getParent(), world);
+  EXPECT_NE(made->getChildNodeWithName("cardFace"), nullptr);
+  EXPECT_FLOAT_EQ(WorldProbe::seenScale, 1);
+  EXPECT_EQ(WorldProbe::seenPosition, Vec2(0, 0));
+  EXPECT_FLOAT_EQ(world->getScale(), 2);
+  EXPECT_EQ(world->getPosition(), Vec2(-100, 40));
+}
+
+}  // namespace
+}  // namespace cf
