@@ -5,105 +5,16 @@
 #include <functional>
 #include <set>
 
+#include "tools/contentbuild/AnimationSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
+#include "tools/contentbuild/PhysicsSource.h"
 #include "tools/contentbuild/SourceTree.h"
+#include "tools/contentbuild/SourceValues.h"
+#include "tools/contentbuild/TextFormat.h"
 
 namespace cf::content {
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Value kinds of attributes, with the text each expects (for messages).
-
-enum class Kind { String, Number, Integer, Bool, Point, Size, Scale, Color, Names, Enum };
-
-struct EnumName {
-  const char* name;
-  int value;
-};
-
-struct KindInfo {
-  Kind kind;
-  const char* expected;
-};
-
-const KindInfo kKindInfo[] = {
-    {Kind::String, "text"},
-    {Kind::Number, "a number"},
-    {Kind::Integer, "a whole number"},
-    {Kind::Bool, "true or false"},
-    {Kind::Point, "x,y"},
-    {Kind::Size, "WxH"},
-    {Kind::Scale, "s or sx,sy"},
-    {Kind::Color, "#RRGGBB or #RRGGBBAA"},
-    {Kind::Names, "name,name,..."},
-    {Kind::Enum, "one of the listed names"},
-};
-
-const char* expectedText(Kind k) {
-  for (const auto& i : kKindInfo)
-    if (i.kind == k) return i.expected;
-  return "a value";
-}
-
-std::optional<Value> convert(Kind kind, const std::string& text,
-                             const std::vector<EnumName>* names = nullptr) {
-  switch (kind) {
-    case Kind::String:
-      return Value(text);
-    case Kind::Number: {
-      auto v = parseNumber(text);
-      if (!v) return std::nullopt;
-      // Whole numbers are written as integers: shorter and exact.
-      if (std::trunc(*v) == *v && std::fabs(*v) < 1e9) return Value(static_cast<int>(*v));
-      return Value(*v);
-    }
-    case Kind::Integer: {
-      auto v = parseInteger(text);
-      if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-      return Value(static_cast<int>(*v));
-    }
-    case Kind::Bool: {
-      auto v = parseBool(text);
-      if (!v) return std::nullopt;
-      return Value(*v);
-    }
-    case Kind::Point: {
-      auto v = parseNumberList(text, 2);
-      if (!v) return std::nullopt;
-      return Value(formatPoint((*v)[0], (*v)[1]));
-    }
-    case Kind::Size: {
-      auto v = parseSize(text);
-      if (!v) return std::nullopt;
-      return Value(formatPoint((*v)[0], (*v)[1]));
-    }
-    case Kind::Scale: {
-      if (auto s = parseNumber(text)) return Value(formatPoint(*s, *s));
-      auto v = parseNumberList(text, 2);
-      if (!v) return std::nullopt;
-      return Value(formatPoint((*v)[0], (*v)[1]));
-    }
-    case Kind::Color: {
-      auto c = parseColor(text);
-      if (!c) return std::nullopt;
-      return Value(formatColor(*c));
-    }
-    case Kind::Names: {
-      auto v = parseNameList(text);
-      if (!v) return std::nullopt;
-      ValueVector out;
-      for (auto& n : *v) out.emplace_back(n);
-      return Value(std::move(out));
-    }
-    case Kind::Enum:
-      if (names)
-        for (const auto& n : *names)
-          if (text == n.name) return Value(n.value);
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 // ---------------------------------------------------------------------------
 // Node kinds and their attributes.
@@ -155,110 +66,29 @@ const AttributeRule kNodeAttributes[] = {
     {"subclass", Kind::String, "subclassNodeType", kAllNodes},
 };
 
-// ---------------------------------------------------------------------------
-// Physics: the "physics" line and its "fixture" and "polygon" children.
-
-const std::vector<EnumName> kBodyTypes = {{"static", 0}, {"kinematic", 1}, {"dynamic", 2}};
-const std::vector<EnumName> kShapeKinds = {{"rect", 0}, {"circle", 1}, {"polygon", 2}, {"chain", 3},
-                                           {"oval", 4}, {"traced", 5}, {"editor", 6}};
-
-struct TypedKeyRule {
-  const char* key;
-  Kind kind;
-  const char* docKey;
-  Value defaultValue;  // written when the source leaves the key out
-  const std::vector<EnumName>* names = nullptr;
-};
-
-// The runtime reads absent keys as 0/false, which would make every body
-// weightless and every fixture collide with nothing; writing the editor's
-// defaults keeps sources short and documents explicit.
-const TypedKeyRule kBodyKeys[] = {
-    {"type", Kind::Enum, "type", Value(0), &kBodyTypes},
-    {"shape", Kind::Enum, "shape", Value(), &kShapeKinds},
-    {"fixedRotation", Kind::Bool, "fixedRotation", Value(false)},
-    {"gravityScale", Kind::Number, "gravityScale", Value(1)},
-    {"allowSleep", Kind::Bool, "allowSleep", Value(true)},
-    {"bullet", Kind::Bool, "bullet", Value(false)},
-    {"angularDamping", Kind::Number, "angularDamping", Value(0)},
-    {"angularVelocity", Kind::Number, "angularVelocity", Value(0)},
-    {"linearDamping", Kind::Number, "linearDamping", Value(0)},
-    {"linearVelocity", Kind::Point, "linearVelocity", Value("{0,0}")},
-    {"traced", Kind::String, "fixtureUUID", Value()},
-};
-
-const TypedKeyRule kFixtureKeys[] = {
-    {"name", Kind::String, "name", Value("")},
-    {"id", Kind::Integer, "shapeID", Value(0)},
-    {"density", Kind::Number, "density", Value(1)},
-    {"friction", Kind::Number, "friction", Value(0.2)},
-    {"restitution", Kind::Number, "restitution", Value(0)},
-    {"sensor", Kind::Bool, "sensor", Value(false)},
-    {"category", Kind::Integer, "category", Value(1)},
-    {"mask", Kind::Integer, "mask", Value(65535)},
-};
-
-// ---------------------------------------------------------------------------
-// Animations: "anim" lines, their "track" children and the tracks' "key" lines.
-
-struct TrackRule {
-  const char* keyword;
-  const char* type;
-  const char* frameKey;
-  Kind valueKind;
-  bool perUuid;
-};
-
-const TrackRule kTracks[] = {
-    {"position", "LHPositionProperty", "positions", Kind::Point, true},
-    {"rotation", "LHRotationProperty", "rotations", Kind::Number, true},
-    {"scale", "LHScaleProperty", "scales", Kind::Scale, true},
-    {"opacity", "LHOpacityProperty", "opacities", Kind::Number, true},
-    {"frame", "LHSpriteFrameProperty", "spriteSheetName", Kind::String, false},
-};
-
-// ---------------------------------------------------------------------------
-
-std::string joinKeywords(const std::vector<std::string>& words) {
-  std::string out;
-  for (const auto& w : words) out += (out.empty() ? "" : ", ") + w;
-  return out;
-}
-
 class Parser {
  public:
-  Parser(const std::string& file, BuildErrors& errors) : file_(file), errors_(errors) {}
+  Parser(const std::string& file, BuildErrors& errors) : errors_(file, errors), file_(file) {}
 
-  void error(int line, std::string message) {
-    errors_.push_back({file_, line, std::move(message)});
-  }
+  void error(int line, std::string message) { errors_.error(line, std::move(message)); }
 
   void document(const SourceLine& root, DocumentSpec& doc);
 
  private:
-  // Applies `rules` to the line's attributes; unknown keys are errors.
-  void typedKeys(const SourceLine& line, const char* what, const TypedKeyRule* rules, size_t n,
-                 ValueMap& out);
   bool header(const SourceLine& line, DocumentSpec& doc);
   void documentLine(const SourceLine& line, DocumentSpec& doc);
   bool node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeSpec& out);
   void nodeLine(const SourceLine& line, NodeSpec& node);
   bool devicePosition(const SourceLine& line, const SourceAttribute& a, NodeSpec& out);
-  void physics(const SourceLine& line, NodeSpec& node);
-  void animation(const SourceLine& line, NodeSpec& node);
-  void track(const SourceLine& line, AnimationSpec& anim);
-  void noChildren(const SourceLine& line) {
-    if (!line.children.empty())
-      error(line.children.front().line, "'" + line.keyword + "' takes no indented lines");
-  }
+  void noChildren(const SourceLine& line) { errors_.noChildren(line); }
   const NodeKindRule* nodeRule(const std::string& keyword) const {
     for (const auto& r : kNodeKinds)
       if (keyword == r.keyword) return &r;
     return nullptr;
   }
 
+  SourceErrors errors_;
   const std::string& file_;
-  BuildErrors& errors_;
 };
 
 // Header directives: one value each, at the top level of the document.
@@ -464,8 +294,8 @@ void Parser::nodeLine(const SourceLine& line, NodeSpec& n) {
     if (node(line, *rule, false, child)) n.children.push_back(std::move(child));
     return;
   }
-  if (line.keyword == "physics") return physics(line, n);
-  if (line.keyword == "anim") return animation(line, n);
+  if (line.keyword == "physics") return parsePhysicsLine(line, n, errors_);
+  if (line.keyword == "anim") return parseAnimationLine(line, n, errors_);
   if (line.keyword == "user") {
     if (line.words.size() != 1) {
       error(line.line, "'user' takes the property class name, then key=value pairs");
@@ -490,191 +320,6 @@ void Parser::nodeLine(const SourceLine& line, NodeSpec& n) {
   known.insert(known.end(), {"physics", "anim", "user"});
   error(line.line, "unknown line '" + line.keyword +
                        "' inside a node; expected one of: " + joinKeywords(known));
-}
-
-void Parser::typedKeys(const SourceLine& line, const char* what, const TypedKeyRule* rules,
-                       size_t n, ValueMap& out) {
-  std::set<std::string> seen;
-  for (const auto& a : line.attributes) {
-    const TypedKeyRule* found = nullptr;
-    for (size_t i = 0; i < n; ++i)
-      if (a.key == rules[i].key) found = &rules[i];
-    if (!found) {
-      error(line.line, std::string("'") + what + "' does not take '" + a.key + "'");
-      continue;
-    }
-    if (!seen.insert(a.key).second) {
-      error(line.line, "'" + a.key + "' given twice");
-      continue;
-    }
-    auto v = convert(found->kind, a.value, found->names);
-    if (!v) {
-      std::string expected = expectedText(found->kind);
-      if (found->names) {
-        expected.clear();
-        for (const auto& e : *found->names)
-          expected += (expected.empty() ? "" : "|") + std::string(e.name);
-      }
-      error(line.line, "'" + a.key + "' expects " + expected + ", got '" + a.value + "'");
-      continue;
-    }
-    out[found->docKey] = *v;
-  }
-  for (size_t i = 0; i < n; ++i)
-    if (!out.count(rules[i].docKey) && !rules[i].defaultValue.isNull())
-      out[rules[i].docKey] = rules[i].defaultValue;
-}
-
-void Parser::physics(const SourceLine& line, NodeSpec& n) {
-  if (n.physics) {
-    error(line.line, "node '" + n.name + "' already has a physics line");
-    return;
-  }
-  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
-    error(line.line, "layers carry no physics body");
-    return;
-  }
-  if (!line.words.empty()) {
-    error(line.line, "'physics' takes key=value attributes only; got '" + line.words[0] + "'");
-    return;
-  }
-  PhysicsSpec p;
-  p.line = line.line;
-  typedKeys(line, "physics", kBodyKeys, std::size(kBodyKeys), p.body);
-  if (!p.body.count("shape")) p.body["shape"] = Value(n.attrs.count("spriteName") ? 6 : 0);
-  bool hasFixture = false;
-  for (const auto& child : line.children) {
-    if (child.keyword == "fixture") {
-      if (hasFixture) error(child.line, "only one 'fixture' line per body");
-      hasFixture = true;
-      if (!child.words.empty()) error(child.line, "'fixture' takes key=value attributes only");
-      typedKeys(child, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture);
-      noChildren(child);
-    } else if (child.keyword == "polygon") {
-      if (child.words.size() < 3 || !child.attributes.empty()) {
-        error(child.line, "'polygon' takes at least three points x,y");
-        continue;
-      }
-      ValueVector poly;
-      for (const auto& w : child.words) {
-        auto v = convert(Kind::Point, w);
-        if (!v) {
-          error(child.line, "polygon point expects x,y, got '" + w + "'");
-          break;
-        }
-        poly.push_back(*v);
-      }
-      p.ovalShape.emplace_back(std::move(poly));
-      noChildren(child);
-    } else {
-      error(child.line,
-            "unknown line '" + child.keyword + "' inside physics; expected fixture, polygon");
-    }
-  }
-  if (!hasFixture) {
-    SourceLine empty;
-    typedKeys(empty, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture);
-  }
-  n.physics = std::move(p);
-}
-
-void Parser::animation(const SourceLine& line, NodeSpec& n) {
-  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
-    error(line.line, "layers carry no animations");
-    return;
-  }
-  AnimationSpec a;
-  a.line = line.line;
-  if (line.words.empty()) {
-    error(line.line, "'anim' needs a name");
-    return;
-  }
-  a.name = line.words[0];
-  for (size_t i = 1; i < line.words.size(); ++i) {
-    if (line.words[i] == "active")
-      a.active = true;
-    else
-      error(line.line, "unknown anim flag '" + line.words[i] + "'; expected active");
-  }
-  for (const auto& at : line.attributes) {
-    if (at.key == "fps" || at.key == "frames") {
-      auto v = parseNumber(at.value);
-      if (!v || *v < 0) {
-        error(line.line, "'" + at.key + "' expects a number >= 0, got '" + at.value + "'");
-        continue;
-      }
-      (at.key == "fps" ? a.fps : a.totalFrames) = *v;
-    } else if (at.key == "repetitions") {
-      auto v = parseInteger(at.value);
-      if (!v || *v < 0) {
-        error(line.line, "'repetitions' expects a whole number >= 0 (0 repeats forever), got '" +
-                             at.value + "'");
-        continue;
-      }
-      a.repetitions = static_cast<int>(*v);
-    } else if (at.key == "active") {
-      auto v = parseBool(at.value);
-      if (!v)
-        error(line.line, "'active' expects true or false, got '" + at.value + "'");
-      else
-        a.active = *v;
-    } else {
-      error(line.line, "'anim' does not take '" + at.key + "'");
-    }
-  }
-  for (const auto& other : n.animations)
-    if (other.name == a.name) error(line.line, "animation '" + a.name + "' defined twice");
-  for (const auto& child : line.children) {
-    if (child.keyword == "track")
-      track(child, a);
-    else
-      error(child.line, "unknown line '" + child.keyword + "' inside anim; expected track");
-  }
-  n.animations.push_back(std::move(a));
-}
-
-void Parser::track(const SourceLine& line, AnimationSpec& anim) {
-  const TrackRule* rule = nullptr;
-  if (line.words.size() == 1)
-    for (const auto& r : kTracks)
-      if (line.words[0] == r.keyword) rule = &r;
-  if (!rule) {
-    std::vector<std::string> known;
-    for (const auto& r : kTracks) known.push_back(r.keyword);
-    error(line.line, "'track' takes one of: " + joinKeywords(known));
-    return;
-  }
-  TrackSpec t;
-  t.line = line.line;
-  t.type = rule->type;
-  t.frameKey = rule->frameKey;
-  t.perUuid = rule->perUuid;
-  int last = -1;
-  for (const auto& k : line.children) {
-    if (k.keyword != "key" || k.words.size() != 2 || !k.attributes.empty()) {
-      error(k.line, "expected 'key FRAME VALUE' inside a track");
-      continue;
-    }
-    auto frame = parseInteger(k.words[0]);
-    if (!frame || *frame < 0) {
-      error(k.line, "key frame expects a whole number >= 0, got '" + k.words[0] + "'");
-      continue;
-    }
-    if (*frame <= last) {
-      error(k.line, "key frames must increase; " + k.words[0] + " follows " + std::to_string(last));
-      continue;
-    }
-    auto v = convert(rule->valueKind, k.words[1]);
-    if (!v) {
-      error(k.line, std::string("'") + rule->keyword + "' key expects " +
-                        expectedText(rule->valueKind) + ", got '" + k.words[1] + "'");
-      continue;
-    }
-    last = static_cast<int>(*frame);
-    t.keys.emplace_back(last, *v);
-    noChildren(k);
-  }
-  anim.tracks.push_back(std::move(t));
 }
 
 }  // namespace

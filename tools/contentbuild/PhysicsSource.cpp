@@ -1,0 +1,100 @@
+#include "tools/contentbuild/PhysicsSource.h"
+
+#include <iterator>
+
+namespace cf::content {
+
+namespace {
+
+const std::vector<EnumName> kBodyTypes = {{"static", 0}, {"kinematic", 1}, {"dynamic", 2}};
+const std::vector<EnumName> kShapeKinds = {{"rect", 0}, {"circle", 1}, {"polygon", 2}, {"chain", 3},
+                                           {"oval", 4}, {"traced", 5}, {"editor", 6}};
+
+// The runtime reads absent keys as 0/false, which would make every body
+// weightless and every fixture collide with nothing; writing the editor's
+// defaults keeps sources short and documents explicit.
+const TypedKeyRule kBodyKeys[] = {
+    {"type", Kind::Enum, "type", Value(0), &kBodyTypes},
+    {"shape", Kind::Enum, "shape", Value(), &kShapeKinds},
+    {"fixedRotation", Kind::Bool, "fixedRotation", Value(false)},
+    {"gravityScale", Kind::Number, "gravityScale", Value(1)},
+    {"allowSleep", Kind::Bool, "allowSleep", Value(true)},
+    {"bullet", Kind::Bool, "bullet", Value(false)},
+    {"angularDamping", Kind::Number, "angularDamping", Value(0)},
+    {"angularVelocity", Kind::Number, "angularVelocity", Value(0)},
+    {"linearDamping", Kind::Number, "linearDamping", Value(0)},
+    {"linearVelocity", Kind::Point, "linearVelocity", Value("{0,0}")},
+    {"traced", Kind::String, "fixtureUUID", Value()},
+};
+
+const TypedKeyRule kFixtureKeys[] = {
+    {"name", Kind::String, "name", Value("")},
+    {"id", Kind::Integer, "shapeID", Value(0)},
+    {"density", Kind::Number, "density", Value(1)},
+    {"friction", Kind::Number, "friction", Value(0.2)},
+    {"restitution", Kind::Number, "restitution", Value(0)},
+    {"sensor", Kind::Bool, "sensor", Value(false)},
+    {"category", Kind::Integer, "category", Value(1)},
+    {"mask", Kind::Integer, "mask", Value(65535)},
+};
+
+}  // namespace
+
+void parsePhysicsLine(const SourceLine& line, NodeSpec& n, SourceErrors& errors) {
+  if (n.physics) {
+    errors.error(line.line, "node '" + n.name + "' already has a physics line");
+    return;
+  }
+  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
+    errors.error(line.line, "layers carry no physics body");
+    return;
+  }
+  if (!line.words.empty()) {
+    errors.error(line.line,
+                 "'physics' takes key=value attributes only; got '" + line.words[0] + "'");
+    return;
+  }
+  PhysicsSpec p;
+  p.line = line.line;
+  applyTypedKeys(line, "physics", kBodyKeys, std::size(kBodyKeys), p.body, errors);
+  if (!p.body.count("shape")) p.body["shape"] = Value(n.attrs.count("spriteName") ? 6 : 0);
+  bool hasFixture = false;
+  for (const auto& child : line.children) {
+    if (child.keyword == "fixture") {
+      if (hasFixture) errors.error(child.line, "only one 'fixture' line per body");
+      hasFixture = true;
+      if (!child.words.empty())
+        errors.error(child.line, "'fixture' takes key=value attributes only");
+      applyTypedKeys(child, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture,
+                     errors);
+      errors.noChildren(child);
+    } else if (child.keyword == "polygon") {
+      if (child.words.size() < 3 || !child.attributes.empty()) {
+        errors.error(child.line, "'polygon' takes at least three points x,y");
+        continue;
+      }
+      ValueVector poly;
+      for (const auto& w : child.words) {
+        auto v = convert(Kind::Point, w);
+        if (!v) {
+          errors.error(child.line, "polygon point expects x,y, got '" + w + "'");
+          break;
+        }
+        poly.push_back(*v);
+      }
+      p.ovalShape.emplace_back(std::move(poly));
+      errors.noChildren(child);
+    } else {
+      errors.error(child.line, "unknown line '" + child.keyword +
+                                   "' inside physics; expected fixture, polygon");
+    }
+  }
+  if (!hasFixture) {
+    SourceLine empty;
+    applyTypedKeys(empty, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture,
+                   errors);
+  }
+  n.physics = std::move(p);
+}
+
+}  // namespace cf::content
