@@ -87,8 +87,11 @@ class Renderer {
   // Queues triangles. `indices` index into `verts`; with no indices the
   // vertices are taken three at a time. Vertex positions are in node space
   // and are mapped by `nodeToWorld` then by the view transform. Texture
-  // coordinates outside [0,1] on an axis the texture repeats are drawn
-  // tiled; on other axes they are clamped.
+  // coordinates outside [0,1] are drawn as the texture's wrap modes say:
+  // tiled on an axis that repeats, the edge texel on one that clamps.
+  // (SDL's software rasterizer maps a triangle's texel span [a, b] onto
+  // a .. b-1, so tiny textures look squeezed by one texel there; GPU
+  // renderers sample exactly.)
   void addTriangles(Texture2D* texOrNull, const V2F_C4B_T2F* verts, size_t nverts,
                     const uint16_t* indices, size_t nindices, const BlendFunc& blend,
                     const AffineTransform& nodeToWorld, float globalZOrder);
@@ -135,6 +138,12 @@ class Renderer {
     int x, y, w, h;  // pixels
   };
 
+  struct CutAxis {
+    bool repeat;
+    float texels;  // texture size along the axis
+  };
+  void appendCut(const PixelVertex* tri, const CutAxis& u, const CutAxis& v);
+  void pushTriangle(int a, int b, int c, bool textured);
   void drawBatch(Texture2D* texture, int blendMode, int clip);
   void applyClip(int clip);
 

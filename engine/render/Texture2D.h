@@ -39,6 +39,7 @@ class Texture2D : public Ref {
   Texture2D();
   ~Texture2D() override;
   bool initWithSurface(SDL_Surface* surface, SDL_Renderer* sdlRenderer = nullptr);
+  bool init(SDL_Surface* surface, SDL_Renderer* sdlRenderer);  // for createAutoreleased
 
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }

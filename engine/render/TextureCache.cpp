@@ -1,5 +1,11 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/data/FileUtils.h"
 #include "engine/render/Texture2D.h"
 
 namespace cf {
@@ -8,25 +14,64 @@ TextureCache* TextureCache::getInstance() {
   static TextureCache* instance = new TextureCache();
   return instance;
 }
+
 SDL_Renderer* TextureCache::getSDLRenderer() const {
   return sdlRenderer_;
 }
-Texture2D* TextureCache::addImage(const std::string&) {
-  return nullptr;
+
+std::string TextureCache::keyFor(const std::string& path) const {
+  return FileUtils::getInstance()->fullPathForFilename(path);
 }
-Texture2D* TextureCache::addImage(SDL_Surface*, const std::string&) {
-  return nullptr;
+
+Texture2D* TextureCache::addImage(const std::string& fullOrRelativePath) {
+  std::string key = keyFor(fullOrRelativePath);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  SDL_Surface* surface = key.empty() ? nullptr : IMG_Load(key.c_str());
+  if (!surface) {
+    SDL_Log("TextureCache: cannot load %s", fullOrRelativePath.c_str());
+    return nullptr;
+  }
+  RefPtr<Texture2D> tex = RefPtr<Texture2D>::adopt(new Texture2D());
+  bool ok = tex->initWithSurface(surface, getSDLRenderer());
+  SDL_FreeSurface(surface);
+  if (!ok) {
+    SDL_Log("TextureCache: cannot load %s", fullOrRelativePath.c_str());
+    return nullptr;
+  }
+  tex->setPath(key);
+  textures_[key] = tex;
+  return tex.get();
 }
-Texture2D* TextureCache::getTextureForKey(const std::string&) const {
-  return nullptr;
+
+Texture2D* TextureCache::addImage(SDL_Surface* surface, const std::string& key) {
+  RefPtr<Texture2D> tex = RefPtr<Texture2D>::adopt(new Texture2D());
+  if (!tex->initWithSurface(surface, getSDLRenderer())) return nullptr;
+  tex->setPath(key);
+  textures_[key] = tex;
+  return tex.get();
 }
-void TextureCache::removeTexture(Texture2D*) {}
-void TextureCache::removeTextureForKey(const std::string&) {}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& fullOrRelativePath) const {
+  auto it = textures_.find(fullOrRelativePath);
+  if (it == textures_.end()) it = textures_.find(keyFor(fullOrRelativePath));
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second.get() == texture) {
+      textures_.erase(it);
+      return;
+    }
+  }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+  if (textures_.erase(key) == 0) textures_.erase(keyFor(key));
+}
+
 void TextureCache::removeAllTextures() {
   textures_.clear();
-}
-std::string TextureCache::keyFor(const std::string& path) const {
-  return path;
 }
 
 }  // namespace cf

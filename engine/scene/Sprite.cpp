@@ -1,86 +1,266 @@
 #include "engine/scene/Sprite.h"
 
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+
 namespace cf {
+
+namespace {
+
+// Two triangles over the quad's corners (bl, br, tl, tr).
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
+
+float contentScale() {
+  float s = Director::getInstance()->getContentScaleFactor();
+  return s > 0 ? s : 1.f;
+}
+
+template <class Init>
+Sprite* makeSprite(Init&& init) {
+  RefPtr<Sprite> s = RefPtr<Sprite>::adopt(new Sprite());
+  if (!std::forward<Init>(init)(s.get())) return nullptr;
+  s->retain();
+  s->autorelease();
+  return s.get();
+}
+
+}  // namespace
 
 Sprite* Sprite::create() {
   return createAutoreleased<Sprite>();
 }
-Sprite* Sprite::create(const std::string&) {
-  return nullptr;
+
+Sprite* Sprite::create(const std::string& file) {
+  return makeSprite([&](Sprite* s) { return s->initWithFile(file); });
 }
-Sprite* Sprite::create(const std::string&, const Rect&) {
-  return nullptr;
+
+Sprite* Sprite::create(const std::string& file, const Rect& rectInPoints) {
+  return makeSprite([&](Sprite* s) { return s->initWithFile(file, rectInPoints); });
 }
-Sprite* Sprite::createWithTexture(Texture2D*) {
-  return nullptr;
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+  return makeSprite([&](Sprite* s) { return s->initWithTexture(texture); });
 }
-Sprite* Sprite::createWithTexture(Texture2D*, const Rect&, bool) {
-  return nullptr;
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPoints, bool rotated) {
+  return makeSprite([&](Sprite* s) { return s->initWithTexture(texture, rectInPoints, rotated); });
 }
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame*) {
-  return nullptr;
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+  return makeSprite([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
-Sprite* Sprite::createWithSpriteFrameName(const std::string&) {
-  return nullptr;
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+  return makeSprite([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
+
 Sprite::Sprite() = default;
-Sprite::~Sprite() = default;
+
+Sprite::~Sprite() {
+  if (frame_) frame_->release();
+  if (texture_) texture_->release();
+}
+
 bool Sprite::init() {
-  return Node::init();
+  return initWithTexture(nullptr, Rect(), false);
 }
-bool Sprite::initWithFile(const std::string&) {
-  return false;
+
+bool Sprite::initWithFile(const std::string& file) {
+  Texture2D* tex = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
+  return tex && initWithTexture(tex);
 }
-bool Sprite::initWithFile(const std::string&, const Rect&) {
-  return false;
+
+bool Sprite::initWithFile(const std::string& file, const Rect& rectInPoints) {
+  Texture2D* tex = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
+  return tex && initWithTexture(tex, rectInPoints, false);
 }
-bool Sprite::initWithTexture(Texture2D*) {
-  return false;
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+  if (!texture) return false;
+  return initWithTexture(texture, Rect(Vec2(), texture->getContentSize()), false);
 }
-bool Sprite::initWithTexture(Texture2D*, const Rect&) {
-  return false;
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPoints) {
+  return initWithTexture(texture, rectInPoints, false);
 }
-bool Sprite::initWithTexture(Texture2D*, const Rect&, bool) {
-  return false;
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPoints, bool rotated) {
+  if (!Node::init()) return false;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  flippedX_ = flippedY_ = false;
+  unflippedOffset_ = Vec2();
+  blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+  setTexture(texture);
+  setTextureRect(rectInPoints, rotated, rectInPoints.size);
+  return true;
 }
-bool Sprite::initWithSpriteFrame(SpriteFrame*) {
-  return false;
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+  if (!frame || !frame->getTexture()) return false;
+  if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;
+  setSpriteFrame(frame);
+  return true;
 }
-bool Sprite::initWithSpriteFrameName(const std::string&) {
-  return false;
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
-void Sprite::setTexture(Texture2D*) {}
-void Sprite::setTextureRect(const Rect&) {}
-void Sprite::setTextureRect(const Rect&, bool, const Size&) {}
-void Sprite::setSpriteFrame(SpriteFrame*) {}
-void Sprite::setSpriteFrame(const std::string&) {}
+
+void Sprite::setTexture(Texture2D* texture) {
+  if (texture == texture_) return;
+  if (texture) texture->retain();
+  if (texture_) texture_->release();
+  texture_ = texture;
+  updateQuadTexCoords();
+}
+
+void Sprite::setTextureRect(const Rect& rectInPoints) {
+  unflippedOffset_ = Vec2();
+  setTextureRect(rectInPoints, false, rectInPoints.size);
+}
+
+void Sprite::setTextureRect(const Rect& rectInPoints, bool rotated, const Size& untrimmedSize) {
+  if (frame_) {  // no longer the frame shown
+    frame_->release();
+    frame_ = nullptr;
+  }
+  rect_ = rectInPoints;
+  rectRotated_ = rotated;
+  setContentSize(untrimmedSize);
+  updateQuadGeometry();
+  updateQuadTexCoords();
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return;
+  frame->retain();  // it may be the frame being replaced
+  setTexture(frame->getTexture());
+  unflippedOffset_ = frame->getOffset();
+  setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+  frame_ = frame;
+}
+
+void Sprite::setSpriteFrame(const std::string& frameName) {
+  setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
 SpriteFrame* Sprite::getSpriteFrame() const {
-  return nullptr;
+  if (!frame_ && texture_) {
+    float s = contentScale();
+    frame_ = SpriteFrame::createWithTexture(texture_, Rect(rect_.origin * s, rect_.size * s),
+                                            rectRotated_, unflippedOffset_ * s, contentSize_ * s);
+    if (frame_) frame_->retain();
+  }
+  return frame_;
 }
-bool Sprite::isFrameDisplayed(SpriteFrame*) const {
-  return false;
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+  return frame && frame->getTexture() == texture_ && frame->getRect() == rect_;
 }
-void Sprite::setFlippedX(bool f) {
-  flippedX_ = f;
+
+void Sprite::setFlippedX(bool flipped) {
+  if (flippedX_ == flipped) return;
+  flippedX_ = flipped;
+  updateQuadGeometry();
+  updateQuadTexCoords();
 }
-void Sprite::setFlippedY(bool f) {
-  flippedY_ = f;
+
+void Sprite::setFlippedY(bool flipped) {
+  if (flippedY_ == flipped) return;
+  flippedY_ = flipped;
+  updateQuadGeometry();
+  updateQuadTexCoords();
 }
-void Sprite::draw(Renderer*, const AffineTransform&, uint32_t) {}
+
+void Sprite::updateQuadGeometry() {
+  // The trimmed rect sits inside the untrimmed content, shifted by the
+  // frame's offset; a flip mirrors that shift too.
+  Vec2 offset(flippedX_ ? -unflippedOffset_.x : unflippedOffset_.x,
+              flippedY_ ? -unflippedOffset_.y : unflippedOffset_.y);
+  float x1 = offset.x + (contentSize_.width - rect_.size.width) * 0.5f;
+  float y1 = offset.y + (contentSize_.height - rect_.size.height) * 0.5f;
+  float x2 = x1 + rect_.size.width;
+  float y2 = y1 + rect_.size.height;
+  quad_[0].vertices = {x1, y1};
+  quad_[1].vertices = {x2, y1};
+  quad_[2].vertices = {x1, y2};
+  quad_[3].vertices = {x2, y2};
+}
+
+void Sprite::updateQuadTexCoords() {
+  if (!texture_) return;
+  float w = float(texture_->getPixelsWide()), h = float(texture_->getPixelsHigh());
+  if (w <= 0 || h <= 0) return;
+  float s = contentScale();
+  Rect px(rect_.origin * s, rect_.size * s);
+  // Texture v grows downward, node y upward: the top corners take the rect's
+  // top edge.
+  Tex2F bl, br, tl, tr;
+  if (!rectRotated_) {
+    float l = px.origin.x / w, r = (px.origin.x + px.size.width) / w;
+    float t = px.origin.y / h, b = (px.origin.y + px.size.height) / h;
+    bl = {l, b};
+    br = {r, b};
+    tl = {l, t};
+    tr = {r, t};
+  } else {
+    // Stored turned 90° clockwise: the picture's left edge runs along the
+    // stored region's top edge.
+    float l = px.origin.x / w, r = (px.origin.x + px.size.height) / w;
+    float t = px.origin.y / h, b = (px.origin.y + px.size.width) / h;
+    bl = {l, t};
+    br = {l, b};
+    tl = {r, t};
+    tr = {r, b};
+  }
+  if (flippedX_) {
+    std::swap(bl, br);
+    std::swap(tl, tr);
+  }
+  if (flippedY_) {
+    std::swap(bl, tl);
+    std::swap(br, tr);
+  }
+  quad_[0].texCoords = bl;
+  quad_[1].texCoords = br;
+  quad_[2].texCoords = tl;
+  quad_[3].texCoords = tr;
+}
+
+void Sprite::updateQuadColor() {
+  Color4B c(displayedColor_, displayedOpacity_);
+  for (auto& v : quad_) v.colors = c;
+}
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
+  if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+  updateQuadColor();
+  renderer->addTriangles(texture_, quad_, 4, kQuadIndices, 6, blendFunc_, transform, globalZOrder_);
+}
+
 void Sprite::setColor(const Color3B& color) {
   Node::setColor(color);
+  updateQuadColor();
 }
+
 void Sprite::setOpacity(uint8_t opacity) {
   Node::setOpacity(opacity);
+  updateQuadColor();
 }
-void Sprite::updateDisplayedOpacity(uint8_t o) {
-  Node::updateDisplayedOpacity(o);
+
+void Sprite::updateDisplayedOpacity(uint8_t parentOpacity) {
+  Node::updateDisplayedOpacity(parentOpacity);
+  updateQuadColor();
 }
-void Sprite::updateDisplayedColor(const Color3B& c) {
-  Node::updateDisplayedColor(c);
+
+void Sprite::updateDisplayedColor(const Color3B& parentColor) {
+  Node::updateDisplayedColor(parentColor);
+  updateQuadColor();
 }
-void Sprite::updateQuadGeometry() {}
-void Sprite::updateQuadColor() {}
-void Sprite::updateQuadTexCoords() {}
 
 }  // namespace cf
