@@ -117,7 +117,7 @@ void drawZelkova(cairo_t* cr) {
   const double cx = kLogoWidth / 2.0;
   const double length = 180, width = 56;
   cairo_save(cr);
-  cairo_translate(cr, 70, 248);
+  cairo_translate(cr, 92, 250);
   cairo_rotate(cr, -52 * kPi / 180);  // the leaf rises to the upper right
 
   // Stalk.
@@ -170,9 +170,9 @@ void drawZelkova(cairo_t* cr) {
   cairo_restore(cr);
 
   setRgb(cr, 0xe8f5e0);
-  trackedText(cr, "ZELKOVA", cx + 105, 172, 48, 4);
+  trackedText(cr, "ZELKOVA", cx + 100, 172, 48, 4);
   setRgb(cr, 0x8fd15c);
-  trackedText(cr, "GAMES", cx + 105, 212, 24, 14, CAIRO_FONT_WEIGHT_NORMAL);
+  trackedText(cr, "GAMES", cx + 100, 212, 24, 14, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 }  // namespace
