@@ -138,3 +138,25 @@ TEST(ResolutionPolicy, HeadlessViewWithoutDesignUsesTheFrame) {
 
 }  // namespace
 }  // namespace cf
+
+namespace cf {
+namespace {
+
+TEST(ResolutionPolicy, ResizingAWindowReappliesThePolicy) {
+  ASSERT_TRUE(initHeadlessForTests(64, 64));
+  RefPtr<GLView> window = GLView::createWindowed("resize", 640, 480, false);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isHeadless());
+  EXPECT_NE(window->getSDLWindow(), nullptr);
+  window->setDesignResolutionSize(320, 240, ResolutionPolicy::SHOW_ALL);
+  EXPECT_FLOAT_EQ(window->getScaleX(), 2.0f);
+  window->setFrameSize(1280, 720);
+  EXPECT_EQ(window->getFrameSize(), Size(1280, 720));
+  EXPECT_FLOAT_EQ(window->getScaleY(), 3.0f);
+  EXPECT_NEAR(window->getViewPortRect().origin.x, 160, 1e-3);
+  window.reset();
+  AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+}  // namespace cf
