@@ -49,6 +49,11 @@ Color3B LHDictionary::colorForKey(const std::string& key) const {
   return {channel(r.origin.x), channel(r.origin.y), channel(r.size.width)};
 }
 
+const std::string* LHDictionary::textForKey(const std::string& key) const {
+  auto* s = dynamic_cast<RefString*>(objectForKey(key));
+  return s ? &s->getString() : nullptr;
+}
+
 LHDictionary* LHDictionary::dictForKey(const std::string& key) const {
   return fromObject(objectForKey(key));
 }

@@ -59,6 +59,9 @@ class LHDictionary {
 
   // Presence test and raw lookup: the stored object or nullptr.
   Ref* objectForKey(const std::string& key) const { return ref()->objectForKey(key); }
+  // The stored text, or nullptr when the key is missing or not a leaf: a
+  // presence test and a read in one lookup.
+  const std::string* textForKey(const std::string& key) const;
   // The stored text ("" when missing or not a leaf), without copying.
   const std::string& valueForKey(const std::string& key) const { return ref()->valueForKey(key); }
   // Nested containers; nullptr when missing or of another kind.

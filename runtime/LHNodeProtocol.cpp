@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
@@ -34,6 +35,16 @@ LHNodeProtocol::LHNodeProtocol() = default;
 
 LHNodeProtocol::~LHNodeProtocol() = default;
 
+Node* LHNodeProtocol::selfNode() {
+  if (!node_) node_ = dynamic_cast<Node*>(this);
+  return node_;
+}
+
+const Node* LHNodeProtocol::selfNode() const {
+  if (!node_) node_ = dynamic_cast<Node*>(const_cast<LHNodeProtocol*>(this));
+  return node_;
+}
+
 void LHNodeProtocol::setTags(const LHArray* tags) {
   tags_.clear();
   if (!tags) return;
@@ -46,7 +57,7 @@ bool LHNodeProtocol::containsTag(const std::string& tag) const {
 }
 
 Node* LHNodeProtocol::getChildNodeWithName(const std::string& name) const {
-  const Node* self = LHGetNode(this);
+  const Node* self = selfNode();
   if (!self) return nullptr;
   for (Node* child : self->getChildren()) {
     LHNodeProtocol* protocol = LHGetNodeProtocol(child);
@@ -58,7 +69,7 @@ Node* LHNodeProtocol::getChildNodeWithName(const std::string& name) const {
 }
 
 Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid) const {
-  const Node* self = LHGetNode(this);
+  const Node* self = selfNode();
   if (!self) return nullptr;
   for (Node* child : self->getChildren()) {
     LHNodeProtocol* protocol = LHGetNodeProtocol(child);
@@ -72,7 +83,7 @@ Node* LHNodeProtocol::getChildNodeWithUUID(const std::string& uuid) const {
 RefArray* LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& tags,
                                               bool any) const {
   RefArray* found = RefArray::create();
-  const Node* self = LHGetNode(this);
+  const Node* self = selfNode();
   if (!self) return found;
   for (Node* child : self->getChildren()) {
     LHNodeProtocol* protocol = LHGetNodeProtocol(child);
@@ -141,37 +152,42 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
 }
 
 void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
-  Node* node = LHGetNode(this);
+  Node* node = selfNode();
   if (!node || !dictionary) return;
-  if (dictionary->objectForKey("name")) node->setName(dictionary->stringForKey("name"));
+  // One lookup per key: the text doubles as the presence test.
+  if (const std::string* name = dictionary->textForKey("name")) node->setName(*name);
   setUuid(dictionary->stringForKey("uuid"));
   setTags(dictionary->arrayForKey("tags"));
   loadUserPropertyWithDictionary(dictionary);
-  if (dictionary->objectForKey("size")) node->setContentSize(dictionary->sizeForKey("size"));
+  if (const std::string* size = dictionary->textForKey("size"))
+    node->setContentSize(SizeFromString(*size));
   if (dictionary->objectForKey("colorOverlay"))
     node->setColor(dictionary->colorForKey("colorOverlay"));
-  if (dictionary->objectForKey("alpha")) {
-    float alpha = std::clamp(dictionary->floatForKey("alpha"), 0.0f, 255.0f);
-    node->setOpacity(uint8_t(alpha));
+  if (const std::string* alpha = dictionary->textForKey("alpha")) {
+    float value = std::clamp(std::strtof(alpha->c_str(), nullptr), 0.0f, 255.0f);
+    node->setOpacity(uint8_t(value));
   }
-  if (dictionary->objectForKey("rotation")) node->setRotation(dictionary->floatForKey("rotation"));
-  if (dictionary->objectForKey("zOrder")) node->setLocalZOrder(dictionary->intForKey("zOrder"));
-  if (dictionary->objectForKey("scale")) {
-    Vec2 scale = dictionary->pointForKey("scale");
+  if (const std::string* rotation = dictionary->textForKey("rotation"))
+    node->setRotation(std::strtof(rotation->c_str(), nullptr));
+  if (const std::string* z = dictionary->textForKey("zOrder"))
+    node->setLocalZOrder(int(std::strtol(z->c_str(), nullptr, 10)));
+  if (const std::string* scaleText = dictionary->textForKey("scale")) {
+    Vec2 scale = PointFromString(*scaleText);
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
   }
 }
 
 void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictionary) {
-  Node* node = LHGetNode(this);
+  Node* node = selfNode();
   if (!node || !dictionary) return;
-  if (dictionary->objectForKey("anchor")) {
-    Vec2 anchor = dictionary->pointForKey("anchor");
+  if (const std::string* anchorText = dictionary->textForKey("anchor")) {
+    Vec2 anchor = PointFromString(*anchorText);
     node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
   }
-  if (!dictionary->objectForKey("generalPosition")) return;
-  Vec2 position = positionForNode(node, dictionary->pointForKey("generalPosition"));
+  const std::string* general = dictionary->textForKey("generalPosition");
+  if (!general) return;
+  Vec2 position = positionForNode(node, PointFromString(*general));
   if (LHDictionary* devicePositions = dictionary->dictForKey("devicePositions")) {
     const std::string& text = devicePositions->valueForKey(LHScene::screenSizeKey());
     if (!text.empty()) position = positionForNode(node, PointFromString(text));
@@ -183,14 +199,14 @@ void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
   LHDictionary* info = dictionary ? dictionary->dictForKey("userPropertyInfo") : nullptr;
   if (!info) return;
   auto property = LHUserPropertyProtocol::createWithClassName(
-      dictionary->stringForKey("userPropertyName"), LHGetNode(this));
+      dictionary->stringForKey("userPropertyName"), selfNode());
   if (!property) return;
   property->setPropertiesFromDictionary(info);
   userProperty_ = std::move(property);
 }
 
 void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
-  Node* node = LHGetNode(this);
+  Node* node = selfNode();
   LHArray* children = dictionary ? dictionary->arrayForKey("children") : nullptr;
   if (!node || !children) return;
   for (std::size_t i = 0; i < children->count(); ++i)
@@ -211,7 +227,7 @@ Vec2 LHNodeProtocol::positionForNode(Node* node, Vec2 u) {
 
 void LHNodeProtocol::markAsB2WorldDirty() {
   b2WorldDirty_ = true;
-  Node* node = LHGetNode(this);
+  Node* node = selfNode();
   if (!node) return;
   // Runtime nodes under plain engine nodes are marked too.
   std::vector<Node*> pending(node->getChildren().begin(), node->getChildren().end());

@@ -137,6 +137,12 @@ class LHNodeProtocol {
     }
   }
 
+  // The carrying node, found by a cross-cast on first use (valid once the
+  // node is constructed).
+  Node* selfNode();
+  const Node* selfNode() const;
+
+  mutable Node* node_ = nullptr;
   std::string uuid_;
   std::vector<std::string> tags_;
   std::unique_ptr<LHUserPropertyProtocol> userProperty_;
