@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
@@ -15,12 +14,10 @@ namespace cf {
 
 namespace {
 
-// Every live shape, so that a fixture's user data is trusted only when it
-// really is one of ours (game code may put anything there, or nothing).
-std::unordered_set<const LHBodyShape*>& liveShapes() {
-  static std::unordered_set<const LHBodyShape*> shapes;
-  return shapes;
-}
+// Fixture user data of our shapes carries this tag in its lowest bit, so
+// that game code's own fixture user data (aligned pointers, or nothing) is
+// never taken for a shape.
+constexpr uintptr_t kShapeTag = 1;
 
 const Value* find(const ValueMap& map, const char* key) {
   auto it = map.find(key);
@@ -126,9 +123,9 @@ bool LHBodyShape::isLHBodyShape(const Ref* object) {
 
 LHBodyShape* LHBodyShape::shapeForb2Fixture(b2Fixture* fixture) {
   if (!fixture) return nullptr;
-  auto* candidate = reinterpret_cast<LHBodyShape*>(fixture->GetUserData().pointer);
-  if (!candidate || !liveShapes().count(candidate)) return nullptr;
-  return candidate;
+  uintptr_t data = fixture->GetUserData().pointer;
+  if ((data & kShapeTag) == 0) return nullptr;
+  return reinterpret_cast<LHBodyShape*>(data & ~kShapeTag);
 }
 
 bool LHBodyShape::LHValidateCentroid(const b2Vec2* vertices, int count) {
@@ -157,12 +154,12 @@ bool LHBodyShape::LHValidateCentroid(const b2Vec2* vertices, int count) {
 
 // --- lifetime ------------------------------------------------------------------
 
-LHBodyShape::LHBodyShape() {
-  liveShapes().insert(this);
-}
+LHBodyShape::LHBodyShape() = default;
 
-LHBodyShape::~LHBodyShape() {
-  liveShapes().erase(this);
+LHBodyShape::~LHBodyShape() = default;
+
+uintptr_t LHBodyShape::fixtureUserData() const {
+  return reinterpret_cast<uintptr_t>(this) | kShapeTag;
 }
 
 // --- helpers -------------------------------------------------------------------
@@ -183,7 +180,7 @@ b2Fixture* LHBodyShape::addFixture(b2Body* body, const ValueMap& dict, const b2S
   def.isSensor = boolOf(dict, "sensor");
   def.filter.categoryBits = static_cast<uint16>(intOf(dict, "category"));
   def.filter.maskBits = static_cast<uint16>(intOf(dict, "mask"));
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  def.userData.pointer = fixtureUserData();
   b2Fixture* fixture = body->CreateFixture(&def);
   if (fixture) fixtures_.push_back(fixture);
   return fixture;
@@ -404,7 +401,7 @@ bool LHBodyShape::initWithName(const std::string& name, Vec2 from, Vec2 to, Node
   b2FixtureDef def;
   def.shape = &edge;
   def.density = 0;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  def.userData.pointer = fixtureUserData();
   if (b2Fixture* fixture = edgeBody_->CreateFixture(&def)) fixtures_.push_back(fixture);
   return true;
 }

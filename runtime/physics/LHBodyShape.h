@@ -11,6 +11,7 @@
 // scale. Everything is checked before Box2D sees it; a rejected polygon is
 // left out with one log line naming the node, and the rest of the shape loads.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,10 @@ class LHBodyShape : public Ref {
   const std::vector<b2Fixture*>& getFixtures() const { return fixtures_; }
   // The static body of an edge shape (createWithName), else null.
   b2Body* getEdgeBody() const { return edgeBody_; }
+  // The value this shape stores as its fixtures' user data (a tagged pointer;
+  // read it back with shapeForb2Fixture). Game code that makes fixtures for
+  // a shape by hand stores this.
+  uintptr_t fixtureUserData() const;
 
  private:
   void readNameAndId(const ValueMap& dict);

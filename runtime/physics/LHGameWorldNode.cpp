@@ -109,31 +109,31 @@ void LHGameWorldNode::afterStep(float) {
 
 void LHGameWorldNode::deliver(std::vector<LHContactInfo>& reports, bool begin) {
   if (reports.empty()) return;
-  if (!scene_) {
-    reports.clear();
+  if (!scene_ || isDelivering_) {
+    if (!scene_) reports.clear();
     return;
   }
-  delivering_ = true;
-  // By index and by copy: a callback may destroy nodes (blanking their
-  // reports in place) and Box2D may queue more while bodies are destroyed.
-  for (std::size_t i = 0; i < reports.size(); ++i) {
-    const LHContactInfo& queued = reports[i];
-    if (!queued.nodeA || !queued.nodeB || !queued.nodeA->getParent() || !queued.nodeB->getParent())
-      continue;
-    LHContactInfo report = queued;
+  delivering_.swap(reports);
+  isDelivering_ = true;
+  for (deliveringIndex_ = 0; deliveringIndex_ < delivering_.size(); ++deliveringIndex_) {
+    const LHContactInfo& report = delivering_[deliveringIndex_];
+    Node* a = report.nodeA;
+    Node* b = report.nodeB;
+    if (!a || !b || !a->getParent() || !b->getParent()) continue;
     // Both nodes stay alive for the paired call even if the first destroys one.
-    RefPtr<Node> keepA(report.nodeA), keepB(report.nodeB);
+    RefPtr<Node> keepA(a), keepB(b);
     if (begin) {
       scene_->didBeginContact(report);
-      scene_->didBeginContactBetweenNodes(report.nodeA, report.nodeB, report.contactPoint,
-                                          report.impulse);
+      scene_->didBeginContactBetweenNodes(a, b, report.contactPoint, report.impulse);
     } else {
       scene_->didEndContact(report);
-      scene_->didEndContactBetweenNodes(report.nodeA, report.nodeB);
+      scene_->didEndContactBetweenNodes(a, b);
     }
   }
-  reports.clear();
-  delivering_ = false;
+  isDelivering_ = false;
+  delivering_.clear();
+  // Keep the larger buffer for the queue; reports queued meanwhile stay queued.
+  if (reports.empty()) reports.swap(delivering_);
 }
 
 void LHGameWorldNode::scheduleDidBeginContact(LHContactInfo info) {
@@ -147,14 +147,12 @@ void LHGameWorldNode::scheduleDidEndContact(LHContactInfo info) {
 void LHGameWorldNode::removeScheduledContactsWithNode(Node* node) {
   if (!node) return;
   auto names = [node](const LHContactInfo& r) { return r.nodeA == node || r.nodeB == node; };
-  for (auto* list : {&beginReports_, &endReports_}) {
-    if (delivering_) {
-      for (LHContactInfo& r : *list)
-        if (names(r)) r.nodeA = r.nodeB = nullptr;
-    } else {
-      list->erase(std::remove_if(list->begin(), list->end(), names), list->end());
-    }
-  }
+  for (auto* list : {&beginReports_, &endReports_})
+    list->erase(std::remove_if(list->begin(), list->end(), names), list->end());
+  // The report in the receiver's hands stays intact; later ones are blanked.
+  if (isDelivering_)
+    for (std::size_t i = deliveringIndex_ + 1; i < delivering_.size(); ++i)
+      if (names(delivering_[i])) delivering_[i].nodeA = delivering_[i].nodeB = nullptr;
 }
 
 bool LHGameWorldNode::sceneIsLoading() const {

@@ -97,9 +97,12 @@ class LHGameWorldNode : public Node, public LHNodeProtocol {
   int maxSteps_ = 2;
   std::vector<LHContactInfo> beginReports_;
   std::vector<LHContactInfo> endReports_;
-  // Delivery state: reports withdrawn while a list is being delivered are
-  // blanked in place (nodes cleared) so indices stay valid.
-  bool delivering_ = false;
+  // The list being delivered (swapped out of its queue, so reports queued by
+  // a callback wait for the next sub-step) and the index being delivered;
+  // later reports withdrawn meanwhile are blanked in place.
+  std::vector<LHContactInfo> delivering_;
+  std::size_t deliveringIndex_ = 0;
+  bool isDelivering_ = false;
   std::function<void(float)> subStepObserver_;
 };
 

@@ -300,9 +300,12 @@ void LHPhysicsProtocol::updatePhysicsTransform() {
 AffineTransform LHPhysicsProtocol::absoluteTransform() {
   Node* node = selfNode();
   if (!node || !body_) return AffineTransform::IDENTITY();
-  Vec2 p = physics::pointFromMeters(body_->GetPosition());
+  const b2Transform& xf = body_->GetTransform();
+  Vec2 p = physics::pointFromMeters(xf.p);
   const Size& size = node->getContentSize();
-  return AffineTransform::translation(p.x, p.y) * AffineTransform::rotation(body_->GetAngle()) *
+  // The body's rotation, counter-clockwise, from its stored cosine and sine.
+  AffineTransform turn{xf.q.c, xf.q.s, -xf.q.s, xf.q.c, 0, 0};
+  return AffineTransform::translation(p.x, p.y) * turn *
          AffineTransform::translation(-size.width * 0.5f, -size.height * 0.5f);
 }
 
@@ -311,7 +314,11 @@ void LHPhysicsProtocol::visitPhysicsProtocol() {
   if (!node || !body_ || removalPending_) return;
   AffineTransform absolute = absoluteTransform();
   Node* parent = node->getParent();
-  if (parent && !isLayer(parent)) {
+  if (parent != checkedParent_) {
+    checkedParent_ = parent;
+    checkedParentIsLayer_ = parent && isLayer(parent);
+  }
+  if (parent && !checkedParentIsLayer_) {
     AffineTransform ancestors = AffineTransform::IDENTITY();
     for (Node* n = parent; n && !isLayer(n); n = n->getParent())
       ancestors = n->getNodeToParentTransform() * ancestors;

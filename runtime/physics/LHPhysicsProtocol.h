@@ -107,6 +107,10 @@ class LHPhysicsProtocol {
   b2World* world_ = nullptr;  // the body's world, checked for liveness before use
   std::vector<RefPtr<LHBodyShape>> bodyShapes_;
   Node* node_ = nullptr;  // cached cross-cast of this, filled on first use
+  // Whether the parent seen last ends the ancestor walk (is a layer); the
+  // per-frame sync asks only when the parent changes.
+  Node* checkedParent_ = nullptr;
+  bool checkedParentIsLayer_ = false;
 };
 
 }  // namespace cf
