@@ -90,6 +90,9 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {}
 Renderer::~Renderer() {
   for (Command& c : commands_)
     if (c.texture) c.texture->release();
+  // The director drops its renderer just before the view destroys the SDL
+  // renderer (and with it every SDL texture made for it).
+  if (sdl_) Texture2D::rendererWillBeDestroyed(sdl_);
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -111,6 +114,7 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
   const AffineTransform m = view_ * nodeToWorld;
   const size_t count = indices ? nindices - nindices % 3 : nverts - nverts % 3;
   const size_t firstIndex = indices_.size();
+  const size_t separatorsBefore = separators_;
 
   auto pixelVertex = [&](const V2F_C4B_T2F& v) {
     Vec2 p = m.apply(v.vertices);
@@ -163,8 +167,9 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
 
   if (indices_.size() == firstIndex) return;
   if (tex) tex->retain();
+  size_t triangles = (indices_.size() - firstIndex) / 3 - (separators_ - separatorsBefore);
   commands_.push_back(Command{globalZOrder, tex, sdlBlendModeFor(blendFunc), clip, firstIndex,
-                              indices_.size() - firstIndex, -1});
+                              indices_.size() - firstIndex, -1, triangles});
 }
 
 void Renderer::pushTriangle(int a, int b, int c, bool textured) {
@@ -192,6 +197,7 @@ void Renderer::pushTriangle(int a, int b, int c, bool textured) {
     indices_.push_back(a);
     indices_.push_back(a);
     indices_.push_back(a);
+    ++separators_;
   }
 }
 
@@ -278,7 +284,7 @@ void Renderer::addCustomCommand(float globalZOrder, std::function<void(SDL_Rende
   int clip = clipStack_.empty() ? -1 : clipStack_.back();
   customs_.push_back(std::move(callback));
   commands_.push_back(
-      Command{globalZOrder, nullptr, SDL_BLENDMODE_BLEND, clip, 0, 0, int(customs_.size()) - 1});
+      Command{globalZOrder, nullptr, SDL_BLENDMODE_BLEND, clip, 0, 0, int(customs_.size()) - 1, 0});
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
@@ -328,6 +334,7 @@ void Renderer::drawBatch(Texture2D* texture, int blendMode, int clip) {
   SDL_Texture* t = texture ? texture->getSDLTexture(sdl_) : nullptr;
   if (texture && !t) {
     batchIndices_.clear();
+    batchTriangles_ = 0;
     return;
   }
   if (t)
@@ -337,7 +344,8 @@ void Renderer::drawBatch(Texture2D* texture, int blendMode, int clip) {
   SDL_RenderGeometry(sdl_, t, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                      int(vertices_.size()), batchIndices_.data(), int(batchIndices_.size()));
   ++drawCalls_;
-  drawnTriangles_ += unsigned(batchIndices_.size() / 3);
+  drawnTriangles_ += unsigned(batchTriangles_);
+  batchTriangles_ = 0;
   batchIndices_.clear();
 }
 
@@ -367,6 +375,7 @@ void Renderer::render() {
         drawBatch(open->texture, open->blendMode, open->clip);
       }
       open = &c;
+      batchTriangles_ += c.triangles;
       batchIndices_.insert(batchIndices_.end(), indices_.begin() + ptrdiff_t(c.firstIndex),
                            indices_.begin() + ptrdiff_t(c.firstIndex + c.indexCount));
     }
@@ -380,6 +389,7 @@ void Renderer::render() {
   vertices_.clear();
   indices_.clear();
   customs_.clear();
+  separators_ = 0;
   clips_.resize(0);
   clipStack_.clear();
 }

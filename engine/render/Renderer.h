@@ -132,7 +132,8 @@ class Renderer {
     int blendMode;
     int clip;  // index into clips_, -1 for none
     size_t firstIndex, indexCount;
-    int custom;  // index into customs_, -1 for triangles
+    int custom;        // index into customs_, -1 for triangles
+    size_t triangles;  // drawn ones, without separators
   };
   struct ClipRect {
     int x, y, w, h;  // pixels
@@ -156,6 +157,8 @@ class Renderer {
   std::vector<ClipRect> clips_;
   std::vector<int> clipStack_;
   std::vector<int> batchIndices_;
+  size_t separators_ = 0;
+  size_t batchTriangles_ = 0;
   int appliedClip_ = -2;
   unsigned drawCalls_ = 0;
   unsigned drawnTriangles_ = 0;
