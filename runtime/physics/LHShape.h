@@ -1,0 +1,70 @@
+#pragma once
+// A filled polygon drawn from the editor's triangles ("LHTexturedShape"):
+// per-corner colours and texture coordinates, optionally a texture tiled
+// over the points, plus the outline. It may carry a body built from its
+// triangles (polygon fixtures) or its outline (a closed chain).
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "runtime/LHNodeProtocol.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
+
+namespace cf {
+
+class LHDictionary;
+class LHDrawNode;
+class LHScene;
+
+class LHShape : public Node,
+                public LHNodeProtocol,
+                public LHNodeAnimationProtocol,
+                public LHPhysicsProtocol {
+ public:
+  // Adds itself to `parent` and loads its geometry, body, children and
+  // animations; autoreleased, or nullptr.
+  static LHShape* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
+
+  LHShape();
+  ~LHShape() override;
+  virtual bool initWithDictionary(LHDictionary* dictionary, Node* parent);
+
+  bool isShape() const override { return true; }
+
+  // Three points per triangle, relative to the centre of the content, y up.
+  const std::vector<Vec2>& trianglePoints() const { return trianglePoints_; }
+  // The outline, same space.
+  const std::vector<Vec2>& outlinePoints() const { return outlinePoints_; }
+  bool isTileTexture() const { return tileTexture_; }
+  Size getTileScale() const { return tileScale_; }
+  // The child that draws the triangles.
+  LHDrawNode* getDrawNode() const { return drawNode_; }
+
+  void setPosition(const Vec2& position) override;
+  void setRotation(float degrees) override;
+  void setScaleX(float sx) override;
+  void setScaleY(float sy) override;
+  void setScale(float sx, float sy) override;
+  void setScale(float s) override { Node::setScale(s, s); }
+  using Node::setPosition;
+  void updatePosition(const Vec2& position) override;
+  void updateRotation(float degrees) override;
+
+  bool physicsTrianglePoints(std::vector<Vec2>& points) const override;
+  bool physicsChainPoints(std::vector<Vec2>& points, bool& closed) const override;
+
+  void visit(Renderer* renderer, const AffineTransform& parentTransform,
+             uint32_t parentFlags) override;
+
+ private:
+  void loadShapeFromDictionary(LHDictionary* dictionary, LHScene* scene);
+
+  std::vector<Vec2> trianglePoints_;
+  std::vector<Vec2> outlinePoints_;
+  bool tileTexture_ = false;
+  Size tileScale_;
+  LHDrawNode* drawNode_ = nullptr;  // a child, owned by the tree
+};
+
+}  // namespace cf
