@@ -136,7 +136,16 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
     // The common case: one pixel vertex per input vertex, indices kept.
     const int base = int(vertices_.size());
     vertices_.reserve(vertices_.size() + nverts);
-    for (size_t i = 0; i < nverts; ++i) vertices_.push_back(pixelVertex(verts[i]));
+    for (size_t i = 0; i < nverts; ++i) {
+      PixelVertex pv = pixelVertex(verts[i]);
+      // SDL refuses a whole call over one bad number; a node whose transform
+      // has gone bad (a body that blew up) just draws nothing.
+      if (!std::isfinite(pv.x) || !std::isfinite(pv.y)) {
+        vertices_.resize(size_t(base));
+        return;
+      }
+      vertices_.push_back(pv);
+    }
     for (size_t i = 0; i < count; i += 3) {
       int k[3];
       for (int j = 0; j < 3; ++j) {
@@ -160,6 +169,7 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
         size_t idx = indices ? indices[t + k] : t + k;
         ok = idx < nverts;
         if (ok) tri[k] = pixelVertex(verts[idx]);
+        ok = ok && std::isfinite(tri[k].x) && std::isfinite(tri[k].y);
       }
       if (ok) appendCut(tri, u, v);
     }

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -74,7 +75,7 @@ TEST(Renderer, ViewTransformAndNodeTransformPlaceVertices) {
                         {25, 15, test::kBlack}});
 }
 
-TEST(Renderer, IndexedTrianglesAndBadIndices) {
+TEST(Renderer, IndexedTrianglesAndBadInput) {
   Canvas canvas(8, 8);
   V2F_C4B_T2F v[4] = {{{0, 0}, {0, 0, 255, 255}, {}},
                       {{8, 0}, {0, 0, 255, 255}, {}},
@@ -83,6 +84,11 @@ TEST(Renderer, IndexedTrianglesAndBadIndices) {
   const uint16_t good[6] = {0, 1, 2, 3, 2, 1};
   const uint16_t bad[3] = {0, 1, 7};
   canvas.renderer->addTriangles(nullptr, v, 4, bad, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
+  V2F_C4B_T2F broken[4] = {v[0], v[1], v[2], v[3]};
+  broken[3].vertices.x = std::nanf("");
+  canvas.renderer->addTriangles(nullptr, broken, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
                                 AffineTransform::IDENTITY(), 0);
   EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
   canvas.renderer->addTriangles(nullptr, v, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
