@@ -81,6 +81,11 @@
 #define CF_HAS_LHGRAVITYAREA 1
 #endif
 
+#if __has_include("runtime/physics/LHJointsProtocol.h")
+#include "runtime/physics/LHJointsProtocol.h"
+#define CF_HAS_LHJOINTSPROTOCOL 1
+#endif
+
 namespace cf {
 
 namespace {
@@ -193,6 +198,9 @@ void LHNodeTypeRegistry::setJointTest(std::function<bool(Node*)> test) {
 bool LHNodeTypeRegistry::isJointNode(Node* node, const std::string& nodeType) {
   if (!node) return false;
   if (jointTest()) return jointTest()(node);
+#ifdef CF_HAS_LHJOINTSPROTOCOL
+  if (dynamic_cast<LHJointsProtocol*>(node)) return true;
+#endif
   return isJointType(nodeType);
 }
 

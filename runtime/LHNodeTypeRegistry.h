@@ -34,9 +34,10 @@ class LHNodeTypeRegistry {
   // Whether nodes built for this type are joints (false for unknown types).
   static bool isJointType(const std::string& nodeType);
 
-  // Recognises joint nodes made by a scene's subclass creation function; the
-  // physics side may install a test for its joints mix-in. Without one, a
-  // node counts as a joint when its "nodeType" is a registered joint type.
+  // Recognises joint nodes made by a scene's subclass creation function: the
+  // installed test when there is one; otherwise a node carrying the joints
+  // mix-in (once runtime/physics/LHJointsProtocol.h exists) or one whose
+  // "nodeType" is a registered joint type.
   static void setJointTest(std::function<bool(Node*)> test);
   static bool isJointNode(Node* node, const std::string& nodeType);
 };

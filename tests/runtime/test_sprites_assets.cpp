@@ -277,3 +277,26 @@ TEST_F(AssetsScene, AssetsBuildInAnUnzoomedWorld) {
 
 }  // namespace
 }  // namespace cf
+
+namespace cf {
+namespace {
+
+TEST(LHSceneEditorBodyInfo, FirstDescriptionWinsAndImagePathsAreRemembered) {
+  RefPtr<LHScene> scene = RefPtr<LHScene>::adopt(new LHScene());
+  ValueMap first{{"type", Value("2")}}, second{{"type", Value("0")}};
+  EXPECT_FALSE(scene->hasEditorBodyInfoForImageFilePath("a.png"));
+  scene->setEditorBodyInfoForSpriteName("empty", "a.png", Value());
+  // The path is known although nothing was stored for the sprite.
+  EXPECT_TRUE(scene->hasEditorBodyInfoForImageFilePath("a.png"));
+  EXPECT_EQ(scene->getEditorBodyInfoForSpriteName("empty", "a.png"), nullptr);
+  scene->setEditorBodyInfoForSpriteName("s", "a.png", Value(first));
+  scene->setEditorBodyInfoForSpriteName("s", "a.png", Value(second));
+  const ValueMap* stored = scene->getEditorBodyInfoForSpriteName("s", "a.png");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->at("type").asString(), "2");
+  // Descriptions are per image path.
+  EXPECT_EQ(scene->getEditorBodyInfoForSpriteName("s", "b.png"), nullptr);
+}
+
+}  // namespace
+}  // namespace cf
