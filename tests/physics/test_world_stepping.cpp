@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/physics/PhysicsTestSupport.h"
@@ -86,6 +87,20 @@ TEST(WorldStepping, LoadingIgnoresWorldMovesAndUniformZooms) {
   layer->setScale(1.5f);
   EXPECT_EQ(layer->getPosition(), Vec2(10, 20));
   EXPECT_EQ(layer->getScaleX(), 1.5f);
+}
+
+TEST(WorldStepping, OnStageTheDirectorStepsTheWorldAndNodesFollowTheirBodies) {
+  auto scene = loadScene("contacts.lhplist");
+  ASSERT_TRUE(scene);
+  Node* box = nodeNamed(scene.get(), "boxA");
+  const float startY = box->getPosition().y;
+  Director::getInstance()->runWithScene(scene.get());
+  for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(1.0f / 60);
+  b2Body* body = bodyOf(scene.get(), "boxA");
+  // Half a second of free fall at 10 m/s² is 1.25 m, 40 points.
+  EXPECT_NEAR(startY - box->getPosition().y, 40.0f + 16.0f, 4.0f);  // + the anchor offset
+  EXPECT_NEAR(body->GetPosition().y * 32 - 16, box->getPosition().y, 0.5f);
+  Director::getInstance()->reset();
 }
 
 }  // namespace
