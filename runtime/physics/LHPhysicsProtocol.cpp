@@ -264,8 +264,9 @@ void LHPhysicsProtocol::removeBody() {
 }
 
 void LHPhysicsProtocol::shouldRemoveBody() {
+  if (!body_) return;
   Node* node = selfNode();
-  if (!body_ || !node || worldDirty(node)) return;
+  if (!node || worldDirty(node)) return;
   if (LHScene* scene = sceneOfWorld(world_))
     if (LHGameWorldNode* layer = scene->getGameWorldNode())
       layer->removeScheduledContactsWithNode(node);

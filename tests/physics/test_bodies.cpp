@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
 
@@ -52,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"traced", {T::e_polygon, T::e_polygon}, "tracedShape", 5},
                       KindCase{"tracedMissing", {}, "", 0}, KindCase{"editorBody", {}, "", 0}),
     [](const auto& info) { return std::string(info.param.node); });
+
+TEST(Bodies, DescriptionNamesTypeFixturesAndShapes) {
+  auto scene = loadScene("shapes.lhplist");
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(LHPhysicsDescription::describeBodyOfNode(nodeNamed(scene.get(), "oval")),
+            "dynamic, 2 fixtures: polygon \"ovalShape\"#4 (4 vertices), "
+            "polygon \"ovalShape\"#4 (3 vertices)");
+  EXPECT_EQ(LHPhysicsDescription::describeBodyOfNode(nodeNamed(scene.get(), "circle")),
+            "dynamic, 1 fixture: circle \"circleShape\"#2 (radius 0.625 m)");
+  EXPECT_EQ(LHPhysicsDescription::describeBodyOfNode(nodeNamed(scene.get(), "parent")), "no body");
+}
 
 TEST(Bodies, RectangleAndCircleFitTheContentSize) {
   auto scene = loadScene("shapes.lhplist");

@@ -1,0 +1,44 @@
+#include "runtime/physics/LHDistanceJointNode.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+LHDistanceJointNode* LHDistanceJointNode::nodeWithDictionary(LHDictionary* dictionary,
+                                                             Node* parent) {
+  return LHCreateNode<LHDistanceJointNode>(dictionary, parent);
+}
+
+LHDistanceJointNode::LHDistanceJointNode() = default;
+
+bool LHDistanceJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!LHJointNodeBase::initWithDictionary(dictionary, parent)) return false;
+  dampingRatio_ = dictionary->floatForKey("dampingRatio");
+  frequency_ = dictionary->floatForKey("frequency");
+  return true;
+}
+
+b2Joint* LHDistanceJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                                    const b2Vec2& worldAnchorA,
+                                                    const b2Vec2& worldAnchorB) {
+  if (!checkFinite({frequency_, dampingRatio_}, "the spring setting")) return nullptr;
+  b2DistanceJointDef def;
+  def.Initialize(bodyA, bodyB, worldAnchorA, worldAnchorB);
+  if (frequency_ > 0) {
+    // Box2D 2.4 speaks of stiffness and damping, and springs only between
+    // a minimum and a maximum length: a free range around the rest length
+    // gives the old frequency-and-ratio spring.
+    b2LinearStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
+                      bodyB);
+    def.minLength = 0;
+    def.maxLength = FLT_MAX;
+  }
+  return createJoint(world, def);
+}
+
+}  // namespace cf

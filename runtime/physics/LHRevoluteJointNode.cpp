@@ -1,0 +1,54 @@
+#include "runtime/physics/LHRevoluteJointNode.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+LHRevoluteJointNode* LHRevoluteJointNode::nodeWithDictionary(LHDictionary* dictionary,
+                                                             Node* parent) {
+  return LHCreateNode<LHRevoluteJointNode>(dictionary, parent);
+}
+
+LHRevoluteJointNode::LHRevoluteJointNode() = default;
+
+bool LHRevoluteJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!LHJointNodeBase::initWithDictionary(dictionary, parent)) return false;
+  enableLimit_ = dictionary->boolForKey("enableLimit");
+  enableMotor_ = dictionary->boolForKey("enableMotor");
+  // Clockwise degrees to counter-clockwise radians.
+  lowerAngle_ = -dictionary->floatForKey("lowerAngle") * 0.017453292f;
+  upperAngle_ = -dictionary->floatForKey("upperAngle") * 0.017453292f;
+  maxMotorTorque_ = dictionary->floatForKey("maxMotorTorque");
+  // Clockwise turns per second to counter-clockwise radians per second.
+  motorSpeed_ = float(double(dictionary->floatForKey("motorSpeed")) * -360.0 * 0.01745329238474369);
+  return true;
+}
+
+float LHRevoluteJointNode::getLowerAngle() const {
+  return std::min(lowerAngle_, upperAngle_);
+}
+
+float LHRevoluteJointNode::getUpperAngle() const {
+  return std::max(lowerAngle_, upperAngle_);
+}
+
+b2Joint* LHRevoluteJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                                    const b2Vec2& worldAnchorA, const b2Vec2&) {
+  if (!checkFinite({lowerAngle_, upperAngle_, maxMotorTorque_, motorSpeed_}, "a limit or motor"))
+    return nullptr;
+  b2RevoluteJointDef def;
+  def.Initialize(bodyA, bodyB, worldAnchorA);
+  def.enableLimit = enableLimit_;
+  def.enableMotor = enableMotor_;
+  def.lowerAngle = getLowerAngle();
+  def.upperAngle = getUpperAngle();
+  def.maxMotorTorque = maxMotorTorque_;
+  def.motorSpeed = motorSpeed_;
+  return createJoint(world, def);
+}
+
+}  // namespace cf

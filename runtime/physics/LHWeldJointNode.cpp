@@ -1,0 +1,36 @@
+#include "runtime/physics/LHWeldJointNode.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+LHWeldJointNode* LHWeldJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHWeldJointNode>(dictionary, parent);
+}
+
+LHWeldJointNode::LHWeldJointNode() = default;
+
+bool LHWeldJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!LHJointNodeBase::initWithDictionary(dictionary, parent)) return false;
+  frequency_ = dictionary->floatForKey("frequency");
+  dampingRatio_ = dictionary->floatForKey("dampingRatio");
+  return true;
+}
+
+b2Joint* LHWeldJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                                const b2Vec2& worldAnchorA, const b2Vec2&) {
+  if (!checkFinite({frequency_, dampingRatio_}, "the spring setting")) return nullptr;
+  b2WeldJointDef def;
+  def.Initialize(bodyA, bodyB, worldAnchorA);
+  // Box2D 2.4 takes stiffness and damping; zero stays rigid.
+  if (frequency_ > 0)
+    b2AngularStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
+                       bodyB);
+  return createJoint(world, def);
+}
+
+}  // namespace cf

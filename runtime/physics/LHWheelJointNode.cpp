@@ -1,0 +1,55 @@
+#include "runtime/physics/LHWheelJointNode.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+LHWheelJointNode* LHWheelJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHWheelJointNode>(dictionary, parent);
+}
+
+LHWheelJointNode::LHWheelJointNode() = default;
+
+bool LHWheelJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!LHJointNodeBase::initWithDictionary(dictionary, parent)) return false;
+  enableMotor_ = dictionary->boolForKey("enableWheelMotor");
+  frequency_ = dictionary->floatForKey("wheelFrequencyHz");
+  dampingRatio_ = dictionary->floatForKey("wheelDampingRatio");
+  maxMotorTorque_ = dictionary->floatForKey("wheelMaxMotorForce");
+  // Turns per second to radians per second; unlike the hinge, the sign stays.
+  motorSpeed_ =
+      float(double(dictionary->floatForKey("wheelMotorSpeed")) * 360.0 * 0.01745329238474369);
+  Vec2 axis = dictionary->pointForKey("axis");
+  axis_ = Vec2(-axis.x, axis.y);
+  return true;
+}
+
+b2Joint* LHWheelJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                                 const b2Vec2& worldAnchorA, const b2Vec2&) {
+  if (!checkFinite({frequency_, dampingRatio_, maxMotorTorque_, motorSpeed_, axis_.x, axis_.y},
+                   "a spring, motor or axis setting"))
+    return nullptr;
+  b2Vec2 axis(axis_.x, axis_.y);
+  if (axis.Length() < b2_epsilon) {
+    warnOnce("not created: the axis has no direction");
+    return nullptr;
+  }
+  b2WheelJointDef def;
+  def.Initialize(bodyA, bodyB, worldAnchorA, axis);
+  def.enableMotor = enableMotor_;
+  def.maxMotorTorque = maxMotorTorque_;
+  def.motorSpeed = motorSpeed_;
+  // Box2D 2.4 takes stiffness and damping; zero frequency means no spring.
+  if (frequency_ > 0)
+    b2LinearStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
+                      bodyB);
+  else
+    def.stiffness = def.damping = 0;
+  return createJoint(world, def);
+}
+
+}  // namespace cf
