@@ -1,0 +1,92 @@
+#include "runtime/physics/LHGearJointNode.h"
+
+#include <box2d/box2d.h>
+
+#include "runtime/LHDictionary.h"
+#include "runtime/LHScene.h"
+
+namespace cf {
+
+LHGearJointNode* LHGearJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHGearJointNode>(dictionary, parent);
+}
+
+LHGearJointNode::LHGearJointNode() = default;
+
+bool LHGearJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!LHJointNodeBase::initWithDictionary(dictionary, parent)) return false;
+  jointAUUID_ = dictionary->stringForKey("jointAUUID");
+  jointBUUID_ = dictionary->stringForKey("jointBUUID");
+  ratio_ = dictionary->floatForKey("gearRatio");
+  return true;
+}
+
+void LHGearJointNode::findConnectedJoints() {
+  if (jointAUUID_.empty() || jointBUUID_.empty()) return;
+  LHNodeProtocol* where = LHNodeProtocol::LHGetNodeProtocol(getParent());
+  if (!where) where = sceneOf(this);
+  if (!where) return;
+  jointNodeA_ = where->getChildNodeWithUUID(jointAUUID_);
+  jointNodeB_ = where->getChildNodeWithUUID(jointBUUID_);
+}
+
+bool LHGearJointNode::waitingForNodes() const {
+  return LHJointNodeBase::waitingForNodes() || !jointsReady_;
+}
+
+b2Joint* LHGearJointNode::gearableJoint(Node* jointNode, const std::string& uuid) {
+  LHJointsProtocol* joint = LHGetJointsProtocol(jointNode);
+  if (!joint) {
+    warnOnce("waiting for joint with uuid \"" + uuid + "\", which is not in the scene");
+    return nullptr;
+  }
+  b2Joint* made = joint->getJoint();
+  if (!made) {
+    warnOnce("waiting for joint \"" + jointNode->getName() + "\", which is not created yet");
+    return nullptr;
+  }
+  if (made->GetType() != e_revoluteJoint && made->GetType() != e_prismaticJoint) {
+    warnOnce("not created: joint \"" + jointNode->getName() +
+             "\" is neither a revolute nor a prismatic joint");
+    return nullptr;
+  }
+  return made;
+}
+
+bool LHGearJointNode::lateLoading() {
+  if (getJoint()) return true;
+  findConnectedNodes();
+  findConnectedJoints();
+  if (jointAUUID_.empty() || jointBUUID_.empty()) {
+    warnOnce("not created: it names no two joints to couple");
+    return false;
+  }
+  b2Joint* jointA = gearableJoint(jointNodeA_, jointAUUID_);
+  b2Joint* jointB = jointA ? gearableJoint(jointNodeB_, jointBUUID_) : nullptr;
+  if (!jointA || !jointB) return false;
+  if (jointA == jointB) {
+    jointsReady_ = true;
+    warnOnce("not created: both coupled joints are the same joint");
+    return false;
+  }
+  jointsReady_ = true;
+  b2World* world = nullptr;
+  b2Body* bodyA = nullptr;
+  b2Body* bodyB = nullptr;
+  if (!connectedBodies(world, bodyA, bodyB)) return false;
+  return createJointWithBodies(world, bodyA, bodyB, b2Vec2_zero, b2Vec2_zero) != nullptr;
+}
+
+b2Joint* LHGearJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                                const b2Vec2&, const b2Vec2&) {
+  if (!checkFinite({ratio_}, "the gear ratio")) return nullptr;
+  b2GearJointDef def;
+  def.bodyA = bodyA;
+  def.bodyB = bodyB;
+  def.joint1 = LHGetJointsProtocol(jointNodeA_)->getJoint();
+  def.joint2 = LHGetJointsProtocol(jointNodeB_)->getJoint();
+  def.ratio = ratio_;
+  return createJoint(world, def);
+}
+
+}  // namespace cf

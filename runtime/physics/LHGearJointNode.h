@@ -1,0 +1,47 @@
+#pragma once
+// Couples two existing hinge or slider joints so that one drives the other
+// by "gearRatio". It waits (looking again on each visit) until both of
+// those joints exist in the world, whatever their order in the document.
+
+#include <string>
+
+#include "runtime/physics/LHJointNodeBase.h"
+
+namespace cf {
+
+class LHGearJointNode : public LHJointNodeBase {
+ public:
+  static LHGearJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
+  LHGearJointNode();
+  bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
+  bool isGearJointNode() const override { return true; }
+  const char* documentType() const override { return "LHGearJoint"; }
+  bool lateLoading() override;
+
+  // Looks both joint nodes up by unique id: below the parent when that is a
+  // document node, otherwise in the scene. Only when both ids are set.
+  void findConnectedJoints();
+  Node* getJointNodeA() const { return jointNodeA_; }
+  Node* getJointNodeB() const { return jointNodeB_; }
+  const std::string& getJointAUUID() const { return jointAUUID_; }
+  const std::string& getJointBUUID() const { return jointBUUID_; }
+  float getRatio() const { return ratio_; }
+
+ protected:
+  bool waitingForNodes() const override;
+  b2Joint* createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
+                                 const b2Vec2& worldAnchorA, const b2Vec2& worldAnchorB) override;
+
+ private:
+  // The Box2D joint of a connected joint node when a gear may use it.
+  b2Joint* gearableJoint(Node* jointNode, const std::string& uuid);
+
+  std::string jointAUUID_;
+  std::string jointBUUID_;
+  Node* jointNodeA_ = nullptr;
+  Node* jointNodeB_ = nullptr;
+  float ratio_ = 0;
+  bool jointsReady_ = false;
+};
+
+}  // namespace cf
