@@ -1,6 +1,8 @@
 #include "runtime/LHAsset.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
@@ -43,6 +45,14 @@ class NeutralWorld {
   Vec2 position_;
 };
 
+// Asset documents being built right now, innermost last: an asset document
+// that places itself (directly or through others) would otherwise recurse
+// without end.
+std::vector<const RefDictionary*>& documentsInProgress() {
+  static std::vector<const RefDictionary*> documents;
+  return documents;
+}
+
 }  // namespace
 
 LHAsset* LHAsset::createWithName(const std::string& name, const std::string& assetFileName,
@@ -67,7 +77,15 @@ LHAsset::~LHAsset() {
 void LHAsset::loadFromAssetDocument(RefDictionary* document) {
   LHDictionary* root = LHDictionary::cast(document);
   if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
+  auto& inProgress = documentsInProgress();
+  if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
+    std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
+                getName().c_str());
+    return;
+  }
+  inProgress.push_back(document);
   loadChildrenFromDictionary(root);
+  inProgress.pop_back();
 }
 
 bool LHAsset::initWithName(const std::string& name, const std::string& assetFileName,

@@ -254,6 +254,18 @@ TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
   EXPECT_EQ(made->getName(), "made");
 }
 
+TEST_F(AssetsScene, AnAssetPlacingItselfStopsAtTheSecondLevel) {
+  RefPtr<LHScene> s;
+  std::string out =
+      captureStdout([&] { s = LHScene::createWithContentOfFile("Publish/asset_loop.lhplist"); });
+  ASSERT_TRUE(s);
+  EXPECT_EQ(out, "WARNING: ASSET inner CONTAINS ITSELF. Its children are not loaded again.\n");
+  Node* inner = s->getChildNodeWithName("inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->getParent(), s->getChildNodeWithName("outer"));
+  EXPECT_EQ(inner->getChildrenCount(), 0u);
+}
+
 TEST_F(AssetsScene, AssetsBuildInAnUnzoomedWorld) {
   RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/assets.lhplist");
   ASSERT_TRUE(s);

@@ -61,6 +61,7 @@ TEST(LHDictionaryValues, ColourTextsTruncateToEightBits) {
   } cases[] = {
       {"{{1,0.5},{0,1}}", {255, 127, 0}},
       {"{{0.999,0.001},{0.5,0}}", {254, 0, 127}},
+      {"{{2,-0.5},{1.5,0}}", {254, 129, 126}},  // out of range: low 8 bits of 510, -127, 382
       {"", {0, 0, 0}},
   };
   for (const Case& c : cases) {
