@@ -85,7 +85,10 @@ float clamp01(float t) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {}
+Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
+  SDL_RendererInfo info;
+  software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
   for (Command& c : commands_)
@@ -132,8 +135,8 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
     }
   }
 
-  if (!needsCut) {
-    // The common case: one pixel vertex per input vertex, indices kept.
+  if (!tex) {
+    // Untextured: one pixel vertex per input vertex, indices kept.
     const int base = int(vertices_.size());
     vertices_.reserve(vertices_.size() + nverts);
     for (size_t i = 0; i < nverts; ++i) {
@@ -157,21 +160,33 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
         }
         k[j] = base + int(idx);
       }
-      pushTriangle(k[0], k[1], k[2], tex != nullptr);
+      pushTriangle(k[0], k[1], k[2], false);
     }
   } else {
-    const CutAxis u{tex->isRepeatS(), float(std::max(1, tex->getPixelsWide()))};
-    const CutAxis v{tex->isRepeatT(), float(std::max(1, tex->getPixelsHigh()))};
+    // Textured triangles get their own corners: each one's texture
+    // coordinates are fitted to how SDL samples it (finishTextured).
+    texels_ = {float(std::max(1, tex->getPixelsWide())), float(std::max(1, tex->getPixelsHigh()))};
+    sdlTexels_ = {float(tex->getSDLTextureWidth()), float(tex->getSDLTextureHeight())};
+    scratch_.clear();
+    for (size_t i = 0; i < nverts; ++i) {
+      scratch_.push_back(pixelVertex(verts[i]));
+      if (!std::isfinite(scratch_.back().x) || !std::isfinite(scratch_.back().y)) return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if ((indices ? indices[i] : i) >= nverts) return;
+    }
+    const CutAxis u{tex->isRepeatS(), texels_.u};
+    const CutAxis v{tex->isRepeatT(), texels_.v};
     for (size_t t = 0; t < count; t += 3) {
       PixelVertex tri[3];
-      bool ok = true;
-      for (int k = 0; k < 3 && ok; ++k) {
-        size_t idx = indices ? indices[t + k] : t + k;
-        ok = idx < nverts;
-        if (ok) tri[k] = pixelVertex(verts[idx]);
-        ok = ok && std::isfinite(tri[k].x) && std::isfinite(tri[k].y);
+      for (int k = 0; k < 3; ++k) tri[k] = scratch_[indices ? indices[t + k] : t + k];
+      if (needsCut) {
+        appendCut(tri, u, v);
+      } else {
+        size_t base = vertices_.size();
+        vertices_.insert(vertices_.end(), tri, tri + 3);
+        finishTextured(base);
       }
-      if (ok) appendCut(tri, u, v);
     }
   }
 
@@ -182,33 +197,48 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
                               indices_.size() - firstIndex, -1, triangles});
 }
 
-void Renderer::pushTriangle(int a, int b, int c, bool textured) {
+void Renderer::pushTriangle(int a, int b, int c, bool separate) {
   indices_.push_back(a);
   indices_.push_back(b);
   indices_.push_back(c);
-  if (!textured) return;
-  // SDL's software renderer draws two triangles that form a screen-aligned
-  // rect as one blit, and gets it wrong when the texture runs across the
-  // screen turned by 90° (sheet frames stored turned, sprites at 90°).
-  // Such triangles are kept apart by an empty one so that SDL rasterizes
-  // them, which it does correctly.
-  const PixelVertex &p0 = vertices_[size_t(a)], &p1 = vertices_[size_t(b)],
-                    &p2 = vertices_[size_t(c)];
-  float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = p2.x - p0.x, e2y = p2.y - p0.y;
-  float det = e1x * e2y - e1y * e2x;
-  if (det == 0) return;
-  float du1 = p1.u - p0.u, du2 = p2.u - p0.u, dv1 = p1.v - p0.v, dv2 = p2.v - p0.v;
-  float dudx = du1 * e2y - du2 * e1y, dudy = du2 * e1x - du1 * e2x;
-  float dvdx = dv1 * e2y - dv2 * e1y, dvdy = dv2 * e1x - dv1 * e2x;
-  constexpr float kFlat = 1e-4f;
-  bool turned =
-      std::fabs(dudx) <= kFlat * std::fabs(dudy) && std::fabs(dvdy) <= kFlat * std::fabs(dvdx);
-  if (turned) {
+  if (separate) {
     indices_.push_back(a);
     indices_.push_back(a);
     indices_.push_back(a);
     ++separators_;
   }
+}
+
+void Renderer::finishTextured(size_t base) {
+  PixelVertex* p = &vertices_[base];
+  constexpr float kFlat = 1e-4f;
+  // Texture coordinates go from the image's texels to the SDL texture's,
+  // which has one extra (repeated) column and row. SDL's software
+  // rasterizer maps a triangle's texel span [a, b] onto a .. b - 1;
+  // stretching the span by one texel, into that extra column, makes it
+  // sample what lies under each pixel. It also draws two triangles that form
+  // a screen-aligned rect as one blit (sampling differently, and wrongly for
+  // a texture turned by 90°), so on that renderer every textured triangle is
+  // followed by an empty one, which keeps pairs from being recognised.
+  const bool fit = software_;
+  constexpr float kBias = 1e-3f;  // SDL truncates texel positions
+  for (int axis = 0; axis < 2; ++axis) {
+    float n = axis ? texels_.v : texels_.u, sdlN = axis ? sdlTexels_.v : sdlTexels_.u;
+    float s[3];
+    for (int k = 0; k < 3; ++k) s[k] = (axis ? p[k].v : p[k].u) * n;
+    if (fit) {
+      float lo = std::min({s[0], s[1], s[2]}), hi = std::max({s[0], s[1], s[2]});
+      float span = hi - lo;
+      if (span > kFlat)
+        for (float& t : s) t = lo + (t - lo) * (span + 1) / span;
+    }
+    for (int k = 0; k < 3; ++k) {
+      float t = std::min(1.f, (s[k] + kBias) / sdlN);
+      (axis ? p[k].v : p[k].u) = t;
+    }
+  }
+  int b = int(base);
+  pushTriangle(b, b + 1, b + 2, software_);
 }
 
 void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const CutAxis& axisV) {
@@ -265,9 +295,9 @@ void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const Cut
 
   if (u0 == u1 && v0 == v1) {
     // Inside one cell: shift, no cut.
-    int base = int(vertices_.size());
+    size_t base = vertices_.size();
     for (int k = 0; k < 3; ++k) emit(toCut(tri[k]), u0, v0);
-    pushTriangle(base, base + 1, base + 2, true);
+    finishTextured(base);
     return;
   }
 
@@ -281,10 +311,13 @@ void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const Cut
       piece = column;
       if (v0 != v1) clipToCell(piece, tmp, true, cv, axisV);
       if (piece.size() < 3) continue;
-      int base = int(vertices_.size());
-      for (const CutVertex& c : piece) emit(c, cu, cv);
-      for (size_t k = 1; k + 1 < piece.size(); ++k)
-        pushTriangle(base, base + int(k), base + int(k) + 1, true);
+      for (size_t k = 1; k + 1 < piece.size(); ++k) {
+        size_t base = vertices_.size();
+        emit(piece[0], cu, cv);
+        emit(piece[k], cu, cv);
+        emit(piece[k + 1], cu, cv);
+        finishTextured(base);
+      }
     }
   }
 }

@@ -89,9 +89,6 @@ class Renderer {
   // and are mapped by `nodeToWorld` then by the view transform. Texture
   // coordinates outside [0,1] are drawn as the texture's wrap modes say:
   // tiled on an axis that repeats, the edge texel on one that clamps.
-  // (SDL's software rasterizer maps a triangle's texel span [a, b] onto
-  // a .. b-1, so tiny textures look squeezed by one texel there; GPU
-  // renderers sample exactly.)
   void addTriangles(Texture2D* texOrNull, const V2F_C4B_T2F* verts, size_t nverts,
                     const uint16_t* indices, size_t nindices, const BlendFunc& blend,
                     const AffineTransform& nodeToWorld, float globalZOrder);
@@ -144,7 +141,8 @@ class Renderer {
     float texels;  // texture size along the axis
   };
   void appendCut(const PixelVertex* tri, const CutAxis& u, const CutAxis& v);
-  void pushTriangle(int a, int b, int c, bool textured);
+  void pushTriangle(int a, int b, int c, bool separate);
+  void finishTextured(size_t firstVertex);
   void drawBatch(Texture2D* texture, int blendMode, int clip);
   void applyClip(int clip);
 
@@ -157,6 +155,9 @@ class Renderer {
   std::vector<ClipRect> clips_;
   std::vector<int> clipStack_;
   std::vector<int> batchIndices_;
+  std::vector<PixelVertex> scratch_;
+  Tex2F texels_, sdlTexels_;  // texture being queued: image and SDL sizes
+  bool software_ = false;
   size_t separators_ = 0;
   size_t batchTriangles_ = 0;
   int appliedClip_ = -2;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Director.h"
 
 namespace cf {
@@ -83,7 +86,19 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* sdlRenderer) {
   if (texture_ && textureRenderer_ == sdlRenderer) return texture_;
   // A texture of another, still living renderer.
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTextureFromSurface(sdlRenderer, surface_);
+  SDL_Surface* padded =
+      SDL_CreateRGBSurfaceWithFormat(0, width_ + 1, height_ + 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!padded) return nullptr;
+  for (int y = 0; y <= height_; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface_->pixels) + std::min(y, height_ - 1) * surface_->pitch);
+    auto* dst =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(padded->pixels) + y * padded->pitch);
+    for (int x = 0; x < width_; ++x) dst[x] = src[x];
+    dst[width_] = src[width_ - 1];
+  }
+  texture_ = SDL_CreateTextureFromSurface(sdlRenderer, padded);
+  SDL_FreeSurface(padded);
   textureRenderer_ = texture_ ? sdlRenderer : nullptr;
   if (texture_) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

@@ -63,6 +63,10 @@ class Texture2D : public Ref {
   // The SDL texture for `sdlRenderer`, made (again) when needed; null when
   // SDL cannot make one.
   SDL_Texture* getSDLTexture(SDL_Renderer* sdlRenderer);
+  // The SDL texture repeats the image's last column and row once, so that
+  // texture coordinates can reach one texel past the image (see Renderer).
+  int getSDLTextureWidth() const { return width_ + 1; }
+  int getSDLTextureHeight() const { return height_ + 1; }
   // The pixels (ARGB8888).
   SDL_Surface* getSurface() const { return surface_; }
 

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,46 @@ TEST_F(SpriteTest, ImageSpriteKeepsOrientationFlipsAndBoundingBox) {
                           {21, 10, c.br},
                           {6, 16, test::kBlack},
                           {25, 16, test::kBlack}});
+  }
+}
+
+TEST_F(SpriteTest, EachPixelShowsTheTexelBeneathIt) {
+  // 8 × 8 texels, each with its own blue value; the sprite is 40 points wide.
+  Texture2D* tex = test::makeTexture(8, 8, [](int x, int y) { return 0xff000000u | (y * 8 + x); });
+  struct Case {
+    float rotation;
+    double maxWrongShare;  // pixels whose centre lies close to a texel border may go either way
+  };
+  const Case cases[] = {{0, 0.0}, {90, 0.06}, {30, 0.2}, {-135, 0.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    Canvas canvas(64, 64);
+    Sprite* s = Sprite::createWithTexture(tex);
+    s->setScale(5);
+    s->setRotation(c.rotation);
+    s->setPosition(32, 32);
+    s->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
+    canvas.renderer->render();
+    AffineTransform toNode = s->getNodeToParentTransform().inverse();
+    int covered = 0, wrong = 0, far = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Vec2 local = toNode.apply(Vec2(x + 0.5f, y + 0.5f));
+        int tx = int(std::floor(local.x)), ty = 7 - int(std::floor(local.y));
+        // Only pixels well inside the sprite; its edges are the rasterizer's business.
+        if (local.x < 0.5f || local.y < 0.5f || local.x > 7.5f || local.y > 7.5f) continue;
+        ++covered;
+        uint32_t got = canvas.at(x, y) & 0xff;
+        int gx = int(got % 8), gy = int(got / 8);
+        if (gx != tx || gy != ty) {
+          ++wrong;
+          if (std::abs(gx - tx) > 1 || std::abs(gy - ty) > 1) ++far;
+        }
+      }
+    EXPECT_GT(covered, 1000);
+    EXPECT_EQ(far, 0);
+    EXPECT_LE(wrong, int(c.maxWrongShare * covered)) << wrong << " of " << covered;
+    if (far || wrong > int(c.maxWrongShare * covered)) canvas.savePng("SpriteTest_texels");
   }
 }
 
