@@ -61,9 +61,9 @@ struct BlendFunc {
 
 // The SDL blend mode a blend function is drawn with. SDL's software renderer
 // knows only the standard modes, so every function maps to the closest one:
-// anything adding the destination unscaled → ADD, anything multiplying by
-// the destination or source colour → MOD, (ONE, ZERO) → NONE, the rest →
-// BLEND. Images carry straight alpha, so the premultiplied function blends
+// a destination factor of ONE → ADD; (DST_COLOR, ZERO), (ZERO, SRC_COLOR)
+// and (DST_COLOR, ONE_MINUS_SRC_ALPHA) → MOD; (ONE, ZERO) → NONE; the rest
+// → BLEND. Images carry straight alpha, so the premultiplied function blends
 // like the straight one.
 int sdlBlendModeFor(const BlendFunc& func);
 
