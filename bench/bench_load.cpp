@@ -94,6 +94,31 @@ void BM_LoadScene300(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene300)->Unit(benchmark::kMicrosecond);
 
+// The same load from a document already in memory: the part of the load that
+// is the runtime's own (devices, factory, every node's keys, sprites).
+class TreeOnlyScene : public cf::LHScene {
+ public:
+  using cf::LHScene::initWithDocument;
+};
+
+void BM_BuildTree300(benchmark::State& state) {
+  setUp();
+  const std::string& path = benchPath();
+  cf::RefPtr<cf::RefDictionary> document = cf::plist::readDictionaryFromFile(path);
+  for (auto _ : state) {
+    cf::RefPtr<TreeOnlyScene> scene = cf::RefPtr<TreeOnlyScene>::adopt(new TreeOnlyScene());
+    if (!scene->initWithDocument(document.get(), path)) {
+      state.SkipWithError("scene did not load");
+      break;
+    }
+    state.PauseTiming();
+    scene.reset();
+    cf::AutoreleasePool::getInstance()->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildTree300)->Unit(benchmark::kMicrosecond);
+
 void BM_PlistRead300(benchmark::State& state) {
   setUp();
   const std::string& path = benchPath();

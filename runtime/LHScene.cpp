@@ -130,7 +130,13 @@ bool LHScene::initWithContentOfFile(const std::string& path) {
         path.c_str(), fullPath.c_str());
     return false;
   }
-  LHDictionary* root = LHDictionary::cast(document.get());
+  return initWithDocument(document.get(), path);
+}
+
+bool LHScene::initWithDocument(RefDictionary* document, const std::string& path) {
+  if (!document) return false;
+  RefPtr<RefDictionary> keepAlive = document;
+  LHDictionary* root = LHDictionary::cast(document);
 
   int aspect = root->intForKey("aspect");
   designResolutionSize_ = root->sizeForKey("designResolution");

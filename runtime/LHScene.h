@@ -187,6 +187,11 @@ class LHScene : public Scene, public LHNodeProtocol {
   // the asset cache).
   static std::size_t assetDocumentReadCount();
 
+ protected:
+  // The load from step 3 on, for a document already read (`path` names the
+  // scene and the folder of its assets). initWithContentOfFile ends here.
+  bool initWithDocument(RefDictionary* document, const std::string& path);
+
  private:
   LHDevice* chooseDevice();
   void applyAspect(int aspect, Size& sceneSize);
