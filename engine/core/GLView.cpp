@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/render/Texture2D.h"
+
 namespace cf {
 
 namespace {
@@ -160,7 +162,12 @@ void GLView::swapBuffers() {
 }
 
 void GLView::end() {
-  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (sdlRenderer_) {
+    // SDL frees every texture of the renderer with it; textures that outlive
+    // the view must forget theirs first.
+    Texture2D::rendererWillBeDestroyed(sdlRenderer_);
+    SDL_DestroyRenderer(sdlRenderer_);
+  }
   sdlRenderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
