@@ -70,6 +70,13 @@ bool LHGearJointNode::lateLoading() {
     return false;
   }
   jointsReady_ = true;
+  // Box2D drives the second body of each coupled joint and asserts that it
+  // can move.
+  for (b2Joint* coupled : {jointA, jointB})
+    if (coupled->GetBodyB()->GetType() != b2_dynamicBody) {
+      warnOnce("not created: the second body of a coupled joint is not dynamic");
+      return false;
+    }
   b2World* world = nullptr;
   b2Body* bodyA = nullptr;
   b2Body* bodyB = nullptr;
