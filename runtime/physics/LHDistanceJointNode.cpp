@@ -3,11 +3,15 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cfloat>
 
 #include "runtime/LHDictionary.h"
 
 namespace cf {
+
+namespace {
+// Far beyond any level (32,000 points).
+constexpr float kSpringRangeMeters = 1000.0f;
+}  // namespace
 
 LHDistanceJointNode* LHDistanceJointNode::nodeWithDictionary(LHDictionary* dictionary,
                                                              Node* parent) {
@@ -32,11 +36,12 @@ b2Joint* LHDistanceJointNode::createJointWithBodies(b2World* world, b2Body* body
   if (frequency_ > 0) {
     // Box2D 2.4 speaks of stiffness and damping, and springs only between
     // a minimum and a maximum length: a free range around the rest length
-    // gives the old frequency-and-ratio spring.
+    // gives the old frequency-and-ratio spring. The range stays finite so
+    // the limit terms stay finite too.
     b2LinearStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
                       bodyB);
     def.minLength = 0;
-    def.maxLength = FLT_MAX;
+    def.maxLength = std::max(def.length, kSpringRangeMeters);
   }
   return createJoint(world, def);
 }
