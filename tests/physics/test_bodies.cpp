@@ -39,8 +39,9 @@ TEST_P(EveryShapeKind, BuildsTheFixturesOfItsKind) {
     EXPECT_FLOAT_EQ(fixtures[i]->GetDensity(), 1.0f);
     EXPECT_FLOAT_EQ(fixtures[i]->GetFriction(), 0.5f);
     EXPECT_EQ(fixtures[i]->GetFilterData().maskBits, 65535);
-    if (k.fixtures[i] == b2Shape::e_polygon)
+    if (k.fixtures[i] == b2Shape::e_polygon) {
       EXPECT_GT(signedArea(*static_cast<b2PolygonShape*>(fixtures[i]->GetShape())), 0.0f);
+    }
   }
 }
 
