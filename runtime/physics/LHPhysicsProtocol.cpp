@@ -200,6 +200,9 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
       if (!sprite) break;
       const ValueMap* editorBody = scene->getEditorBodyInfoForSpriteName(
           sprite->getSpriteFrameName(), sprite->getImageFilePath());
+      // A sprite made from its frame passes the frame's body description
+      // itself; it serves when the scene has none recorded under the name.
+      if (!editorBody && find(physics, "shapes")) editorBody = &physics;
       if (!editorBody) break;
       if (const Value* shapes = find(*editorBody, "shapes"))
         for (const Value& entry : shapes->asValueVector())
