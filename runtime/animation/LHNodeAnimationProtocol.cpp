@@ -1,5 +1,10 @@
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 
+#include "engine/core/Director.h"
+#include "runtime/LHArray.h"
+#include "runtime/LHDictionary.h"
+#include "runtime/animation/LHAnimation.h"
+
 namespace cf {
 
 LHNodeAnimationProtocol::LHNodeAnimationProtocol() = default;
@@ -8,14 +13,34 @@ LHNodeAnimationProtocol::~LHNodeAnimationProtocol() = default;
 
 void LHNodeAnimationProtocol::setActiveAnimation(LHAnimation* animation) {
   activeAnimation_ = animation;
+  if (animation) animation->setAnimating(true);
 }
 
-LHAnimation* LHNodeAnimationProtocol::getAnimationWithName(const std::string& /*name*/) {
+LHAnimation* LHNodeAnimationProtocol::getAnimationWithName(const std::string& name) {
+  if (!animations_) return nullptr;
+  for (const auto& object : *animations_) {
+    auto* animation = static_cast<LHAnimation*>(object.get());
+    if (animation->name() == name) return animation;
+  }
   return nullptr;
 }
 
-void LHNodeAnimationProtocol::createAnimationsFromDictionary(LHDictionary* /*nodeDictionary*/) {}
+void LHNodeAnimationProtocol::createAnimationsFromDictionary(LHDictionary* nodeDictionary) {
+  LHArray* list = nodeDictionary ? nodeDictionary->arrayForKey("animations") : nullptr;
+  if (!list) return;
+  for (std::size_t i = 0; i < list->count(); ++i) {
+    LHAnimation* animation = LHAnimation::createWithDictionary(list->dictAtIndex(i), this);
+    if (!animation) continue;
+    if (!animations_) animations_ = RefPtr<RefArray>::adopt(new RefArray());
+    animations_->addObject(animation);
+    if (animation->isActive()) activeAnimation_ = animation;
+  }
+}
 
-void LHNodeAnimationProtocol::visitActiveAnimation() {}
+void LHNodeAnimationProtocol::visitActiveAnimation() {
+  Director* director = Director::getInstance();
+  if (director->isPaused() || !activeAnimation_) return;
+  activeAnimation_->updateTimeWithDelta(director->getDeltaTime());
+}
 
 }  // namespace cf

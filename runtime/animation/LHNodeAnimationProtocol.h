@@ -1,8 +1,7 @@
 #pragma once
-// The mix-in that gives a document node its named animations and advances the
-// active one once per drawn frame. This is the runtime's first cut: it keeps
-// the list and the active animation; the timeline itself lives with
-// LHAnimation.
+// The mix-in that gives a document node its named animations (LHAnimation)
+// and advances the active one once per drawn frame, from the node's visit,
+// before the node draws. While the director is paused nothing advances.
 
 #include <string>
 
@@ -20,15 +19,18 @@ class LHNodeAnimationProtocol {
   LHNodeAnimationProtocol(const LHNodeAnimationProtocol&) = delete;
   LHNodeAnimationProtocol& operator=(const LHNodeAnimationProtocol&) = delete;
 
-  // Makes it the active animation (nullptr clears).
+  // Makes it the active animation and starts it animating; nullptr clears
+  // the active animation (the old one keeps its animating state).
   virtual void setActiveAnimation(LHAnimation* animation);
   // The first animation of that exact name, or nullptr.
   virtual LHAnimation* getAnimationWithName(const std::string& name);
-  // Builds the node's animations from its dictionary's "animations" array.
+  // Builds the node's animations from its dictionary's "animations" array,
+  // in order; the last one marked active becomes the active animation.
   // Called last in a node's load.
   virtual void createAnimationsFromDictionary(LHDictionary* nodeDictionary);
   // From the node's drawing pass, before the node draws: advances the
-  // active animation by the director's last frame interval.
+  // active animation by the director's last frame interval, unless the
+  // director is paused.
   virtual void visitActiveAnimation();
 
   LHAnimation* getActiveAnimation() const { return activeAnimation_; }
