@@ -12,6 +12,7 @@
 #include "runtime/LHUINode.h"
 #include "runtime/LHUserPropertyProtocol.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHJointsProtocol.h"
 
 namespace cf {
 namespace {
@@ -319,6 +320,27 @@ TEST(LHNodeFactory, JointsConnectAfterTheWholeTreeExists) {
             nullptr);
   EXPECT_EQ(s->lateLoadingCount(), 1u);
   LHNodeTypeRegistry::registerNodeType("TestJoint", nullptr);
+}
+
+TEST(LHNodeFactory, RevoluteJointBeforeItsBodiesConnects) {
+  startEngine();
+  std::string body = dict("nodePhysics",
+                          "<key>shape</key><integer>0</integer>"
+                          "<key>type</key><integer>2</integer>") +
+                     str("size", "{10,10}") + str("generalPosition", "{0.5,0.5}");
+  std::string path = writeDocument(
+      "revolute.lhplist",
+      scene(node("LHGameWorldNode", "world",
+                 arr("children", node("LHRevoluteJoint", "joint",
+                                      str("spriteAUUID", "a") + str("spriteBUUID", "b")) +
+                                     node("LHNode", "A", str("uuid", "a") + body) +
+                                     node("LHNode", "B", str("uuid", "b") + body)))));
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
+  ASSERT_TRUE(s);
+  auto* joint = dynamic_cast<LHJointsProtocol*>(s->getChildNodeWithName("joint"));
+  ASSERT_NE(joint, nullptr);
+  EXPECT_NE(joint->getJoint(), nullptr);
+  EXPECT_EQ(joint->getNodeA(), s->getChildNodeWithName("A"));
 }
 
 }  // namespace

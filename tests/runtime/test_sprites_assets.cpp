@@ -312,3 +312,31 @@ TEST(LHSceneEditorBodyInfo, FirstDescriptionWinsAndImagePathsAreRemembered) {
 
 }  // namespace
 }  // namespace cf
+
+namespace cf {
+namespace {
+
+// Notes the order in which the drawing pass reaches the animation step and
+// the engine's draw.
+class OrderSprite : public LHSprite {
+ public:
+  void visitActiveAnimation() override { steps.push_back("animation"); }
+  void draw(Renderer*, const AffineTransform&, uint32_t) override { steps.push_back("draw"); }
+  std::vector<std::string> steps;
+};
+
+TEST(LHSpriteVisit, AnimationStepsBeforeTheEngineDrawsAndWithoutARenderer) {
+  startEngine();
+  RefPtr<OrderSprite> sprite = RefPtr<OrderSprite>::adopt(new OrderSprite());
+  ASSERT_TRUE(sprite->initWithFile("Publish/hd/box.png"));
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  ASSERT_NE(renderer, nullptr);
+  sprite->visit(renderer, AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(sprite->steps, (std::vector<std::string>{"animation", "draw"}));
+  sprite->steps.clear();
+  sprite->visit(nullptr, AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(sprite->steps, (std::vector<std::string>{"animation"}));
+}
+
+}  // namespace
+}  // namespace cf
