@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/data/FileUtils.h"
 #include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
@@ -54,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"traced", {T::e_polygon, T::e_polygon}, "tracedShape", 5},
                       KindCase{"tracedMissing", {}, "", 0}, KindCase{"editorBody", {}, "", 0}),
     [](const auto& info) { return std::string(info.param.node); });
+
+TEST(Bodies, SpritesTakeTheirEditorBodyFromTheSheetFrame) {
+  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/physics");
+  auto scene = loadScene("sprites.lhplist");
+  ASSERT_TRUE(scene);
+  auto crate = fixturesOf(bodyOf(scene.get(), "crate"));
+  ASSERT_EQ(crate.size(), 2u);
+  for (b2Fixture* f : crate) {
+    EXPECT_EQ(LHBodyShape::shapeForb2Fixture(f)->getShapeName(), "crateBody");
+    EXPECT_GT(signedArea(*static_cast<b2PolygonShape*>(f->GetShape())), 0.0f);
+  }
+  auto* square = static_cast<b2PolygonShape*>(crate[0]->GetShape());
+  ASSERT_EQ(square->m_count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::fabs(square->m_vertices[i].x), 1.0f, 1e-5f);
+  // Mirrored on x only: document order, still counter-clockwise.
+  auto mirrored = fixturesOf(bodyOf(scene.get(), "mirrored"));
+  ASSERT_EQ(mirrored.size(), 2u);
+  for (b2Fixture* f : mirrored)
+    EXPECT_GT(signedArea(*static_cast<b2PolygonShape*>(f->GetShape())), 0.0f);
+  auto wheel = fixturesOf(bodyOf(scene.get(), "wheel"));
+  ASSERT_EQ(wheel.size(), 1u);
+  auto* rim = static_cast<b2CircleShape*>(wheel[0]->GetShape());
+  EXPECT_FLOAT_EQ(rim->m_radius, 20.0f / 32);
+  EXPECT_FLOAT_EQ(rim->m_p.x, 4.0f / 32);
+  EXPECT_EQ(LHBodyShape::shapeForb2Fixture(wheel[0])->getShapeID(), 2);
+}
 
 TEST(Bodies, DescriptionNamesTypeFixturesAndShapes) {
   auto scene = loadScene("shapes.lhplist");
