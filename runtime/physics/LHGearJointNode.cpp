@@ -41,10 +41,9 @@ b2Joint* LHGearJointNode::gearableJoint(Node* jointNode, const std::string& uuid
     return nullptr;
   }
   b2Joint* made = joint->getJoint();
-  if (!made) {
-    warnOnce("waiting for joint \"" + jointNode->getName() + "\", which is not created yet");
-    return nullptr;
-  }
+  // A coupled joint listed later in the document is made later in the same
+  // pass; one that never gets made says why itself.
+  if (!made) return nullptr;
   if (made->GetType() != e_revoluteJoint && made->GetType() != e_prismaticJoint) {
     warnOnce("not created: joint \"" + jointNode->getName() +
              "\" is neither a revolute nor a prismatic joint");
