@@ -19,9 +19,14 @@
 // User property seam: LHUserPropertyProtocol::registerClass (see that header).
 //
 // What the scene expects of the physics side (runtime/physics): the game world
-// layer LHGameWorldNode (world, gravity, step settings, contact queues),
-// LHBodyShape::createWithName for the boundary edges, LHBox2dCollisionHandling
-// constructed with the scene at the end of the load.
+// layer LHGameWorldNode (getBox2dWorld, get/setGravity in m/s², the five step
+// settings, and position / uniform scale setters that do nothing while
+// isLoading()); LHBodyShape::createWithName(name, a, b, node, scene) for each
+// boundary edge; LHBox2dCollisionHandling constructed with the scene at the
+// end of the load and destroyed first in the scene's destructor. Rope cutting
+// and camera zoom (LHSceneInput.cpp) call LHRopeJointNode::canBeCut /
+// cutWithLineFromPointA and LHCamera::isActive / usePinchOrScrollWheelToZoom /
+// pinchZoomWithScaleDeltaAndCenter, compiled in once those headers exist.
 //
 // Coordinates: scene points, y up. Physics lengths convert at 32 points per
 // metre.
