@@ -250,8 +250,9 @@ TEST_F(BadJointsTest, FaultyJointsLogOneLineEachAndTheRestLoads) {
     std::size_t first = out.find(c.line);
     EXPECT_NE(first, std::string::npos) << c.line << "\n--- output:\n" << out;
     // Once, although waiting joints are retried on every frame.
-    if (first != std::string::npos)
+    if (first != std::string::npos) {
       EXPECT_EQ(out.find(c.line, first + 1), std::string::npos) << c.line;
+    }
   }
   // Only the weld and the hinge are sound.
   EXPECT_EQ(jointCount(), 2);
