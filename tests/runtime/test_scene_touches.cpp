@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RuntimeTestSupport.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "runtime/LHScene.h"
 
@@ -27,6 +29,10 @@ class PinchScene : public LHScene {
   }
   void onTouchEnded(Touch* t, Event*) override {
     log.push_back("ended " + std::to_string(t->getID()));
+  }
+  void onMouseScroll(Event* e) override {
+    log.push_back("scroll");
+    LHScene::onMouseScroll(e);
   }
   void didPinchAtLocation(Vec2 location, float delta, bool closing) override {
     pinches.push_back({location, delta, closing});
@@ -71,6 +77,34 @@ TEST(LHSceneTouches, TwoFingerMovesBecomePinches) {
   scene->onTouchesEnded({}, nullptr);
   EXPECT_EQ(scene->log, (std::vector<std::string>{"began 1", "moved 1", "moved 1", "moved 1",
                                                   "moved 1", "moved 1", "ended 1"}));
+}
+
+TEST(LHSceneTouches, ListenersLiveWhileTheSceneIsOnStage) {
+  startEngine();
+  RefPtr<PinchScene> scene = RefPtr<PinchScene>::adopt(new PinchScene());
+  ASSERT_TRUE(
+      scene->initWithContentOfFile(writeDocument("stage.lhplist", testing_support::scene(""))));
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+  touch->setTouchInfo(0, Vec2(10, 10));
+  auto deliver = [&] {
+    EventTouch began;
+    began.setEventCode(EventTouch::EventCode::BEGAN);
+    began.setTouches({touch.get()});
+    dispatcher->dispatchEvent(&began);
+    EventMouse wheel(EventMouse::MouseEventType::MOUSE_SCROLL);
+    wheel.setScrollData(0, 1);
+    dispatcher->dispatchEvent(&wheel);
+  };
+  deliver();  // not on stage yet: nothing arrives
+  EXPECT_TRUE(scene->log.empty());
+  scene->onEnter();
+  deliver();
+  EXPECT_EQ(scene->log, (std::vector<std::string>{"began 0", "scroll"}));
+  scene->onExit();
+  scene->log.clear();
+  deliver();
+  EXPECT_TRUE(scene->log.empty());
 }
 
 }  // namespace
