@@ -314,8 +314,11 @@ AffineTransform LHPhysicsProtocol::absoluteTransform() {
 }
 
 void LHPhysicsProtocol::visitPhysicsProtocol() {
+  // The draw pass runs outside the step: a removal that had to wait for the
+  // world is finished here, so the body does not linger until the node moves.
+  if (body_ && removalPending_) removeBody();
   Node* node = selfNode();
-  if (!node || !body_ || removalPending_) return;
+  if (!node || !body_) return;
   AffineTransform absolute = absoluteTransform();
   Node* parent = node->getParent();
   if (parent != checkedParent_) {

@@ -90,6 +90,7 @@ class LHPhysicsProtocol {
   // content centre).
   AffineTransform absoluteTransform();
   // Body to node: writes the body's pose back through updatePosition/Rotation.
+  // Also completes a removal that had to wait for the world to unlock.
   void visitPhysicsProtocol();
 
   bool isRemovalPending() const { return removalPending_; }

@@ -111,7 +111,12 @@ TEST(Contacts, BoundaryContactIsReportedByTheBoundaryName) {
   EXPECT_EQ(scene->getPhysicsBoundaries()->count(), 4u);
 }
 
-TEST(Contacts, RemovalInsideTheStepWaitsForTheWorldToUnlock) {
+// How a pending removal gets its retry once the world is unlocked.
+enum class Retry { MoveTheNode, DrawPass };
+
+class PendingRemoval : public ::testing::TestWithParam<Retry> {};
+
+TEST_P(PendingRemoval, RemovalInsideTheStepWaitsForTheWorldToUnlock) {
   auto scene = loadScene("contacts.lhplist");
   ASSERT_TRUE(scene);
   Node* boxA = nodeNamed(scene.get(), "boxA");
@@ -125,9 +130,10 @@ TEST(Contacts, RemovalInsideTheStepWaitsForTheWorldToUnlock) {
     }
     return false;
   };
+  LHGameWorldNode* layer = scene->getGameWorldNode();
   b2World* world = scene->getBox2dWorld();
   const int before = world->GetBodyCount();
-  for (int i = 0; i < kFrames && !protocol->isRemovalPending(); ++i) frame(scene.get());
+  for (int i = 0; i < kFrames && !protocol->isRemovalPending(); ++i) layer->step(1.0f / 60);
   ASSERT_TRUE(lockedSeen);
   EXPECT_TRUE(protocol->isRemovalPending());
   EXPECT_EQ(world->GetBodyCount(), before);  // still there, but without its node
@@ -135,14 +141,20 @@ TEST(Contacts, RemovalInsideTheStepWaitsForTheWorldToUnlock) {
   EXPECT_EQ(protocol->getBox2dBody()->GetUserData().pointer, 0u);
   EXPECT_TRUE(protocol->getBodyShapes().empty());
   const std::size_t reportsSoFar = scene->reports.size();
-  frame(scene.get());
+  layer->step(1.0f / 60);
   for (std::size_t i = reportsSoFar; i < scene->reports.size(); ++i)
     EXPECT_FALSE(scene->reports[i].names(boxA));
-  boxA->setPosition(Vec2(10, 10));  // the next node-to-body update retries
+  if (GetParam() == Retry::MoveTheNode)
+    boxA->setPosition(Vec2(10, 10));
+  else
+    scene->visit(nullptr, AffineTransform::IDENTITY(), 0);
   EXPECT_FALSE(protocol->isRemovalPending());
   EXPECT_EQ(protocol->getBox2dBody(), nullptr);
   EXPECT_EQ(world->GetBodyCount(), before - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contacts, PendingRemoval,
+                         ::testing::Values(Retry::MoveTheNode, Retry::DrawPass));
 
 }  // namespace
 }  // namespace cf::test
