@@ -9,6 +9,7 @@
 #include "runtime/LHNode.h"
 #include "runtime/physics/LHDistanceJointNode.h"
 #include "runtime/physics/LHGearJointNode.h"
+#include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHPrismaticJointNode.h"
 #include "runtime/physics/LHPulleyJointNode.h"
 #include "runtime/physics/LHRevoluteJointNode.h"
@@ -224,6 +225,19 @@ TEST_F(JointsTest, RemovingTheBodyOfAGearedHingeLeavesNoDanglingGear) {
   for (int i = 0; i < 5; ++i) frame();
 }
 
+TEST_F(JointsTest, DescriptionNamesTypeNodesAnchorsAndTheBox2dJoint) {
+  EXPECT_EQ(LHJointDescription::describeJointNode(node("hinge")),
+            "LHRevoluteJoint A \"spriteA\" at {214.8,364} B \"spriteB\" at {302.2,384} "
+            "joint: revolute");
+  EXPECT_EQ(LHJointDescription::describeJointNode(node("spriteA")), "");
+  frame();  // the gear connects
+  std::string gear = LHJointDescription::describeJointNode(node("gear"));
+  EXPECT_EQ(gear.rfind("LHGearJoint A \"c5\" at ", 0), 0u) << gear;
+  EXPECT_NE(gear.find("couples \"gearHinge\" and \"gearSlider\" ratio 2 joint: gear"),
+            std::string::npos)
+      << gear;
+}
+
 class BadJointsTest : public Physics2Test {};
 
 TEST_F(BadJointsTest, FaultyJointsLogOneLineEachAndTheRestLoads) {
@@ -276,6 +290,8 @@ TEST_F(BadJointsTest, NodeThatAppearsLaterIsConnectedOnTheNextVisit) {
   b2Joint* ghost = as<LHJointNodeBase>("ghost")->getJoint();
   ASSERT_NE(ghost, nullptr);
   EXPECT_EQ(ghost->GetBodyB(), bodyOf("latecomer"));
+  EXPECT_NE(LHJointDescription::describeJointNode(node("bodiless")).find("joint: none"),
+            std::string::npos);
 }
 
 }  // namespace
