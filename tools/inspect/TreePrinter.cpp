@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/physics/LHBodyShape.h"
+#include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
 namespace cf {
@@ -86,6 +87,8 @@ void printNode(std::ostream& out, Node* node, int depth) {
   if (node->getOpacity() != 255) out << " opacity=" << int(node->getOpacity());
   if (!node->isVisible()) out << " hidden";
   printBody(out, node);
+  std::string joint = LHJointDescription::describeJointNode(node);
+  if (!joint.empty()) out << " [" << joint << "]";
   out << '\n';
   for (Node* child : node->getChildren()) printNode(out, child, depth + 1);
 }
