@@ -13,12 +13,6 @@ namespace cf {
 
 namespace {
 
-LHScene* sceneOf(Node* parent) {
-  if (!parent) return nullptr;
-  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
-  return dynamic_cast<LHScene*>(parent->getScene());
-}
-
 // Builds an asset as if the game world were neither zoomed nor scrolled, and
 // puts the zoom and scroll back afterwards. While the scene loads the world's
 // setters ignore both, so this only matters for assets made later by code.
@@ -92,7 +86,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
                            Node* parent) {
   if (!Node::init()) return false;
   setName(name);
-  LHScene* scene = sceneOf(parent);
+  LHScene* scene = LHScene::sceneOfNode(parent);
   NeutralWorld neutral(scene);
   if (RefDictionary* document = scene ? scene->assetInfoForFile(assetFileName) : nullptr) {
     if (parent) parent->addChild(this);
@@ -103,7 +97,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
 
 bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  LHScene* scene = sceneOf(parent);
+  LHScene* scene = LHScene::sceneOfNode(parent);
   NeutralWorld neutral(scene);
   loadGenericInfoFromDictionary(dictionary);
   if (parent) parent->addChild(this);

@@ -30,9 +30,7 @@ bool LHNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   loadGenericInfoFromDictionary(dictionary);
   if (parent) parent->addChild(this);
   loadTransformationInfoFromDictionary(dictionary);
-  auto* scene = dynamic_cast<LHScene*>(parent ? parent->getScene() : nullptr);
-  if (!scene) scene = dynamic_cast<LHScene*>(parent);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
+  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), LHScene::sceneOfNode(this));
   loadChildrenFromDictionary(dictionary);
   createAnimationsFromDictionary(dictionary);
   return true;

@@ -16,12 +16,6 @@ namespace cf {
 
 namespace {
 
-LHScene* sceneOf(Node* node) {
-  if (!node) return nullptr;
-  if (auto* scene = dynamic_cast<LHScene*>(node)) return scene;
-  return dynamic_cast<LHScene*>(node->getScene());
-}
-
 // Scenes and the three layers: their children are placed from the top left
 // of the design area rather than from the parent's centre.
 bool isTopLevelContainer(const Node* node) {
@@ -118,7 +112,7 @@ const Node* LHNodeProtocol::LHGetNode(const LHNodeProtocol* protocol) {
 Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return nullptr;
   const std::string& nodeType = dictionary->valueForKey("nodeType");
-  LHScene* scene = sceneOf(parent);
+  LHScene* scene = LHScene::sceneOfNode(parent);
 
   const std::string& subclassType = dictionary->valueForKey("subclassNodeType");
   if (!subclassType.empty()) {
@@ -215,7 +209,7 @@ void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
 
 Vec2 LHNodeProtocol::positionForNode(Node* node, Vec2 u) {
   Node* parent = node ? node->getParent() : nullptr;
-  LHScene* scene = sceneOf(parent ? parent : node);
+  LHScene* scene = LHScene::sceneOfNode(parent ? parent : node);
   if (!scene) scene = dynamic_cast<LHScene*>(Director::getInstance()->getRunningScene());
   Size design = scene ? scene->getDesignResolutionSize() : Size();
   Vec2 offset = scene ? scene->getDesignOffset() : Vec2();

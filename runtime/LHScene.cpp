@@ -45,6 +45,11 @@ bool LHScene::isLHScene(const Node* node) {
   return dynamic_cast<const LHScene*>(node) != nullptr;
 }
 
+LHScene* LHScene::sceneOfNode(Node* node) {
+  // Node::getScene walks to the root, so a scene finds itself.
+  return node ? dynamic_cast<LHScene*>(node->getScene()) : nullptr;
+}
+
 LHScene::LHScene() = default;
 
 LHScene::~LHScene() {

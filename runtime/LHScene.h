@@ -65,6 +65,9 @@ class LHScene : public Scene, public LHNodeProtocol {
   // Loads the document; autoreleased, or nullptr when the load fails.
   static LHScene* createWithContentOfFile(const std::string& path);
   static bool isLHScene(const Node* node);
+  // The LHScene a node belongs to (the root of its tree, which may be the
+  // node itself), or nullptr.
+  static LHScene* sceneOfNode(Node* node);
 
   LHScene();
   ~LHScene() override;

@@ -15,12 +15,6 @@ namespace {
 
 std::size_t gSheetDescriptionReads = 0;
 
-LHScene* sceneOf(Node* parent) {
-  if (!parent) return nullptr;
-  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
-  return dynamic_cast<LHScene*>(parent->getScene());
-}
-
 std::string deviceSuffix(LHScene* scene) {
   return scene ? scene->getCurrentDeviceSuffix() : std::string();
 }
@@ -96,7 +90,7 @@ LHSprite::~LHSprite() {
 
 bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return false;
-  LHScene* scene = sceneOf(parent);
+  LHScene* scene = LHScene::sceneOfNode(parent);
   imageFilePath_ = LHUtils::getImagePathWithFilename(dictionary->stringForKey("imageFileName"),
                                                      dictionary->stringForKey("relativeImagePath"),
                                                      deviceSuffix(scene));
@@ -127,7 +121,7 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
 
 bool LHSprite::initWithSpriteName(const std::string& spriteName, const std::string& imageFileName,
                                   const std::string& relativeImagePath, Node* parent) {
-  LHScene* scene = sceneOf(parent);
+  LHScene* scene = LHScene::sceneOfNode(parent);
   std::string path =
       LHUtils::getImagePathWithFilename(imageFileName, relativeImagePath, deviceSuffix(scene));
   cacheSpriteFramesInfo(path, scene);
@@ -145,7 +139,7 @@ bool LHSprite::initWithSpriteName(const std::string& spriteName, const std::stri
 bool LHSprite::initWithImageFile(const std::string& imageFileName,
                                  const std::string& relativeImagePath, Node* parent) {
   std::string path = LHUtils::getImagePathWithFilename(imageFileName, relativeImagePath,
-                                                       deviceSuffix(sceneOf(parent)));
+                                                       deviceSuffix(LHScene::sceneOfNode(parent)));
   if (!Sprite::initWithFile(path)) return false;
   if (parent) parent->addChild(this);
   return true;
