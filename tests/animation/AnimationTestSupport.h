@@ -1,0 +1,68 @@
+#pragma once
+// Shared set-up of the animation tests: a headless director, the animation
+// fixtures as resource root, and a scene that records the animation
+// callbacks it receives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/Headless.h"
+#include "engine/data/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "runtime/LHScene.h"
+#include "runtime/animation/LHAnimation.h"
+
+namespace cf::animtest {
+
+// Objects autoreleased by a test are released when it ends, as the director
+// would at the end of a frame.
+class DrainAutoreleasePool : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { AutoreleasePool::getInstance()->clear(); }
+};
+inline const bool kDrainRegistered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DrainAutoreleasePool);
+  return true;
+}();
+
+inline void startEngine(int widthPx, int heightPx) {
+  ASSERT_TRUE(initHeadlessForTests(widthPx, heightPx));
+  FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/animation/");
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
+// "repetition NAME" / "finished NAME", in the order the scene heard them.
+class RecordingScene : public LHScene {
+ public:
+  void didFinishedRepetitionOnAnimation(LHAnimation* a) override {
+    heard.push_back("repetition " + a->name());
+  }
+  void didFinishedPlayingAnimation(LHAnimation* a) override {
+    heard.push_back("finished " + a->name());
+  }
+  // How often `line` was heard.
+  int count(const std::string& line) const {
+    int n = 0;
+    for (const auto& h : heard) n += h == line;
+    return n;
+  }
+  std::vector<std::string> heard;
+};
+
+inline RefPtr<RecordingScene> loadScene(const std::string& document) {
+  RefPtr<RecordingScene> scene = RefPtr<RecordingScene>::adopt(new RecordingScene());
+  if (!scene->initWithContentOfFile(document)) return nullptr;
+  return scene;
+}
+
+// The node named `name` below the scene, as a T (nullptr when missing or of
+// another class).
+template <class T>
+T* find(LHScene* scene, const std::string& name) {
+  return dynamic_cast<T*>(scene->getChildNodeWithName(name));
+}
+
+}  // namespace cf::animtest
