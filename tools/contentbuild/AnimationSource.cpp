@@ -1,5 +1,6 @@
 #include "tools/contentbuild/AnimationSource.h"
 
+#include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/TextFormat.h"
 
 namespace cf::content {
@@ -117,9 +118,9 @@ void parseAnimationLine(const SourceLine& line, NodeSpec& n, SourceErrors& error
   for (const auto& other : n.animations)
     if (other.name == a.name) errors.error(line.line, "animation '" + a.name + "' defined twice");
   for (const auto& child : line.children) {
-    if (child.keyword == "track")
-      parseTrack(child, a, errors);
-    else
+    if (child.keyword == "track") {
+      if (!parseTrackForm(child, a, errors)) parseTrack(child, a, errors);
+    } else
       errors.error(child.line, "unknown line '" + child.keyword + "' inside anim; expected track");
   }
   n.animations.push_back(std::move(a));

@@ -36,6 +36,12 @@ struct TrackSpec {
   std::string frameKey;                     // e.g. "positions"; "spriteSheetName" for sprite frames
   bool perUuid = true;                      // false: the frame holds the value itself
   std::vector<std::pair<int, Value>> keys;  // frame index, value
+  // Descendants' tracks (AnimationTrackForms.h): each key's value maps a
+  // descendant path to its value; `own` are tracks of their own for some
+  // descendants, each naming its node in `descendant`.
+  bool descendants = false;
+  std::string descendant;
+  std::vector<TrackSpec> own;
 };
 
 struct AnimationSpec {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/DeviceProfiles.h"
 #include "tools/contentbuild/StableUuid.h"
 
@@ -60,7 +61,8 @@ class Writer {
   ValueMap node(const NodeSpec& n, const std::string& path, bool topLevel);
   void sprite(const NodeSpec& n, ValueMap& out);
   ValueMap physics(const PhysicsSpec& p);
-  ValueMap animation(const AnimationSpec& a, const std::string& uuid);
+  ValueMap animation(const AnimationSpec& a, const std::string& uuid, const NodeSpec& n,
+                     const std::string& path);
 
   const DocumentSpec& doc_;
   const WriteContext& ctx_;
@@ -161,7 +163,7 @@ ValueMap Writer::node(const NodeSpec& n, const std::string& path, bool topLevel)
   if (n.physics) out["nodePhysics"] = Value(physics(*n.physics));
   if (!n.animations.empty()) {
     ValueVector anims;
-    for (const AnimationSpec& a : n.animations) anims.emplace_back(animation(a, uuid));
+    for (const AnimationSpec& a : n.animations) anims.emplace_back(animation(a, uuid, n, path));
     out["animations"] = Value(std::move(anims));
   }
   out["children"] = Value(children(n.children, path, false));
@@ -218,7 +220,8 @@ ValueMap Writer::physics(const PhysicsSpec& p) {
   return out;
 }
 
-ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid) {
+ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid, const NodeSpec& n,
+                           const std::string& path) {
   ValueMap out;
   out["name"] = Value(a.name);
   out["fps"] = Value(a.fps);
@@ -229,6 +232,11 @@ ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid) {
   for (const TrackSpec& t : a.tracks) {
     if (properties.count(t.type)) {
       error(t.line, "animation '" + a.name + "' has two " + t.type + " tracks");
+      continue;
+    }
+    if (isDescendantsTrack(t)) {
+      properties[t.type] =
+          Value(writeDescendantsTrack(t, n, doc_.name, path, lastKey, errors_, doc_.file));
       continue;
     }
     ValueVector frames;
