@@ -9,6 +9,7 @@
 #include "runtime/LHNode.h"
 #include "runtime/LHSprite.h"
 #include "runtime/animation/LHAnimation.h"
+#include "runtime/animation/LHAnimationDescription.h"
 #include "runtime/animation/LHAnimationProperty.h"
 #include "runtime/animation/LHPositionProperty.h"
 
@@ -254,6 +255,11 @@ TEST_F(Timeline, LookupsAndLoadedFields) {
   // Document order; "forever" has no properties at all.
   EXPECT_EQ(looper->getAnimations()->getObjectAtIndex(1), animation("looper", "forever"));
   EXPECT_EQ(animation("looper", "forever")->properties()->count(), 0u);
+
+  EXPECT_EQ(LHAnimationDescription::describeAnimations(looper),
+            "anim \"twice\" frames=30 fps=30 repetitions=2 active running "
+            "tracks=LHPositionProperty; anim \"forever\" frames=30 fps=30 repetitions=0");
+  EXPECT_EQ(LHAnimationDescription::describeAnimations(scene->getChildNodeWithName("a")), "");
 }
 
 TEST(TimelineWithoutFps, AppliesNothingAndNeverFinishes) {
