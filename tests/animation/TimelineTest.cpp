@@ -187,6 +187,19 @@ TEST_F(Timeline, SpriteFrameKeysFireOncePerPass) {
   EXPECT_EQ(scene->count("repetition blink"), 1);
 }
 
+TEST_F(Timeline, DescendantsSpriteFrameKeysFireAgainOnEveryPass) {
+  auto* bird = find<LHSprite>(scene.get(), "bird");
+  ASSERT_NE(bird, nullptr);
+  auto shown = [&] { return bird->getTextureRect().origin.x == 0 ? "red" : "blue"; };
+  frames(8);
+  EXPECT_STREQ(shown(), "blue");
+  frames(9);  // the pass ends on the 17th frame
+  bird->setSpriteFrame("red");
+  frames(8);  // its own track's keys are re-armed with the animation's
+  EXPECT_STREQ(shown(), "blue");
+  EXPECT_EQ(scene->count("repetition flap"), 1);
+}
+
 TEST_F(Timeline, PosingSetsSpriteFramesEveryTimeUnlessAnimating) {
   auto* flipper = find<LHSprite>(scene.get(), "flipper");
   LHAnimation* blink = animation("flipper", "blink");
