@@ -11,6 +11,7 @@
 
 #include "engine/scene/Node.h"
 #include "runtime/LHNodeProtocol.h"
+#include "runtime/animation/LHAnimationDescription.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -89,6 +90,8 @@ void printNode(std::ostream& out, Node* node, int depth) {
   printBody(out, node);
   std::string joint = LHJointDescription::describeJointNode(node);
   if (!joint.empty()) out << " [" << joint << "]";
+  std::string animations = LHAnimationDescription::describeAnimations(node);
+  if (!animations.empty()) out << " {" << animations << "}";
   out << '\n';
   for (Node* child : node->getChildren()) printNode(out, child, depth + 1);
 }
