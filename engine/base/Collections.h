@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -16,9 +18,9 @@ class RefString : public Ref {
   static RefString* create(std::string text);
   const std::string& getString() const { return text_; }
   const char* getCString() const { return text_.c_str(); }
-  float floatValue() const;   // leading numeric prefix, 0 when none
-  int intValue() const;       // leading integer prefix, 0 when none
-  bool boolValue() const;     // false for "", "0", "false"; true otherwise
+  float floatValue() const;  // leading numeric prefix, 0 when none
+  int intValue() const;      // leading integer prefix, 0 when none
+  bool boolValue() const;    // false for "", "0", "false"; true otherwise
 
   RefString() = default;
   explicit RefString(std::string t) : text_(std::move(t)) {}
@@ -35,9 +37,18 @@ class RefArray : public Ref {
   static RefArray* createWithArray(const RefArray* other);
 
   std::size_t count() const { return items_.size(); }
-  Ref* getObjectAtIndex(std::size_t i) const { return i < items_.size() ? items_[i].get() : nullptr; }
+  Ref* getObjectAtIndex(std::size_t i) const {
+    return i < items_.size() ? items_[i].get() : nullptr;
+  }
   Ref* getLastObject() const { return items_.empty() ? nullptr : items_.back().get(); }
   void addObject(Ref* obj) { items_.emplace_back(obj); }
+  // Takes over the handle's reference: a fresh object needs no autorelease
+  // to be owned by the array alone.
+  void addObject(RefPtr<Ref>&& obj) { items_.push_back(std::move(obj)); }
+  void reserve(std::size_t n) { items_.reserve(n); }
+  // Appends the objects of [first, last), taking over their references and
+  // leaving the handles empty.
+  void adoptObjects(RefPtr<Ref>* first, RefPtr<Ref>* last);
   void insertObject(Ref* obj, std::size_t index);
   void removeObjectAtIndex(std::size_t i);
   // Removes the first occurrence.
@@ -56,28 +67,43 @@ class RefArray : public Ref {
 };
 
 // String-keyed dictionary; retains its values. Iteration is in key order.
+// Entries sit in one vector sorted by key: documents hold a dozen keys per
+// dictionary, where a binary search over contiguous entries beats a tree and
+// building costs one allocation instead of one per entry.
 class RefDictionary : public Ref {
  public:
+  using Entry = std::pair<std::string, RefPtr<Ref>>;
+
   static RefDictionary* create();
   static RefDictionary* createWithDictionary(const RefDictionary* other);
 
   std::size_t count() const { return items_.size(); }
   // The stored object, or nullptr.
-  Ref* objectForKey(const std::string& key) const;
+  Ref* objectForKey(std::string_view key) const;
   // The stored text when the value is a RefString, otherwise the empty string.
-  const std::string& valueForKey(const std::string& key) const;
-  void setObject(Ref* obj, const std::string& key);
-  void removeObjectForKey(const std::string& key) { items_.erase(key); }
+  const std::string& valueForKey(std::string_view key) const;
+  // Replaces the value of an existing key; a null object removes the key.
+  void setObject(Ref* obj, std::string_view key);
+  // As above, taking over the handle's reference.
+  void setObject(RefPtr<Ref>&& obj, std::string_view key);
+  void removeObjectForKey(std::string_view key);
   void removeAllObjects() { items_.clear(); }
   std::vector<std::string> allKeys() const;
+  void reserve(std::size_t n) { items_.reserve(n); }
+  // Stores the entries of [first, last) as setObject would one by one (a
+  // later duplicate key replaces an earlier one), taking over their keys and
+  // references: a reader collects a whole dictionary before storing it.
+  void adoptEntries(Entry* first, Entry* last);
 
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  auto begin() const { return items_.cbegin(); }
+  auto end() const { return items_.cend(); }
 
   RefDictionary() = default;
 
  private:
-  std::map<std::string, RefPtr<Ref>> items_;
+  std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
+
+  std::vector<Entry> items_;
 };
 
 }  // namespace cf

@@ -19,6 +19,14 @@ constexpr const char* kHeader =
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 
+// Element names compared in place: no strlen per node.
+template <std::size_t N>
+bool named(const char* name, const char (&literal)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name[i] != literal[i]) return false;
+  return true;
+}
+
 bool isBlank(const char* s) {
   for (; *s; ++s)
     if (!(*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r')) return false;
@@ -33,15 +41,21 @@ class Reader {
   explicit Reader(std::string source) : source_(std::move(source)) {}
 
   bool open(std::string_view xml, pugi::xml_node& root) {
-    if (xml.size() > kMaxFileSize)
-      return fail("document too large (" + std::to_string(xml.size()) + " bytes)");
-    if (xml.empty()) return fail("empty document");
+    return open(const_cast<char*>(xml.data()), xml.size(), false, root);
+  }
+
+  // With `inplace` the parser cuts its strings out of `data` itself, which
+  // then has to outlive the reader, instead of copying the whole document.
+  bool open(char* data, std::size_t size, bool inplace, pugi::xml_node& root) {
+    if (size > kMaxFileSize) return fail("document too large (" + std::to_string(size) + " bytes)");
+    if (size == 0) return fail("empty document");
     // Single whitespace-only text children are kept so that <string> </string>
     // reads as written; blank text between container elements is skipped.
     unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                        pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     pugi::xml_parse_result r =
-        doc_.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
+        inplace ? doc_.load_buffer_inplace(data, size, options, pugi::encoding_utf8)
+                : doc_.load_buffer(data, size, options, pugi::encoding_utf8);
     if (!r)
       return fail(std::string("malformed XML at offset ") + std::to_string(r.offset) + ": " +
                   r.description());
@@ -88,15 +102,29 @@ class Reader {
   const std::string& error() const { return error_; }
 
   // The text of a leaf element: its text and CDATA pieces joined. Fails on
-  // element children (a leaf never holds markup).
-  bool leafText(pugi::xml_node leaf, std::string& out) {
-    out.clear();
-    for (pugi::xml_node n : leaf.children()) {
-      if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-        out += n.value();
-      else if (n.type() == pugi::node_element)
+  // element children (a leaf never holds markup). A leaf of one piece (nearly
+  // every leaf) is viewed in the parsed document without a copy; pieces are
+  // joined in `scratch`, which `out` then views.
+  bool leafText(pugi::xml_node leaf, std::string_view& out, std::string& scratch) {
+    pugi::xml_node first = leaf.first_child();
+    if (!first) {
+      out = {};
+      return true;
+    }
+    pugi::xml_node_type type = first.type();
+    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !first.next_sibling()) {
+      out = first.value();
+      return true;
+    }
+    scratch.clear();
+    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
+      type = n.type();
+      if (type == pugi::node_pcdata || type == pugi::node_cdata)
+        scratch += n.value();
+      else if (type == pugi::node_element)
         return fail(std::string("element <") + n.name() + "> inside <" + leaf.name() + ">");
     }
+    out = scratch;
     return true;
   }
 
@@ -104,11 +132,11 @@ class Reader {
   // lies between them.
   template <class F>
   bool forEachElement(pugi::xml_node container, F&& f) {
-    for (pugi::xml_node n : container.children()) {
-      if (n.type() == pugi::node_element) {
+    for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling()) {
+      pugi::xml_node_type type = n.type();
+      if (type == pugi::node_element) {
         if (!f(n)) return false;
-      } else if ((n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) &&
-                 !isBlank(n.value())) {
+      } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(n.value())) {
         return fail(std::string("stray text inside <") + container.name() + ">");
       }
     }
@@ -116,14 +144,16 @@ class Reader {
   }
 
   // Pairs the children of a <dict> as key, value; calls f(key, valueNode).
+  // The key view stays valid while f runs (nested entries use their own).
   template <class F>
   bool forEachEntry(pugi::xml_node dict, F&& f) {
     pugi::xml_node pendingKey;
-    std::string key;
+    std::string_view key;
+    std::string keyScratch;
     bool ok = forEachElement(dict, [&](pugi::xml_node n) {
-      if (std::string_view(n.name()) == "key") {
-        if (pendingKey) return fail("key \"" + key + "\" has no value");
-        if (!leafText(n, key)) return false;
+      if (named(n.name(), "key")) {
+        if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
+        if (!leafText(n, key, keyScratch)) return false;
         pendingKey = n;
         return true;
       }
@@ -132,7 +162,7 @@ class Reader {
       return f(key, n);
     });
     if (!ok) return false;
-    if (pendingKey) return fail("key \"" + key + "\" has no value");
+    if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
     return true;
   }
 
@@ -163,69 +193,107 @@ class Reader {
 enum class Leaf { STRING, REAL, INTEGER, TRUE_, FALSE_, DATE, DATA, DICT, ARRAY, UNKNOWN };
 
 Leaf kindOf(const char* name) {
-  std::string_view n(name);
-  if (n == "string") return Leaf::STRING;
-  if (n == "real") return Leaf::REAL;
-  if (n == "integer") return Leaf::INTEGER;
-  if (n == "true") return Leaf::TRUE_;
-  if (n == "false") return Leaf::FALSE_;
-  if (n == "date") return Leaf::DATE;
-  if (n == "data") return Leaf::DATA;
-  if (n == "dict") return Leaf::DICT;
-  if (n == "array") return Leaf::ARRAY;
+  switch (name[0]) {
+    case 's':
+      if (named(name, "string")) return Leaf::STRING;
+      break;
+    case 'd':
+      if (named(name, "dict")) return Leaf::DICT;
+      if (named(name, "date")) return Leaf::DATE;
+      if (named(name, "data")) return Leaf::DATA;
+      break;
+    case 'a':
+      if (named(name, "array")) return Leaf::ARRAY;
+      break;
+    case 'r':
+      if (named(name, "real")) return Leaf::REAL;
+      break;
+    case 'i':
+      if (named(name, "integer")) return Leaf::INTEGER;
+      break;
+    case 't':
+      if (named(name, "true")) return Leaf::TRUE_;
+      break;
+    case 'f':
+      if (named(name, "false")) return Leaf::FALSE_;
+      break;
+    default:
+      break;
+  }
   return Leaf::UNKNOWN;
 }
 
 // ---- RefDictionary form: every leaf is its text ----
+//
+// Every object is created holding its one reference and handed to its parent
+// container, which keeps it: nothing but the root goes through the
+// autorelease pool.
 
-Ref* buildRef(Reader& rd, pugi::xml_node n, int depth);
+// A container's members are collected on a stack shared by every level and
+// handed over in one piece: each container allocates its storage once.
+struct BuildStacks {
+  std::vector<RefDictionary::Entry> entries;
+  std::vector<RefPtr<Ref>> items;
+};
 
-bool fillRefDict(Reader& rd, pugi::xml_node dict, RefDictionary* out, int depth) {
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth);
+
+bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary* out, int depth) {
   if (!rd.checkDepth(depth)) return false;
-  return rd.forEachEntry(dict, [&](const std::string& key, pugi::xml_node v) {
-    Ref* r = buildRef(rd, v, depth + 1);
+  std::vector<RefDictionary::Entry>& stack = st.entries;
+  std::size_t base = stack.size();
+  bool ok = rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v) {
+    RefPtr<Ref> r = buildRef(rd, st, v, depth + 1);
     if (!r) return false;
-    out->setObject(r, key);
+    stack.emplace_back(std::string(key), std::move(r));
     return true;
   });
+  if (ok) out->adoptEntries(stack.data() + base, stack.data() + stack.size());
+  stack.resize(base);
+  return ok;
 }
 
-Ref* buildRef(Reader& rd, pugi::xml_node n, int depth) {
+RefPtr<Ref> leafRef(std::string_view text) {
+  return RefPtr<Ref>::adopt(new RefString(std::string(text)));
+}
+
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth) {
   switch (kindOf(n.name())) {
     case Leaf::DICT: {
       RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
-      if (!fillRefDict(rd, n, d.get(), depth)) return nullptr;
-      d->retain();
-      d->autorelease();
-      return d.get();
+      if (!fillRefDict(rd, st, n, d.get(), depth)) return nullptr;
+      return d;
     }
     case Leaf::ARRAY: {
       if (!rd.checkDepth(depth)) return nullptr;
       RefPtr<RefArray> a = RefPtr<RefArray>::adopt(new RefArray());
+      std::vector<RefPtr<Ref>>& stack = st.items;
+      std::size_t base = stack.size();
       bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
-        if (std::string_view(c.name()) == "key") return rd.fail("<key> inside <array>");
-        Ref* r = buildRef(rd, c, depth + 1);
+        if (named(c.name(), "key")) return rd.fail("<key> inside <array>");
+        RefPtr<Ref> r = buildRef(rd, st, c, depth + 1);
         if (!r) return false;
-        a->addObject(r);
+        stack.push_back(std::move(r));
         return true;
       });
+      if (ok) a->adoptObjects(stack.data() + base, stack.data() + stack.size());
+      stack.resize(base);
       if (!ok) return nullptr;
-      a->retain();
-      a->autorelease();
-      return a.get();
+      return a;
     }
     case Leaf::TRUE_:
-      return RefString::create("true");
+      return leafRef("true");
     case Leaf::FALSE_:
-      return RefString::create("false");
+      return leafRef("false");
     case Leaf::STRING:
     case Leaf::REAL:
     case Leaf::INTEGER:
     case Leaf::DATE:
     case Leaf::DATA: {
-      std::string text;
-      if (!rd.leafText(n, text)) return nullptr;
-      return RefString::create(std::move(text));
+      std::string_view text;
+      std::string scratch;
+      if (!rd.leafText(n, text, scratch)) return nullptr;
+      return leafRef(text);
     }
     case Leaf::UNKNOWN:
       break;
@@ -234,13 +302,15 @@ Ref* buildRef(Reader& rd, pugi::xml_node n, int depth) {
   return nullptr;
 }
 
-RefDictionary* readDictionary(std::string_view xml, const std::string& source, std::string* error) {
+RefDictionary* readDictionary(char* data, std::size_t size, bool inplace, const std::string& source,
+                              std::string* error) {
   Reader rd(source);
   pugi::xml_node root;
   RefDictionary* result = nullptr;
-  if (rd.open(xml, root)) {
+  if (rd.open(data, size, inplace, root)) {
     RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
-    if (fillRefDict(rd, root, d.get(), 1)) {
+    BuildStacks stacks;
+    if (fillRefDict(rd, stacks, root, d.get(), 1)) {
       d->retain();
       d->autorelease();
       result = d.get();
@@ -304,17 +374,18 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out);
 
 bool fillValueMap(Reader& rd, pugi::xml_node dict, ValueMap& out, int depth) {
   if (!rd.checkDepth(depth)) return false;
-  return rd.forEachEntry(dict, [&](const std::string& key, pugi::xml_node v) {
+  return rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v) {
     Value item;
     if (!buildValue(rd, v, depth + 1, item)) return false;
-    out[key] = std::move(item);
+    out[std::string(key)] = std::move(item);
     return true;
   });
 }
 
 bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
   Leaf kind = kindOf(n.name());
-  std::string text;
+  std::string_view text;
+  std::string scratch;
   switch (kind) {
     case Leaf::DICT: {
       ValueMap m;
@@ -326,7 +397,7 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
       if (!rd.checkDepth(depth)) return false;
       ValueVector v;
       bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
-        if (std::string_view(c.name()) == "key") return rd.fail("<key> inside <array>");
+        if (named(c.name(), "key")) return rd.fail("<key> inside <array>");
         Value item;
         if (!buildValue(rd, c, depth + 1, item)) return false;
         v.push_back(std::move(item));
@@ -343,18 +414,18 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
       out = Value(false);
       return true;
     case Leaf::REAL:
-      if (!rd.leafText(n, text)) return false;
+      if (!rd.leafText(n, text, scratch)) return false;
       out = Value(parseReal(text));
       return true;
     case Leaf::INTEGER:
-      if (!rd.leafText(n, text)) return false;
+      if (!rd.leafText(n, text, scratch)) return false;
       out = parseInteger(text);
       return true;
     case Leaf::STRING:
     case Leaf::DATE:
     case Leaf::DATA:
-      if (!rd.leafText(n, text)) return false;
-      out = Value(std::move(text));
+      if (!rd.leafText(n, text, scratch)) return false;
+      out = Value(std::string(text));
       return true;
     case Leaf::UNKNOWN:
       break;
@@ -557,13 +628,14 @@ bool writeText(const std::string& text, const std::string& path, std::string* er
 }  // namespace
 
 RefDictionary* readDictionaryFromString(std::string_view xml, std::string* error) {
-  return readDictionary(xml, "<string>", error);
+  return readDictionary(const_cast<char*>(xml.data()), xml.size(), false, "<string>", error);
 }
 
 RefDictionary* readDictionaryFromFile(const std::string& fullPath, std::string* error) {
   std::string text;
   if (!fileio::readWholeFile(fullPath, text, kMaxFileSize, error)) return nullptr;
-  return readDictionary(text, fullPath, error);
+  // The text is ours to spend: the parser works in it instead of copying it.
+  return readDictionary(text.data(), text.size(), true, fullPath, error);
 }
 
 bool readValueMapFromString(std::string_view xml, ValueMap& out, std::string* error) {
