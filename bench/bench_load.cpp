@@ -3,6 +3,7 @@
 // tree; its sprites share one small image from the runtime fixtures.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -142,5 +143,43 @@ void BM_PugixmlParse300(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PugixmlParse300)->Unit(benchmark::kMicrosecond);
+
+// Both loads in every iteration, so that one run gives their ratio under the
+// same machine conditions; "ratio" is the scene load over the bare parse.
+void BM_LoadVsPugixml300(benchmark::State& state) {
+  setUp();
+  const std::string& path = benchPath();
+  using Clock = std::chrono::steady_clock;
+  double loadSeconds = 0, parseSeconds = 0;
+  for (auto _ : state) {
+    Clock::time_point t0 = Clock::now();
+    {
+      pugi::xml_document doc;
+      pugi::xml_parse_result result = doc.load_file(path.c_str());
+      benchmark::DoNotOptimize(result.status);
+    }
+    Clock::time_point t1 = Clock::now();
+    cf::RefPtr<cf::LHScene> scene = cf::LHScene::createWithContentOfFile(path);
+    Clock::time_point t2 = Clock::now();
+    if (!scene || scene->getChildNodeWithName("n299") == nullptr) {
+      state.SkipWithError("scene did not load");
+      break;
+    }
+    scene.reset();
+    cf::AutoreleasePool::getInstance()->clear();
+    double parse = std::chrono::duration<double>(t1 - t0).count();
+    double load = std::chrono::duration<double>(t2 - t1).count();
+    parseSeconds += parse;
+    loadSeconds += load;
+    state.SetIterationTime(parse + load);
+  }
+  if (parseSeconds > 0) {
+    double n = double(state.iterations());
+    state.counters["pugixml_us"] = parseSeconds / n * 1e6;
+    state.counters["load_us"] = loadSeconds / n * 1e6;
+    state.counters["ratio"] = loadSeconds / parseSeconds;
+  }
+}
+BENCHMARK(BM_LoadVsPugixml300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

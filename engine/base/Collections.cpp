@@ -154,7 +154,12 @@ void RefDictionary::adoptEntries(Entry* first, Entry* last) {
   }
   for (std::size_t i = 0; i < n; ++i) order[i] = std::uint32_t(i);
   std::sort(order, order + n, [first](std::uint32_t a, std::uint32_t b) {
-    int c = first[a].first.compare(first[b].first);
+    const std::string& x = first[a].first;
+    const std::string& y = first[b].first;
+    // First letters mostly differ; the bytes compare unsigned, as compare() does.
+    auto cx = static_cast<unsigned char>(x[0]), cy = static_cast<unsigned char>(y[0]);
+    if (cx != cy) return cx < cy;
+    int c = x.compare(y);
     return c < 0 || (c == 0 && a < b);
   });
   for (std::size_t i = 0; i < n; ++i) {

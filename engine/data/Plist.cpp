@@ -106,19 +106,21 @@ class Reader {
   // every leaf) is viewed in the parsed document without a copy; pieces are
   // joined in `scratch`, which `out` then views.
   bool leafText(pugi::xml_node leaf, std::string_view& out, std::string& scratch) {
+    // An empty handle has type node_null: testing the type doubles as the
+    // presence test, one library call instead of two.
     pugi::xml_node first = leaf.first_child();
-    if (!first) {
+    pugi::xml_node_type type = first.type();
+    if (type == pugi::node_null) {
       out = {};
       return true;
     }
-    pugi::xml_node_type type = first.type();
-    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !first.next_sibling()) {
+    if ((type == pugi::node_pcdata || type == pugi::node_cdata) &&
+        first.next_sibling().type() == pugi::node_null) {
       out = first.value();
       return true;
     }
     scratch.clear();
-    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
-      type = n.type();
+    for (pugi::xml_node n = first; type != pugi::node_null; n = n.next_sibling(), type = n.type()) {
       if (type == pugi::node_pcdata || type == pugi::node_cdata)
         scratch += n.value();
       else if (type == pugi::node_element)
@@ -129,13 +131,14 @@ class Reader {
   }
 
   // Walks a container's element children, checking that only blank text
-  // lies between them.
+  // lies between them; calls f(element, elementName).
   template <class F>
   bool forEachElement(pugi::xml_node container, F&& f) {
-    for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling()) {
-      pugi::xml_node_type type = n.type();
+    pugi::xml_node n = container.first_child();
+    for (pugi::xml_node_type type = n.type(); type != pugi::node_null;
+         n = n.next_sibling(), type = n.type()) {
       if (type == pugi::node_element) {
-        if (!f(n)) return false;
+        if (!f(n, n.name())) return false;
       } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(n.value())) {
         return fail(std::string("stray text inside <") + container.name() + ">");
       }
@@ -143,23 +146,24 @@ class Reader {
     return true;
   }
 
-  // Pairs the children of a <dict> as key, value; calls f(key, valueNode).
+  // Pairs the children of a <dict> as key, value; calls f(key, valueNode,
+  // valueName).
   // The key view stays valid while f runs (nested entries use their own).
   template <class F>
   bool forEachEntry(pugi::xml_node dict, F&& f) {
     pugi::xml_node pendingKey;
     std::string_view key;
     std::string keyScratch;
-    bool ok = forEachElement(dict, [&](pugi::xml_node n) {
-      if (named(n.name(), "key")) {
+    bool ok = forEachElement(dict, [&](pugi::xml_node n, const char* name) {
+      if (named(name, "key")) {
         if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
         if (!leafText(n, key, keyScratch)) return false;
         pendingKey = n;
         return true;
       }
-      if (!pendingKey) return fail(std::string("<") + n.name() + "> in <dict> without a key");
+      if (!pendingKey) return fail(std::string("<") + name + "> in <dict> without a key");
       pendingKey = pugi::xml_node();
-      return f(key, n);
+      return f(key, n, name);
     });
     if (!ok) return false;
     if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
@@ -236,14 +240,14 @@ struct BuildStacks {
   std::vector<RefPtr<Ref>> items;
 };
 
-RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth);
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth);
 
 bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary* out, int depth) {
   if (!rd.checkDepth(depth)) return false;
   std::vector<RefDictionary::Entry>& stack = st.entries;
   std::size_t base = stack.size();
-  bool ok = rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v) {
-    RefPtr<Ref> r = buildRef(rd, st, v, depth + 1);
+  bool ok = rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v, const char* name) {
+    RefPtr<Ref> r = buildRef(rd, st, v, name, depth + 1);
     if (!r) return false;
     stack.emplace_back(std::string(key), std::move(r));
     return true;
@@ -257,8 +261,8 @@ RefPtr<Ref> leafRef(std::string_view text) {
   return RefPtr<Ref>::adopt(new RefString(std::string(text)));
 }
 
-RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth) {
-  switch (kindOf(n.name())) {
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth) {
+  switch (kindOf(name)) {
     case Leaf::DICT: {
       RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
       if (!fillRefDict(rd, st, n, d.get(), depth)) return nullptr;
@@ -269,9 +273,9 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth) {
       RefPtr<RefArray> a = RefPtr<RefArray>::adopt(new RefArray());
       std::vector<RefPtr<Ref>>& stack = st.items;
       std::size_t base = stack.size();
-      bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
-        if (named(c.name(), "key")) return rd.fail("<key> inside <array>");
-        RefPtr<Ref> r = buildRef(rd, st, c, depth + 1);
+      bool ok = rd.forEachElement(n, [&](pugi::xml_node c, const char* childName) {
+        if (named(childName, "key")) return rd.fail("<key> inside <array>");
+        RefPtr<Ref> r = buildRef(rd, st, c, childName, depth + 1);
         if (!r) return false;
         stack.push_back(std::move(r));
         return true;
@@ -298,7 +302,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, int depth) {
     case Leaf::UNKNOWN:
       break;
   }
-  rd.fail(std::string("unknown element <") + n.name() + ">");
+  rd.fail(std::string("unknown element <") + name + ">");
   return nullptr;
 }
 
@@ -374,7 +378,7 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out);
 
 bool fillValueMap(Reader& rd, pugi::xml_node dict, ValueMap& out, int depth) {
   if (!rd.checkDepth(depth)) return false;
-  return rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v) {
+  return rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v, const char*) {
     Value item;
     if (!buildValue(rd, v, depth + 1, item)) return false;
     out[std::string(key)] = std::move(item);
@@ -396,8 +400,8 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
     case Leaf::ARRAY: {
       if (!rd.checkDepth(depth)) return false;
       ValueVector v;
-      bool ok = rd.forEachElement(n, [&](pugi::xml_node c) {
-        if (named(c.name(), "key")) return rd.fail("<key> inside <array>");
+      bool ok = rd.forEachElement(n, [&](pugi::xml_node c, const char* childName) {
+        if (named(childName, "key")) return rd.fail("<key> inside <array>");
         Value item;
         if (!buildValue(rd, c, depth + 1, item)) return false;
         v.push_back(std::move(item));
