@@ -9,36 +9,36 @@
 
 namespace cf {
 
-std::string LHDictionary::stringForKey(const std::string& key) const {
+std::string LHDictionary::stringForKey(std::string_view key) const {
   return valueForKey(key);
 }
 
-float LHDictionary::floatForKey(const std::string& key) const {
+float LHDictionary::floatForKey(std::string_view key) const {
   return std::strtof(valueForKey(key).c_str(), nullptr);
 }
 
-int LHDictionary::intForKey(const std::string& key) const {
+int LHDictionary::intForKey(std::string_view key) const {
   return int(std::strtol(valueForKey(key).c_str(), nullptr, 10));
 }
 
-bool LHDictionary::boolForKey(const std::string& key) const {
+bool LHDictionary::boolForKey(std::string_view key) const {
   const std::string& text = valueForKey(key);
   return !(text.empty() || text == "0" || text == "false");
 }
 
-Vec2 LHDictionary::pointForKey(const std::string& key) const {
+Vec2 LHDictionary::pointForKey(std::string_view key) const {
   return PointFromString(valueForKey(key));
 }
 
-Size LHDictionary::sizeForKey(const std::string& key) const {
+Size LHDictionary::sizeForKey(std::string_view key) const {
   return SizeFromString(valueForKey(key));
 }
 
-Rect LHDictionary::rectForKey(const std::string& key) const {
+Rect LHDictionary::rectForKey(std::string_view key) const {
   return RectFromString(valueForKey(key));
 }
 
-Color3B LHDictionary::colorForKey(const std::string& key) const {
+Color3B LHDictionary::colorForKey(std::string_view key) const {
   Rect r = RectFromString(valueForKey(key));
   // Truncation toward zero, then the low 8 bits, as the documents expect.
   auto channel = [](float component) -> uint8_t {
@@ -49,16 +49,16 @@ Color3B LHDictionary::colorForKey(const std::string& key) const {
   return {channel(r.origin.x), channel(r.origin.y), channel(r.size.width)};
 }
 
-const std::string* LHDictionary::textForKey(const std::string& key) const {
-  auto* s = dynamic_cast<RefString*>(objectForKey(key));
+const std::string* LHDictionary::textForKey(std::string_view key) const {
+  auto* s = refCast<RefString>(objectForKey(key));
   return s ? &s->getString() : nullptr;
 }
 
-LHDictionary* LHDictionary::dictForKey(const std::string& key) const {
+LHDictionary* LHDictionary::dictForKey(std::string_view key) const {
   return fromObject(objectForKey(key));
 }
 
-LHArray* LHDictionary::arrayForKey(const std::string& key) const {
+LHArray* LHDictionary::arrayForKey(std::string_view key) const {
   return LHArray::fromObject(objectForKey(key));
 }
 

@@ -9,6 +9,7 @@
 // ref() turns it back. Ownership stays with the engine dictionary.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Collections.h"
@@ -32,41 +33,39 @@ class LHDictionary {
     return reinterpret_cast<const LHDictionary*>(dictionary);
   }
   // The view of an object that may be a dictionary; nullptr for anything else.
-  static LHDictionary* fromObject(Ref* object) {
-    return cast(dynamic_cast<RefDictionary*>(object));
-  }
+  static LHDictionary* fromObject(Ref* object) { return cast(refCast<RefDictionary>(object)); }
 
   RefDictionary* ref() { return reinterpret_cast<RefDictionary*>(this); }
   const RefDictionary* ref() const { return reinterpret_cast<const RefDictionary*>(this); }
 
   // The value's text, or "" when missing (or not a leaf).
-  std::string stringForKey(const std::string& key) const;
+  std::string stringForKey(std::string_view key) const;
   // Leading decimal prefix of the text ("12.5px" reads 12.5); 0 when none.
-  float floatForKey(const std::string& key) const;
+  float floatForKey(std::string_view key) const;
   // Leading integer prefix of the text; 0 when none.
-  int intForKey(const std::string& key) const;
+  int intForKey(std::string_view key) const;
   // False for a missing key, "", "0" and "false"; true otherwise.
-  bool boolForKey(const std::string& key) const;
+  bool boolForKey(std::string_view key) const;
   // "{x,y}"; (0,0) when missing or malformed. Readers test presence first.
-  Vec2 pointForKey(const std::string& key) const;
+  Vec2 pointForKey(std::string_view key) const;
   // "{w,h}"; zero size when missing or malformed.
-  Size sizeForKey(const std::string& key) const;
+  Size sizeForKey(std::string_view key) const;
   // "{{x,y},{w,h}}"; zero rect when missing or malformed.
-  Rect rectForKey(const std::string& key) const;
+  Rect rectForKey(std::string_view key) const;
   // "{{r,g},{b,a}}" with components 0..1, each times 255, truncated and kept
   // to the low 8 bits; alpha is ignored. Black when missing.
-  Color3B colorForKey(const std::string& key) const;
+  Color3B colorForKey(std::string_view key) const;
 
   // Presence test and raw lookup: the stored object or nullptr.
-  Ref* objectForKey(const std::string& key) const { return ref()->objectForKey(key); }
+  Ref* objectForKey(std::string_view key) const { return ref()->objectForKey(key); }
   // The stored text, or nullptr when the key is missing or not a leaf: a
   // presence test and a read in one lookup.
-  const std::string* textForKey(const std::string& key) const;
+  const std::string* textForKey(std::string_view key) const;
   // The stored text ("" when missing or not a leaf), without copying.
-  const std::string& valueForKey(const std::string& key) const { return ref()->valueForKey(key); }
+  const std::string& valueForKey(std::string_view key) const { return ref()->valueForKey(key); }
   // Nested containers; nullptr when missing or of another kind.
-  LHDictionary* dictForKey(const std::string& key) const;
-  LHArray* arrayForKey(const std::string& key) const;
+  LHDictionary* dictForKey(std::string_view key) const;
+  LHArray* arrayForKey(std::string_view key) const;
 
   std::size_t count() const { return ref()->count(); }
   std::vector<std::string> allKeys() const { return ref()->allKeys(); }

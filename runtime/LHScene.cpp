@@ -45,14 +45,29 @@ bool LHScene::isLHScene(const Node* node) {
   return dynamic_cast<const LHScene*>(node) != nullptr;
 }
 
+namespace {
+// The scene last found by sceneOfNode: a load asks for the same one several
+// times per node, and the cross-cast is costly. Only scenes that are still
+// alive are remembered (a scene forgets itself as it goes), so a later object
+// at the same address can never be mistaken for it.
+thread_local LHScene* gLastSceneOfNode = nullptr;
+}  // namespace
+
 LHScene* LHScene::sceneOfNode(Node* node) {
+  if (!node) return nullptr;
   // Node::getScene walks to the root, so a scene finds itself.
-  return node ? dynamic_cast<LHScene*>(node->getScene()) : nullptr;
+  Scene* root = node->getScene();
+  if (!root) return nullptr;
+  if (gLastSceneOfNode && root == static_cast<Scene*>(gLastSceneOfNode)) return gLastSceneOfNode;
+  LHScene* scene = dynamic_cast<LHScene*>(root);
+  if (scene) gLastSceneOfNode = scene;
+  return scene;
 }
 
 LHScene::LHScene() = default;
 
 LHScene::~LHScene() {
+  if (gLastSceneOfNode == this) gLastSceneOfNode = nullptr;
   // The contact handler and the boundary edges go while the world (owned by
   // the game world layer, a child destroyed after this body) still exists.
   physicsBoundaries_.reset();

@@ -103,7 +103,7 @@ Ref* RefDictionary::objectForKey(std::string_view key) const {
 
 const std::string& RefDictionary::valueForKey(std::string_view key) const {
   static const std::string empty;
-  auto* s = dynamic_cast<RefString*>(objectForKey(key));
+  auto* s = refCast<RefString>(objectForKey(key));
   return s ? s->getString() : empty;
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,7 @@
 
 namespace cf {
 
-class RefString : public Ref {
+class RefString final : public Ref {
  public:
   static RefString* create(std::string text);
   const std::string& getString() const { return text_; }
@@ -30,7 +32,7 @@ class RefString : public Ref {
 };
 
 // Ordered array; retains its elements.
-class RefArray : public Ref {
+class RefArray final : public Ref {
  public:
   static RefArray* create();
   // Retains every element of the other array (shallow copy).
@@ -70,7 +72,7 @@ class RefArray : public Ref {
 // Entries sit in one vector sorted by key: documents hold a dozen keys per
 // dictionary, where a binary search over contiguous entries beats a tree and
 // building costs one allocation instead of one per entry.
-class RefDictionary : public Ref {
+class RefDictionary final : public Ref {
  public:
   using Entry = std::pair<std::string, RefPtr<Ref>>;
 
@@ -105,5 +107,19 @@ class RefDictionary : public Ref {
 
   std::vector<Entry> items_;
 };
+
+// The three classes are final, so an exact type test answers what
+// dynamic_cast would, without its walk over the class hierarchy: documents
+// are read through these on every key.
+template <class T>
+T* refCast(Ref* object) {
+  static_assert(std::is_final_v<T>);
+  return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+}
+template <class T>
+const T* refCast(const Ref* object) {
+  static_assert(std::is_final_v<T>);
+  return object && typeid(*object) == typeid(T) ? static_cast<const T*>(object) : nullptr;
+}
 
 }  // namespace cf

@@ -174,7 +174,7 @@ b2Fixture* LHBodyShape::addFixture(b2Body* body, const ValueMap& dict, const b2S
   b2FixtureDef def;
   def.shape = &shape;
   float density = finiteOr(floatOf(dict, "density"), 0.0f);
-  def.density = density < 0.0f ? 0.0f : density;
+  def.density = std::clamp(density, 0.0f, physics::kMaxDensity);
   def.friction = finiteOr(floatOf(dict, "friction"), 0.0f);
   def.restitution = finiteOr(floatOf(dict, "restitution"), 0.0f);
   def.isSensor = boolOf(dict, "sensor");
@@ -218,7 +218,7 @@ bool LHBodyShape::initRectangleWithDictionary(const ValueMap& dict, b2Body* body
   // A mirrored node has a negative extent; the box is the same.
   float hx = std::fabs(size.width) * 0.5f, hy = std::fabs(size.height) * 0.5f;
   if (!physics::isFinite(hx) || !physics::isFinite(hy) || hx < physics::kMinExtent ||
-      hy < physics::kMinExtent) {
+      hy < physics::kMinExtent || !physics::isInRange(hx) || !physics::isInRange(hy)) {
     physics::warn(node, "shape \"" + shapeName_ + "\": rectangle of zero or invalid size left out");
     return true;
   }
@@ -348,7 +348,7 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const ValueMap& dict,
   bool bad = false;
   for (std::size_t i = 0; i < points.size(); ++i) {
     b2Vec2 v = physics::metersFromPoint(Vec2(points[i].x * scaleX, points[i].y * scaleY));
-    if (!physics::isFinite(v)) {
+    if (!physics::isInRange(v)) {
       bad = true;
       break;
     }
@@ -366,7 +366,8 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const ValueMap& dict,
   }
   if (bad || kept.size() < 2) {
     physics::warn(node, "shape \"" + shapeName_ + "\": chain left out: " +
-                            (bad ? "a point is not a finite number" : "fewer than 2 points"));
+                            (bad ? "a point is not a finite number or too far away"
+                                 : "fewer than 2 points"));
     return true;
   }
   const std::size_t n = kept.size();
@@ -388,7 +389,7 @@ bool LHBodyShape::initWithName(const std::string& name, Vec2 from, Vec2 to, Node
     physics::warn(node, "edge \"" + name + "\" not created: no physics world, or it is stepping");
     return true;
   }
-  if (!physics::isFinite(a) || !physics::isFinite(b) ||
+  if (!physics::isInRange(a) || !physics::isInRange(b) ||
       b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) {
     physics::warn(node, "edge \"" + name + "\" left out: its end points are invalid or coincide");
     return true;

@@ -22,6 +22,10 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
       setWhy(why, "vertex is not a finite number");
       return false;
     }
+    if (!isInRange(vertices[i])) {
+      setWhy(why, "vertex is too far away");
+      return false;
+    }
   }
   // Weld as Box2D does.
   b2Vec2 ps[b2_maxPolygonVertices];
@@ -110,6 +114,10 @@ bool isSafeCircle(float radius, const b2Vec2& center, const char** why) {
   }
   if (!(radius >= kMinExtent)) {
     setWhy(why, "circle radius is zero or too small");
+    return false;
+  }
+  if (!isInRange(radius) || !isInRange(center)) {
+    setWhy(why, "circle is too large or too far away");
     return false;
   }
   if (b2_pi * radius * radius < kMinAreaPerSquaredOffset * center.LengthSquared()) {

@@ -26,6 +26,13 @@ constexpr float kMinHullArea = 1.0e-5f;
 // A fixture must be this large relative to its offset from the body origin,
 // or Box2D's inertia about the centre of mass cancels to zero and asserts.
 constexpr float kMinAreaPerSquaredOffset = 1.0e-5f;
+// Largest coordinate, half extent or radius handed to Box2D, in metres. Far
+// beyond any level, and small enough that areas and inertias (fourth powers
+// times density) stay finite floats: an infinite inertia turns into NaN in
+// Box2D's mass data and aborts.
+constexpr float kMaxCoordinate = 1.0e5f;
+// Largest fixture density, in kg/m², for the same reason.
+constexpr float kMaxDensity = 1.0e6f;
 
 inline b2Vec2 metersFromPoint(Vec2 p) {
   return b2Vec2(p.x / kPtm, p.y / kPtm);
@@ -48,6 +55,13 @@ inline bool isFinite(const b2Vec2& v) {
 }
 inline bool isFinite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
+}
+// Finite and within kMaxCoordinate on both axes.
+inline bool isInRange(float v) {
+  return std::fabs(v) <= kMaxCoordinate;
+}
+inline bool isInRange(const b2Vec2& v) {
+  return isInRange(v.x) && isInRange(v.y);
 }
 
 // Whether b2PolygonShape::Set accepts the vertices without asserting (it
