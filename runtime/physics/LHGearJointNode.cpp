@@ -21,13 +21,29 @@ bool LHGearJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent)
   return true;
 }
 
+Node* LHGearJointNode::lookUpJointNode(const std::string& uuid) const {
+  LHNodeProtocol* where = LHNodeProtocol::LHGetNodeProtocol(getParent());
+  if (!where) where = sceneOf(const_cast<LHGearJointNode*>(this));
+  return where && !uuid.empty() ? where->getChildNodeWithUUID(uuid) : nullptr;
+}
+
 void LHGearJointNode::findConnectedJoints() {
   if (jointAUUID_.empty() || jointBUUID_.empty()) return;
   LHNodeProtocol* where = LHNodeProtocol::LHGetNodeProtocol(getParent());
   if (!where) where = sceneOf(this);
   if (!where) return;
-  jointNodeA_ = where->getChildNodeWithUUID(jointAUUID_);
-  jointNodeB_ = where->getChildNodeWithUUID(jointBUUID_);
+  jointNodeA_ = lookUpJointNode(jointAUUID_);
+  jointNodeB_ = lookUpJointNode(jointBUUID_);
+}
+
+// A coupled joint node removed by the game leaves the stored pointer
+// dangling; it is compared with a fresh lookup, never followed.
+Node* LHGearJointNode::getJointNodeA() const {
+  return jointNodeA_ && lookUpJointNode(jointAUUID_) == jointNodeA_ ? jointNodeA_ : nullptr;
+}
+
+Node* LHGearJointNode::getJointNodeB() const {
+  return jointNodeB_ && lookUpJointNode(jointBUUID_) == jointNodeB_ ? jointNodeB_ : nullptr;
 }
 
 bool LHGearJointNode::waitingForNodes() const {

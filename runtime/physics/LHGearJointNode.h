@@ -21,8 +21,10 @@ class LHGearJointNode : public LHJointNodeBase {
   // Looks both joint nodes up by unique id: below the parent when that is a
   // document node, otherwise in the scene. Only when both ids are set.
   void findConnectedJoints();
-  Node* getJointNodeA() const { return jointNodeA_; }
-  Node* getJointNodeB() const { return jointNodeB_; }
+  // The coupled joint nodes, or nullptr while not found or once gone (a
+  // stored node counts only while the same lookup still finds it).
+  Node* getJointNodeA() const;
+  Node* getJointNodeB() const;
   const std::string& getJointAUUID() const { return jointAUUID_; }
   const std::string& getJointBUUID() const { return jointBUUID_; }
   float getRatio() const { return ratio_; }
@@ -35,6 +37,7 @@ class LHGearJointNode : public LHJointNodeBase {
  private:
   // The Box2D joint of a connected joint node when a gear may use it.
   b2Joint* gearableJoint(Node* jointNode, const std::string& uuid);
+  Node* lookUpJointNode(const std::string& uuid) const;
 
   std::string jointAUUID_;
   std::string jointBUUID_;

@@ -41,7 +41,7 @@ bool LHJointNodeBase::initWithDictionary(LHDictionary* dictionary, Node* parent)
 }
 
 bool LHJointNodeBase::waitingForNodes() const {
-  return !getNodeA() || !getNodeB();
+  return !connectedNodesFound();
 }
 
 bool LHJointNodeBase::connectedBodies(b2World*& world, b2Body*& bodyA, b2Body*& bodyB) {

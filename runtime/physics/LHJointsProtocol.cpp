@@ -67,34 +67,55 @@ void LHJointsProtocol::loadJointInfoFromDictionary(LHDictionary* dictionary) {
   collideConnected_ = dictionary->boolForKey("collideConnected");
 }
 
+Node* LHJointsProtocol::lookUpNode(const std::string& uuid) const {
+  Node* self = LHGetNode(this);
+  if (!self || uuid.empty()) return nullptr;
+  Node* found = nullptr;
+  if (LHNodeProtocol* parent = LHNodeProtocol::LHGetNodeProtocol(self->getParent()))
+    found = parent->getChildNodeWithUUID(uuid);
+  if (!found)
+    if (LHScene* scene = sceneOfNode(self)) found = scene->getChildNodeWithUUID(uuid);
+  return found;
+}
+
+Node* LHJointsProtocol::ifStillConnected(Node* stored, const std::string& uuid) const {
+  // Compared, never followed: `stored` may point at freed memory.
+  return stored && lookUpNode(uuid) == stored ? stored : nullptr;
+}
+
 void LHJointsProtocol::findConnectedNodes() {
   if (nodeAUUID_.empty() || nodeBUUID_.empty()) return;
-  Node* self = LHGetNode(this);
-  if (!self) return;
-  LHNodeProtocol* parent = LHNodeProtocol::LHGetNodeProtocol(self->getParent());
-  if (parent) {
-    nodeA_ = parent->getChildNodeWithUUID(nodeAUUID_);
-    nodeB_ = parent->getChildNodeWithUUID(nodeBUUID_);
-  }
-  LHScene* scene = sceneOfNode(self);
-  if (scene && !nodeA_) nodeA_ = scene->getChildNodeWithUUID(nodeAUUID_);
-  if (scene && !nodeB_) nodeB_ = scene->getChildNodeWithUUID(nodeBUUID_);
+  if (!LHGetNode(this)) return;
+  nodeA_ = lookUpNode(nodeAUUID_);
+  nodeB_ = lookUpNode(nodeBUUID_);
+}
+
+Node* LHJointsProtocol::getNodeA() const {
+  return ifStillConnected(nodeA_, nodeAUUID_);
+}
+
+Node* LHJointsProtocol::getNodeB() const {
+  return ifStillConnected(nodeB_, nodeBUUID_);
 }
 
 Vec2 LHJointsProtocol::getLocalAnchorA() const {
-  return localAnchor(nodeA_, relativePosA_);
+  return localAnchor(getNodeA(), relativePosA_);
 }
 
 Vec2 LHJointsProtocol::getLocalAnchorB() const {
-  return localAnchor(nodeB_, relativePosB_);
+  return localAnchor(getNodeB(), relativePosB_);
 }
 
 Vec2 LHJointsProtocol::getAnchorA() const {
-  return anchorInJointSpace(LHGetNode(this), nodeA_, getLocalAnchorA());
+  return anchorInJointSpace(LHGetNode(this), getNodeA(), getLocalAnchorA());
 }
 
 Vec2 LHJointsProtocol::getAnchorB() const {
-  return anchorInJointSpace(LHGetNode(this), nodeB_, getLocalAnchorB());
+  return anchorInJointSpace(LHGetNode(this), getNodeB(), getLocalAnchorB());
+}
+
+bool LHJointsProtocol::connectedNodesFound() const {
+  return nodeA_ && nodeB_;
 }
 
 void LHJointsProtocol::setJoint(b2Joint* joint) {

@@ -59,8 +59,12 @@ class LHJointsProtocol {
   // torn down.
   void shouldRemoveJoint();
 
-  Node* getNodeA() const { return nodeA_; }
-  Node* getNodeB() const { return nodeB_; }
+  // The connected nodes, or nullptr while not found or once gone. Nothing
+  // tells the joint when a node without a body is destroyed, so a stored
+  // node is handed out (or followed) only while a lookup by its unique id
+  // still finds that very node.
+  Node* getNodeA() const;
+  Node* getNodeB() const;
   const std::string& getNodeAUUID() const { return nodeAUUID_; }
   const std::string& getNodeBUUID() const { return nodeBUUID_; }
   Vec2 getRelativePositionA() const { return relativePosA_; }
@@ -72,6 +76,9 @@ class LHJointsProtocol {
   static LHJointsProtocol* LHGetJointsProtocol(Node* node);
 
  protected:
+  // Whether the last lookup found both nodes (they may have gone since).
+  // Cheap and follows nothing, for checks made on every frame.
+  bool connectedNodesFound() const;
   // Sets collideConnected and the user data, creates the joint and stores
   // it. Refuses (one line naming the joint, nullptr) while the world is
   // locked.
@@ -86,6 +93,9 @@ class LHJointsProtocol {
 
  private:
   bool jointInWorld() const;
+  // The node that findConnectedNodes would pick for `uuid` now.
+  Node* lookUpNode(const std::string& uuid) const;
+  Node* ifStillConnected(Node* stored, const std::string& uuid) const;
   static void destroyGearsUsing(b2World* world, b2Joint* joint);
 
   b2Joint* joint_ = nullptr;
