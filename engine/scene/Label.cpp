@@ -23,8 +23,11 @@ void logLine(const std::string& text) {
 
 // Open fonts shared by every label, keyed by full path and pixel size. Fonts
 // stay open for the life of the process: the game uses a small fixed set.
+// The cache itself is never destroyed, so the fonts stay reachable to the
+// end (a static map would be torn down at exit, and the leak checker would
+// then report every open font as lost).
 TTF_Font* openFont(const std::string& fullPath, int pixelSize) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>();
   auto key = std::make_pair(fullPath, pixelSize);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
