@@ -2,6 +2,7 @@
 // same file with pugixml alone. The document is generated once into the build
 // tree; its sprites share one small image from the runtime fixtures.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
@@ -71,6 +72,11 @@ const std::string& benchPath() {
 
 void setUp() {
   static bool ready = [] {
+    // A running game keeps its heap. Without this, freeing a scene hands the
+    // top of the heap back to the system and whichever load comes next pays
+    // the page faults of growing it again, which skews the ratio below.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     cf::initHeadlessForTests(1024, 768);
     cf::FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/runtime/");
     return true;
@@ -135,6 +141,7 @@ void BM_PlistRead300(benchmark::State& state) {
 BENCHMARK(BM_PlistRead300)->Unit(benchmark::kMicrosecond);
 
 void BM_PugixmlParse300(benchmark::State& state) {
+  setUp();
   const std::string& path = benchPath();
   for (auto _ : state) {
     pugi::xml_document doc;
