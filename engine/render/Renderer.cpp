@@ -67,8 +67,11 @@ void clipHalf(const std::vector<CutVertex>& in, std::vector<CutVertex>& out, boo
 // Cells a span [lo, hi] touches; a span ending exactly on a border does not
 // reach into the next cell.
 void cellRange(float lo, float hi, int& first, int& last) {
-  first = int(std::floor(lo));
-  last = int(std::ceil(hi)) - 1;
+  // Far beyond any drawing, and well inside int: converting a larger float
+  // (a damaged document's 1e30) would be undefined.
+  constexpr float kFarthestCell = 1.0e6f;
+  first = int(std::floor(std::clamp(lo, -kFarthestCell, kFarthestCell)));
+  last = int(std::ceil(std::clamp(hi, -kFarthestCell, kFarthestCell))) - 1;
   if (last < first) last = first;
   // Pathological coordinates would make millions of pieces.
   constexpr int kMaxCells = 256;

@@ -238,6 +238,21 @@ TEST(Renderer, TiledPiecesInterpolateCornerColours) {
   expectPixels(canvas, {{1, 5, 0xfffa0005}, {30, 5, 0xff7f0080}, {58, 5, 0xff0400fb}}, 6);
 }
 
+TEST(Renderer, TextureCoordinatesFarBeyondTheTextureStayBounded) {
+  // A damaged document can put 1e30 into a repeating texture's coordinates;
+  // cutting it into cells must neither overflow nor make millions of pieces.
+  const Rect uvs[] = {{1e30f, 0, 1, 1}, {-1e30f, 0, 2e30f, 1}, {0, 0, 3e9f, 1}};
+  for (const Rect& uv : uvs) {
+    SCOPED_TRACE(uv.origin.x);
+    Canvas canvas(40, 20);
+    RefPtr<Texture2D> white = test::makeTexture(4, 4, [](int, int) { return test::kWhite; });
+    white->setRepeat(true);
+    add(*canvas.renderer, quad({0, 0, 40, 20}, {255, 255, 255, 255}, uv), white.get());
+    canvas.renderer->render();
+    EXPECT_LE(canvas.renderer->getDrawnTriangles(), 2u * 2u * 256u);
+  }
+}
+
 TEST(Renderer, ClipRectsNestAndApplyToCommandsQueuedInside) {
   Canvas canvas(40, 40);
   Renderer& r = *canvas.renderer;

@@ -4,7 +4,9 @@
 // abort it. Run under the sanitizer build to catch the silent faults too.
 //
 // Reproducing a failure: CF_MUTATION_TRACE=1 prints each variant to stderr
-// before it loads; CF_MUTATION_ONLY=<n> runs only variant n. The variant's
+// before it loads; CF_MUTATION_ONLY=<n> runs only variant n;
+// CF_MUTATION_VARIANTS=<n> plans n tree changes per document instead of the
+// usual number, for a deeper search by hand. The variant's
 // document stays in the scratch folder (build tree, robustness/<case>/).
 
 #include <SDL.h>
@@ -127,7 +129,9 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
 
   robustness::DocumentMutator mutator;
   ASSERT_TRUE(mutator.load(readFile(source / doc.document))) << doc.document;
-  mutator.plan(seedFor(name), kTreeVariantsPerDocument);
+  const char* wide = std::getenv("CF_MUTATION_VARIANTS");
+  mutator.plan(seedFor(name),
+               wide ? std::size_t(std::strtoul(wide, nullptr, 10)) : kTreeVariantsPerDocument);
   ASSERT_GT(mutator.count(), 0u);
 
   const bool trace = std::getenv("CF_MUTATION_TRACE") != nullptr;
