@@ -22,8 +22,25 @@ constexpr std::size_t kMaxReadSize = 64u * 1024u * 1024u;
 // Collapses "//", "." and "dir/.." without touching the file system. ".." at
 // the start of a relative path is kept; at the root of an absolute one it is
 // dropped, as the kernel does.
+// True when no segment is empty (apart from the leading and trailing slash),
+// "." or "..": the path is already in normal form. Nearly every path is, and
+// sprites resolve one each.
+bool isNormal(const std::string& path) {
+  const std::size_t n = path.size();
+  std::size_t start = path[0] == '/' ? 1 : 0;
+  while (start < n) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = n;
+    std::size_t len = end - start;
+    if (len == 0) return false;
+    if (path[start] == '.' && (len == 1 || (len == 2 && path[start + 1] == '.'))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 std::string normalise(const std::string& path) {
-  if (path.empty()) return path;
+  if (path.empty() || isNormal(path)) return path;
   bool absolute = path[0] == '/';
   bool trailingSlash = path.back() == '/';
   std::vector<std::string> parts;

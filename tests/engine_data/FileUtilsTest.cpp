@@ -56,6 +56,11 @@ TEST_F(FileUtilsTest, FullPathRules) {
       {"/abs/x.plist", "/abs/x.plist"},
       {"/abs/./y/../x.plist", "/abs/x.plist"},
       {"Sounds/", "/res/tree/Sounds/"},
+      {"a/.hidden/..b/c.", "/res/tree/a/.hidden/..b/c."},
+      {"Publish/.", "/res/tree/Publish"},
+      {"/abs/x/..", "/abs"},
+      {"x//", "/res/tree/x/"},
+      {"/", "/"},
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(fu_->fullPathForFilename(in), out) << in;
