@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,8 @@
 #include "engine/base/Ref.h"
 
 namespace cf {
+
+struct RefStringBlock;
 
 class RefString final : public Ref {
  public:
@@ -27,8 +30,14 @@ class RefString final : public Ref {
   RefString() = default;
   explicit RefString(std::string t) : text_(std::move(t)) {}
 
+  // A string made by a RefStringArena goes back to its block, any other to
+  // the heap: `delete` works on both, whoever holds the last reference.
+  static void operator delete(RefString* s, std::destroying_delete_t);
+
  private:
+  friend class RefStringArena;
   std::string text_;
+  RefStringBlock* block_ = nullptr;
 };
 
 // Ordered array; retains its elements.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/RefStringArena.h"
 #include "engine/data/Plist.h"
 
 namespace cf::plist::detail {
@@ -313,13 +314,13 @@ class Scanner {
       case Kind::TRUE_:
       case Kind::FALSE_: {
         if (!selfClosed && !closeTag(name)) return nullptr;
-        return RefPtr<Ref>::adopt(new RefString(name.size() == 4 ? "true" : "false"));
+        return RefPtr<Ref>::adopt(strings_.make(name.size() == 4 ? "true" : "false"));
       }
       case Kind::STRING: {
-        if (selfClosed) return RefPtr<Ref>::adopt(new RefString());
+        if (selfClosed) return RefPtr<Ref>::adopt(strings_.make(std::string()));
         std::string_view text;
         if (!leafText(name, text)) return nullptr;
-        return RefPtr<Ref>::adopt(new RefString(std::string(text)));
+        return RefPtr<Ref>::adopt(strings_.make(std::string(text)));
       }
       case Kind::KEY:
       case Kind::OTHER:
@@ -402,6 +403,7 @@ class Scanner {
   const char* p_;
   const char* end_;
   std::string scratch_;
+  RefStringArena strings_;
   std::vector<RefDictionary::Entry> entries_;
   std::vector<RefPtr<Ref>> items_;
 };
