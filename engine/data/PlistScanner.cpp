@@ -1,5 +1,6 @@
 #include "engine/data/PlistScanner.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -11,11 +12,27 @@ namespace cf::plist::detail {
 
 namespace {
 
+// One table lookup per byte in the loops that touch every byte.
+enum : unsigned char { SPACE = 1, LETTER = 2, TEXT_END = 4 };
+
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> t{};
+  for (char c : {' ', '\t', '\n', '\r'}) t[static_cast<unsigned char>(c)] |= SPACE;
+  for (int c = 'a'; c <= 'z'; ++c) t[std::size_t(c)] |= LETTER;
+  for (int c = 'A'; c <= 'Z'; ++c) t[std::size_t(c)] |= LETTER;
+  // Bytes that end a plain run of leaf text.
+  for (char c : {'<', '&', '\r', '\0'}) t[static_cast<unsigned char>(c)] |= TEXT_END;
+  return t;
+}();
+
+bool is(char c, unsigned char cls) {
+  return kClasses[static_cast<unsigned char>(c)] & cls;
+}
 bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  return is(c, SPACE);
 }
 bool isLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return is(c, LETTER);
 }
 bool isAttributeNameChar(char c) {
   return isLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '-' || c == '.';
@@ -206,23 +223,18 @@ class Scanner {
   // entities decoded as the XML reader does; p_ after the open tag.
   bool leafText(std::string_view name, std::string_view& out) {
     const char* start = p_;
-    const char* lt = static_cast<const char*>(std::memchr(p_, '<', std::size_t(end_ - p_)));
+    const char* run = p_;
+    while (run != end_ && !is(*run, TEXT_END)) ++run;
+    if (run != end_ && *run == '<') {
+      p_ = run;
+      if (!closeTag(name)) return false;
+      out = std::string_view(start, std::size_t(run - start));
+      return true;
+    }
+    const char* lt = static_cast<const char*>(std::memchr(run, '<', std::size_t(end_ - run)));
     if (!lt) return false;
     p_ = lt;
     if (!closeTag(name)) return false;
-    std::size_t n = std::size_t(lt - start);
-    bool plain = true;
-    for (std::size_t i = 0; i < n; ++i) {
-      char c = start[i];
-      if (c == '&' || c == '\r' || c == '\0') {
-        plain = false;
-        break;
-      }
-    }
-    if (plain) {
-      out = std::string_view(start, n);
-      return true;
-    }
     scratch_.clear();
     for (const char* q = start; q != lt; ++q) {
       char c = *q;
