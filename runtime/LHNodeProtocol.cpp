@@ -1,6 +1,7 @@
 #include "runtime/LHNodeProtocol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -158,8 +159,9 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   if (dictionary->objectForKey("colorOverlay"))
     node->setColor(dictionary->colorForKey("colorOverlay"));
   if (const std::string* alpha = dictionary->textForKey("alpha")) {
-    float value = std::clamp(std::strtof(alpha->c_str(), nullptr), 0.0f, 255.0f);
-    node->setOpacity(uint8_t(value));
+    float value = std::strtof(alpha->c_str(), nullptr);
+    // "nan" passes through clamp, and converting it is undefined.
+    node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
   }
   if (const std::string* rotation = dictionary->textForKey("rotation"))
     node->setRotation(std::strtof(rotation->c_str(), nullptr));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "runtime/physics/LHGearJointNode.h"
 #include "runtime/physics/LHJointDescription.h"
@@ -116,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "<array><string>{0,0}</string><string>{1e20,0}"
                                                    "</string><string>{0,1e20}</string></array>"))},
         ExtremeBody{"density 1e38", str("size", "{64,64}") + physicsOf(0, 1e38)}));
+
+// --- numbers converted to integers --------------------------------------------
+
+TEST(DocumentNumbers, AlphaTextsGiveADefinedOpacity) {
+  // Converting nan (or anything out of range) to an integer is undefined;
+  // the sanitizer build traps it.
+  const std::pair<const char*, int> cases[] = {
+      {"nan", 0}, {"-nan", 0}, {"inf", 255}, {"-inf", 0}, {"300", 255}, {"127.9", 127}, {"abc", 0}};
+  startEngine();
+  std::string children;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    children += node("LHNode", "n" + std::to_string(i), str("alpha", cases[i].first));
+  RefPtr<LHScene> loaded =
+      LHScene::createWithContentOfFile(writeDocument("alpha.lhplist", scene(children)));
+  ASSERT_NE(loaded, nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Node* n = loaded->getChildNodeWithName("n" + std::to_string(i));
+    ASSERT_NE(n, nullptr) << cases[i].first;
+    EXPECT_EQ(int(n->getOpacity()), cases[i].second) << cases[i].first;
+  }
+}
 
 }  // namespace
 }  // namespace cf::test
