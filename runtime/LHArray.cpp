@@ -13,7 +13,7 @@ LHArray* LHArray::arrayAtIndex(std::size_t i) const {
 }
 
 std::string LHArray::stringAtIndex(std::size_t i) const {
-  auto* s = dynamic_cast<RefString*>(objectAtIndex(i));
+  auto* s = refCast<RefString>(objectAtIndex(i));
   return s ? s->getString() : std::string();
 }
 

@@ -20,7 +20,7 @@ class LHArray {
   static const LHArray* cast(const RefArray* array) {
     return reinterpret_cast<const LHArray*>(array);
   }
-  static LHArray* fromObject(Ref* object) { return cast(dynamic_cast<RefArray*>(object)); }
+  static LHArray* fromObject(Ref* object) { return cast(refCast<RefArray>(object)); }
 
   RefArray* ref() { return reinterpret_cast<RefArray*>(this); }
   const RefArray* ref() const { return reinterpret_cast<const RefArray*>(this); }

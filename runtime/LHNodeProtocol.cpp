@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/CachedCast.h"
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
 #include "runtime/LHArray.h"
@@ -95,11 +96,11 @@ RefArray* LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& ta
 }
 
 LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(Node* node) {
-  return dynamic_cast<LHNodeProtocol*>(node);
+  return cachedCast<LHNodeProtocol>(node);
 }
 
 const LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(const Node* node) {
-  return dynamic_cast<const LHNodeProtocol*>(node);
+  return cachedCast<const LHNodeProtocol>(node);
 }
 
 Node* LHNodeProtocol::LHGetNode(LHNodeProtocol* protocol) {

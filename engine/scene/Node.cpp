@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/CachedCast.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -217,7 +218,7 @@ void Node::sortAllChildren() {
 Scene* Node::getScene() const {
   const Node* n = this;
   while (n->parent_) n = n->parent_;
-  return dynamic_cast<Scene*>(const_cast<Node*>(n));
+  return cachedCast<Scene>(const_cast<Node*>(n));
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
