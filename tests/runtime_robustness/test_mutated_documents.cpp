@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -64,6 +65,11 @@ const SourceDocument kDocuments[] = {
     {"animation", "Publish/moving.lhplist", "Publish/moving.lhplist"},
     {"animation", "Publish/hd/cells.plist", "Publish/timeline.lhplist"},
 };
+
+// For test listings: the damaged file rather than the struct's bytes.
+void PrintTo(const SourceDocument& d, std::ostream* out) {
+  *out << d.area << "/" << d.document;
+}
 
 // Tree changes per document (text changes come on top).
 constexpr std::size_t kTreeVariantsPerDocument = 240;
