@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/ShortDecimal.h"
+
 namespace cf {
 
 RefString* RefString::create(std::string text) {
@@ -14,6 +16,9 @@ RefString* RefString::create(std::string text) {
 }
 
 float RefString::floatValue() const {
+  float v = 0;
+  const char* next = nullptr;
+  if (readShortDecimal(text_.data(), text_.data() + text_.size(), v, next)) return v;
   return std::strtof(text_.c_str(), nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/ShortDecimal.h"
+
 namespace cf {
 
 namespace {
@@ -34,6 +36,11 @@ struct Cursor {
     // Only decimal digits may follow: no "inf", "nan" or a second sign.
     if (q >= end || !((*q >= '0' && *q <= '9') || *q == '.')) return false;
     float v = 0;
+    if (const char* next = nullptr; readShortDecimal(q, end, v, next)) {
+      out = negative ? -v : v;
+      p = next;
+      return true;
+    }
     auto [ptr, ec] = std::from_chars(q, end, v, std::chars_format::general);
     if (ptr == q) return false;
     if (ec == std::errc::result_out_of_range) {
