@@ -19,13 +19,24 @@ SDL_Renderer* TextureCache::getSDLRenderer() const {
   return sdlRenderer_;
 }
 
-std::string TextureCache::keyFor(const std::string& path) const {
-  return FileUtils::getInstance()->fullPathForFilename(path);
+const std::string& TextureCache::keyFor(const std::string& path) const {
+  FileUtils* files = FileUtils::getInstance();
+  if (files->getResourceRoot() != resolvedUnderRoot_) {
+    resolved_.clear();
+    resolvedUnderRoot_ = files->getResourceRoot();
+  }
+  // Bounded: paths made up on the fly must not grow the table for ever.
+  if (resolved_.size() > 1024) resolved_.clear();
+  auto [it, added] = resolved_.try_emplace(path);
+  if (added) it->second = files->fullPathForFilename(path);
+  return it->second;
 }
 
 Texture2D* TextureCache::addImage(const std::string& fullOrRelativePath) {
-  std::string key = keyFor(fullOrRelativePath);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  if (auto it = textures_.find(keyFor(fullOrRelativePath)); it != textures_.end())
+    return it->second.get();
+  // A copy: the resolution table may change while the image loads.
+  const std::string key = keyFor(fullOrRelativePath);
   SDL_Surface* surface = key.empty() ? nullptr : IMG_Load(key.c_str());
   if (!surface) {
     SDL_Log("TextureCache: cannot load %s", fullOrRelativePath.c_str());

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 
@@ -39,10 +40,15 @@ class TextureCache {
 
  private:
   TextureCache() = default;
-  std::string keyFor(const std::string& path) const;
+  // The full path of a given path. Resolutions are remembered for the
+  // resource root they were made under: every sprite of a document names its
+  // image the same way.
+  const std::string& keyFor(const std::string& path) const;
 
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::map<std::string, RefPtr<Texture2D>> textures_;
+  mutable std::unordered_map<std::string, std::string> resolved_;
+  mutable std::string resolvedUnderRoot_;
 };
 
 }  // namespace cf

@@ -408,6 +408,17 @@ TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {
   EXPECT_EQ(cache->getTextureForKey("label:hello"), made);
   EXPECT_EQ(made->getPixelsHigh(), 2);
 
+  // The same relative name under another root is another image.
+  TempDir other;
+  writePng(other.file("img.png"), 4, 4, quadrant8);
+  fu->setResourceRoot(other.path());
+  Texture2D* b = cache->addImage("img.png");
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, a);
+  EXPECT_EQ(b->getPixelsWide(), 4);
+  fu->setResourceRoot(dir.path());
+  EXPECT_EQ(cache->addImage("img.png"), a);
+
   cache->removeAllTextures();
   EXPECT_EQ(cache->getTextureCount(), 0u);
   fu->setResourceRoot(oldRoot);
