@@ -41,13 +41,14 @@ RefStringArena::~RefStringArena() {
   if (block_) block_->drop();
 }
 
-RefString* RefStringArena::make(std::string text) {
+RefString* RefStringArena::make(std::string_view text) {
   if (!block_ || used_ == RefStringBlock::kSlots) {
     if (block_) block_->drop();
     block_ = RefStringBlock::make();
     used_ = 0;
   }
-  auto* s = new (block_->slot(used_)) RefString(std::move(text));
+  auto* s = new (block_->slot(used_)) RefString();
+  s->text_.assign(text);
   ++used_;
   s->block_ = block_;
   ++block_->holds;

@@ -5,6 +5,7 @@
 // is released, so strings retained past the document stay valid.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Collections.h"
 
@@ -18,7 +19,7 @@ class RefStringArena {
   ~RefStringArena();
 
   // A string holding its one reference for the caller, as `new` would give.
-  RefString* make(std::string text);
+  RefString* make(std::string_view text);
 
  private:
   RefStringBlock* block_ = nullptr;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/RefStringArena.h"
@@ -95,7 +97,57 @@ class Scanner {
 
  private:
   void skipSpace() {
-    while (p_ != end_ && isSpace(*p_)) ++p_;
+    const char* q = p_;
+    while (q != end_ && isSpace(*q)) ++q;
+    p_ = q;
+  }
+
+  // The tags documents are made of, matched whole by one compare: a byte
+  // loop over names of varying length mispredicts its exit every time.
+  bool commonTag(std::string_view& name, bool& selfClosed) {
+    struct Tag {
+      std::string_view text;  // name and the end of the tag
+      std::size_t nameLength;
+    };
+    static constexpr Tag kTags[] = {
+        {"key>", 3},  {"string>", 6},  {"dict>", 4},  {"array>", 5},
+        {"real>", 4}, {"integer>", 7}, {"true/>", 4}, {"false/>", 5},
+    };
+    const Tag* tag = nullptr;
+    switch (*p_) {
+      case 'k':
+        tag = &kTags[0];
+        break;
+      case 's':
+        tag = &kTags[1];
+        break;
+      case 'd':
+        tag = &kTags[2];
+        break;
+      case 'a':
+        tag = &kTags[3];
+        break;
+      case 'r':
+        tag = &kTags[4];
+        break;
+      case 'i':
+        tag = &kTags[5];
+        break;
+      case 't':
+        tag = &kTags[6];
+        break;
+      case 'f':
+        tag = &kTags[7];
+        break;
+      default:
+        return false;
+    }
+    std::size_t n = tag->text.size();
+    if (std::size_t(end_ - p_) < n || std::memcmp(p_, tag->text.data(), n) != 0) return false;
+    name = tag->text.substr(0, tag->nameLength);
+    selfClosed = tag->text[n - 2] == '/';
+    p_ += n;
+    return true;
   }
 
   bool startsWith(std::string_view s) const {
@@ -152,8 +204,11 @@ class Scanner {
   // p_ just after '<'. Reads the name and skips attributes; p_ ends after
   // '>' or "/>".
   bool openTag(std::string_view& name, bool& selfClosed) {
+    if (p_ != end_ && commonTag(name, selfClosed)) return true;
     const char* start = p_;
-    while (p_ != end_ && isLetter(*p_)) ++p_;
+    const char* q = p_;
+    while (q != end_ && isLetter(*q)) ++q;
+    p_ = q;
     if (p_ == start) return false;
     name = std::string_view(start, std::size_t(p_ - start));
     for (;;) {
@@ -329,10 +384,10 @@ class Scanner {
         return RefPtr<Ref>::adopt(strings_.make(name.size() == 4 ? "true" : "false"));
       }
       case Kind::STRING: {
-        if (selfClosed) return RefPtr<Ref>::adopt(strings_.make(std::string()));
+        if (selfClosed) return RefPtr<Ref>::adopt(strings_.make({}));
         std::string_view text;
         if (!leafText(name, text)) return nullptr;
-        return RefPtr<Ref>::adopt(strings_.make(std::string(text)));
+        return RefPtr<Ref>::adopt(strings_.make(text));
       }
       case Kind::KEY:
       case Kind::OTHER:
@@ -358,15 +413,16 @@ class Scanner {
         ok = false;
         break;
       }
-      std::string key;
-      if (!selfClosed) {
-        std::string_view text;
-        if (!leafText(name, text)) {
-          ok = false;
-          break;
-        }
-        key.assign(text);
+      std::string_view key;
+      if (!selfClosed && !leafText(name, key)) {
+        ok = false;
+        break;
       }
+      // The key goes straight into its slot; the value's own entries, if it
+      // is a dictionary, are stacked above it and gone before it is stored.
+      std::size_t slot = entries_.size();
+      entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                            std::forward_as_tuple());
       if (!next("dict", child) || !child || !openTag(name, selfClosed)) {
         ok = false;
         break;
@@ -376,7 +432,7 @@ class Scanner {
         ok = false;
         break;
       }
-      entries_.emplace_back(std::move(key), std::move(v));
+      entries_[slot].second = std::move(v);
     }
     if (ok) out->adoptEntries(entries_.data() + base, entries_.data() + entries_.size());
     entries_.resize(base);
