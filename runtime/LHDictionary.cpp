@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/base/ShortDecimal.h"
 #include "engine/data/TextGeometry.h"
 #include "runtime/LHArray.h"
 
@@ -14,7 +15,7 @@ std::string LHDictionary::stringForKey(std::string_view key) const {
 }
 
 float LHDictionary::floatForKey(std::string_view key) const {
-  return std::strtof(valueForKey(key).c_str(), nullptr);
+  return floatPrefix(valueForKey(key));
 }
 
 int LHDictionary::intForKey(std::string_view key) const {

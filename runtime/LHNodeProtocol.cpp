@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/CachedCast.h"
+#include "engine/base/ShortDecimal.h"
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
 #include "runtime/LHArray.h"
@@ -160,12 +161,12 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   if (dictionary->objectForKey("colorOverlay"))
     node->setColor(dictionary->colorForKey("colorOverlay"));
   if (const std::string* alpha = dictionary->textForKey("alpha")) {
-    float value = std::strtof(alpha->c_str(), nullptr);
+    float value = floatPrefix(*alpha);
     // "nan" passes through clamp, and converting it is undefined.
     node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
   }
   if (const std::string* rotation = dictionary->textForKey("rotation"))
-    node->setRotation(std::strtof(rotation->c_str(), nullptr));
+    node->setRotation(floatPrefix(*rotation));
   if (const std::string* z = dictionary->textForKey("zOrder"))
     node->setLocalZOrder(int(std::strtol(z->c_str(), nullptr, 10)));
   if (const std::string* scaleText = dictionary->textForKey("scale")) {

@@ -16,10 +16,7 @@ RefString* RefString::create(std::string text) {
 }
 
 float RefString::floatValue() const {
-  float v = 0;
-  const char* next = nullptr;
-  if (readShortDecimal(text_.data(), text_.data() + text_.size(), v, next)) return v;
-  return std::strtof(text_.c_str(), nullptr);
+  return floatPrefix(text_);
 }
 
 int RefString::intValue() const {

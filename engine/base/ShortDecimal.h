@@ -5,6 +5,8 @@
 // quotient correctly: the result is the float that from_chars or strtof gives
 // for the same text. Anything longer or otherwise shaped is left to them.
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 
 namespace cf {
 
@@ -37,6 +39,15 @@ inline bool readShortDecimal(const char* p, const char* end, float& out, const c
   out = negative ? -v : v;
   next = q;
   return true;
+}
+
+// strtof(text, nullptr), the leading numeric prefix or 0, taking the short
+// path when the text starts with a short decimal.
+inline float floatPrefix(const std::string& text) {
+  float v = 0;
+  const char* next = nullptr;
+  if (readShortDecimal(text.data(), text.data() + text.size(), v, next)) return v;
+  return std::strtof(text.c_str(), nullptr);
 }
 
 }  // namespace cf
