@@ -6,7 +6,8 @@
 // Reproducing a failure: CF_MUTATION_TRACE=1 prints each variant to stderr
 // before it loads; CF_MUTATION_ONLY=<n> runs only variant n;
 // CF_MUTATION_VARIANTS=<n> plans n tree changes per document instead of the
-// usual number, for a deeper search by hand. The variant's
+// usual number, for a deeper search by hand; CF_MUTATION_TWICE=1 makes a
+// second change on top of each variant. The variant's
 // document stays in the scratch folder (build tree, robustness/<case>/).
 
 #include <SDL.h>
@@ -142,6 +143,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
 
   const bool trace = std::getenv("CF_MUTATION_TRACE") != nullptr;
   const char* only = std::getenv("CF_MUTATION_ONLY");
+  const bool twice = std::getenv("CF_MUTATION_TWICE") != nullptr;
   const long onlyIndex = only ? std::strtol(only, nullptr, 10) : -1;
 
   // The loaders' error lines, and the engine's notes on missing images.
@@ -154,7 +156,18 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
     if (onlyIndex >= 0 && long(i) != onlyIndex) continue;
     if (trace)
       std::fprintf(stderr, "%s variant %zu: %s\n", name.c_str(), i, mutator.describe(i).c_str());
-    writeFile(target, mutator.apply(i));
+    std::string text = mutator.apply(i);
+    if (twice) {
+      // A second change, picked by the variant number, on top of the first.
+      robustness::DocumentMutator again;
+      if (again.load(text)) {
+        again.plan(seedFor(name) + std::uint32_t(i), 64);
+        std::size_t j = (std::size_t(seedFor(name)) + i * 7919u) % again.count();
+        if (trace) std::fprintf(stderr, "  then: %s\n", again.describe(j).c_str());
+        text = again.apply(j);
+      }
+    }
+    writeFile(target, text);
     loadAndRun(root, doc.scene);
   }
   std::fflush(stdout);
