@@ -27,6 +27,13 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
   return t;
 }();
 
+// Tag names are a few bytes long: a plain loop beats a library call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool is(char c, unsigned char cls) {
   return kClasses[static_cast<unsigned char>(c)] & cls;
 }
@@ -143,7 +150,7 @@ class Scanner {
         return false;
     }
     std::size_t n = tag->text.size();
-    if (std::size_t(end_ - p_) < n || std::memcmp(p_, tag->text.data(), n) != 0) return false;
+    if (std::size_t(end_ - p_) < n || !sameBytes(p_, tag->text.data(), n)) return false;
     name = tag->text.substr(0, tag->nameLength);
     selfClosed = tag->text[n - 2] == '/';
     p_ += n;
@@ -249,7 +256,7 @@ class Scanner {
   // p_ at '<' of "</name>".
   bool closeTag(std::string_view name) {
     if (std::size_t(end_ - p_) < name.size() + 3 || p_[0] != '<' || p_[1] != '/' ||
-        std::memcmp(p_ + 2, name.data(), name.size()) != 0)
+        !sameBytes(p_ + 2, name.data(), name.size()))
       return false;
     p_ += 2 + name.size();
     skipSpace();
