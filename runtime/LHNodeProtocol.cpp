@@ -33,12 +33,12 @@ LHNodeProtocol::LHNodeProtocol() = default;
 LHNodeProtocol::~LHNodeProtocol() = default;
 
 Node* LHNodeProtocol::selfNode() {
-  if (!node_) node_ = dynamic_cast<Node*>(this);
+  if (!node_) node_ = cachedCast<Node>(this);
   return node_;
 }
 
 const Node* LHNodeProtocol::selfNode() const {
-  if (!node_) node_ = dynamic_cast<Node*>(const_cast<LHNodeProtocol*>(this));
+  if (!node_) node_ = cachedCast<Node>(const_cast<LHNodeProtocol*>(this));
   return node_;
 }
 
@@ -105,11 +105,11 @@ const LHNodeProtocol* LHNodeProtocol::LHGetNodeProtocol(const Node* node) {
 }
 
 Node* LHNodeProtocol::LHGetNode(LHNodeProtocol* protocol) {
-  return dynamic_cast<Node*>(protocol);
+  return cachedCast<Node>(protocol);
 }
 
 const Node* LHNodeProtocol::LHGetNode(const LHNodeProtocol* protocol) {
-  return dynamic_cast<const Node*>(protocol);
+  return cachedCast<const Node>(protocol);
 }
 
 Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node* parent) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Collections.h"
 #include "engine/data/TextGeometry.h"
 #include "engine/scene/Node.h"
@@ -68,7 +69,7 @@ LHPhysicsProtocol::LHPhysicsProtocol() = default;
 LHPhysicsProtocol::~LHPhysicsProtocol() = default;
 
 Node* LHPhysicsProtocol::selfNode() {
-  if (!node_) node_ = dynamic_cast<Node*>(this);
+  if (!node_) node_ = cachedCast<Node>(this);
   return node_;
 }
 
@@ -77,7 +78,7 @@ Node* LHPhysicsProtocol::LHGetNode(LHPhysicsProtocol* protocol) {
 }
 
 b2Body* LHPhysicsProtocol::LHGetBox2dBody(Node* node) {
-  auto* p = dynamic_cast<LHPhysicsProtocol*>(node);
+  auto* p = cachedCast<LHPhysicsProtocol>(node);
   return p ? p->getBox2dBody() : nullptr;
 }
 
