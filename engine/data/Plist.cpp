@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/data/FileIO.h"
-#include "engine/data/PlistScanner.h"
 
 namespace cf::plist {
 
@@ -307,7 +306,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
   return nullptr;
 }
 
-RefDictionary* readDictionaryFully(char* data, std::size_t size, bool inplace,
+RefDictionary* readDictionary(char* data, std::size_t size, bool inplace,
                                    const std::string& source, std::string* error) {
   Reader rd(source);
   pugi::xml_node root;
@@ -323,17 +322,6 @@ RefDictionary* readDictionaryFully(char* data, std::size_t size, bool inplace,
   }
   if (!result && error) *error = rd.error();
   return result;
-}
-
-RefDictionary* readDictionary(char* data, std::size_t size, bool inplace, const std::string& source,
-                              std::string* error) {
-  // Documents as the writer makes them take the single pass; the rest, and
-  // every error message, come from the XML reader.
-  if (RefDictionary* d = detail::scanDictionary(data, size)) {
-    d->autorelease();
-    return d;
-  }
-  return readDictionaryFully(data, size, inplace, source, error);
 }
 
 // ---- Typed form ----
@@ -643,9 +631,6 @@ bool writeText(const std::string& text, const std::string& path, std::string* er
 
 }  // namespace
 
-RefDictionary* detail::parseDictionaryFully(std::string_view xml, std::string* error) {
-  return readDictionaryFully(const_cast<char*>(xml.data()), xml.size(), false, "<string>", error);
-}
 
 RefDictionary* readDictionaryFromString(std::string_view xml, std::string* error) {
   return readDictionary(const_cast<char*>(xml.data()), xml.size(), false, "<string>", error);
