@@ -306,8 +306,8 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
   return nullptr;
 }
 
-RefDictionary* readDictionary(char* data, std::size_t size, bool inplace,
-                                   const std::string& source, std::string* error) {
+RefDictionary* readDictionary(char* data, std::size_t size, bool inplace, const std::string& source,
+                              std::string* error) {
   Reader rd(source);
   pugi::xml_node root;
   RefDictionary* result = nullptr;
@@ -630,7 +630,6 @@ bool writeText(const std::string& text, const std::string& path, std::string* er
 }
 
 }  // namespace
-
 
 RefDictionary* readDictionaryFromString(std::string_view xml, std::string* error) {
   return readDictionary(const_cast<char*>(xml.data()), xml.size(), false, "<string>", error);

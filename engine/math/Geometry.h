@@ -46,7 +46,9 @@ struct Vec2 {
   }
   static constexpr Vec2 ZERO() { return {0, 0}; }
 };
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 struct Size {
   float width = 0, height = 0;
@@ -54,9 +56,7 @@ struct Size {
   constexpr Size(float w, float h) : width(w), height(h) {}
   constexpr Size operator*(float s) const { return {width * s, height * s}; }
   constexpr Size operator/(float s) const { return {width / s, height / s}; }
-  constexpr bool operator==(const Size& o) const {
-    return width == o.width && height == o.height;
-  }
+  constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
   constexpr bool operator!=(const Size& o) const { return !(*this == o); }
   constexpr bool isZero() const { return width == 0 && height == 0; }
 };
@@ -142,8 +142,8 @@ struct AffineTransform {
   constexpr Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // (*this) after (other): first other, then this.
   constexpr AffineTransform operator*(const AffineTransform& o) const {
-    return {a * o.a + c * o.b,          b * o.a + d * o.b,          a * o.c + c * o.d,
-            b * o.c + d * o.d,          a * o.tx + c * o.ty + tx,   b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   AffineTransform inverse() const {
     float det = a * d - b * c;

@@ -15,7 +15,9 @@ namespace {
 unsigned g_arrivalCounter = 0;
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+  return createAutoreleased<Node>();
+}
 
 Node::Node() = default;
 
@@ -33,7 +35,9 @@ Node::~Node() {
   if (d->getEventDispatcher()) d->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 void Node::setPosition(const Vec2& position) {
   position_ = position;
@@ -55,7 +59,9 @@ void Node::setScaleY(float sy) {
   markTransformDirty();
 }
 
-void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float s) {
+  setScale(s, s);
+}
 
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
@@ -88,7 +94,8 @@ void Node::setColor(const Color3B& color) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-  displayedColor_ = {uint8_t(color_.r * parentColor.r / 255), uint8_t(color_.g * parentColor.g / 255),
+  displayedColor_ = {uint8_t(color_.r * parentColor.r / 255),
+                     uint8_t(color_.g * parentColor.g / 255),
                      uint8_t(color_.b * parentColor.b / 255)};
   if (cascadeColor_)
     for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
@@ -115,7 +122,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 void Node::setCascadeColorEnabled(bool enabled) {
   cascadeColor_ = enabled;
-  for (Node* child : children_) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE());
+  for (Node* child : children_)
+    child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE());
 }
 
 void Node::setLocalZOrder(int z) {
@@ -124,7 +132,9 @@ void Node::setLocalZOrder(int z) {
   if (parent_) parent_->reorderDirty_ = true;
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
   if (!child || child->parent_ || child == this) return;
@@ -264,8 +274,8 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Rect Node::getBoundingBox() const {
   AffineTransform t = getNodeToParentTransform();
-  Vec2 p[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-               t.apply({0, contentSize_.height}), t.apply({contentSize_.width, contentSize_.height})};
+  Vec2 p[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}), t.apply({0, contentSize_.height}),
+               t.apply({contentSize_.width, contentSize_.height})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (auto& q : p) {
     x0 = std::min(x0, q.x);
@@ -316,8 +326,7 @@ void Node::cleanup() {
   for (Node* c : kids) c->cleanup();
 }
 
-void Node::visit(Renderer* renderer, const AffineTransform& parentTransform,
-                 uint32_t parentFlags) {
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
   if (!visible_) return;
   uint32_t flags = parentFlags;
   if (transformDirty_) flags |= kFlagTransformDirty;
@@ -335,13 +344,17 @@ void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
 
 void Node::update(float) {}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+  scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
   getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
@@ -356,13 +369,17 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
   schedule(callback, 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+  getScheduler()->unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
   return getScheduler()->isScheduled(key, const_cast<Node*>(this));
 }
 
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+  getScheduler()->unscheduleAllForTarget(this);
+}
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
@@ -370,13 +387,21 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+  getActionManager()->removeAction(action);
+}
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  getActionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+  getActionManager()->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+  return getActionManager()->getActionByTag(tag, this);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
   return getActionManager()->getNumberOfRunningActionsInTarget(this);
@@ -394,9 +419,13 @@ void Node::resume() {
   getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler* Node::getScheduler() const {
+  return Director::getInstance()->getScheduler();
+}
 
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionManager* Node::getActionManager() const {
+  return Director::getInstance()->getActionManager();
+}
 
 EventDispatcher* Node::getEventDispatcher() const {
   return Director::getInstance()->getEventDispatcher();

@@ -4,7 +4,9 @@
 
 namespace cf {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+  return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
   setIgnoreAnchorPointForPosition(true);
@@ -13,6 +15,8 @@ bool Scene::init() {
   return true;
 }
 
-bool Scene::initWithPhysics() { return init(); }
+bool Scene::initWithPhysics() {
+  return init();
+}
 
 }  // namespace cf

@@ -365,9 +365,9 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const ValueMap& dict,
       kept.push_back(first);
   }
   if (bad || kept.size() < 2) {
-    physics::warn(node, "shape \"" + shapeName_ + "\": chain left out: " +
-                            (bad ? "a point is not a finite number or too far away"
-                                 : "fewer than 2 points"));
+    physics::warn(
+        node, "shape \"" + shapeName_ + "\": chain left out: " +
+                  (bad ? "a point is not a finite number or too far away" : "fewer than 2 points"));
     return true;
   }
   const std::size_t n = kept.size();
