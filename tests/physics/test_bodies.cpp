@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "runtime/physics/LHPhysicsDescription.h"
@@ -18,6 +20,9 @@ struct KindCase {
   const char* shapeName;
   int shapeId;
 };
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.node;
+}
 
 class EveryShapeKind : public ::testing::TestWithParam<KindCase> {};
 
@@ -190,6 +195,9 @@ struct ChainCase {
   bool closed;
   int expectedVertices;
 };
+void PrintTo(const ChainCase& c, std::ostream* os) {
+  *os << c.points.size() << (c.closed ? " points, closed" : " points, open");
+}
 
 class ChainPoints : public ::testing::TestWithParam<ChainCase> {};
 

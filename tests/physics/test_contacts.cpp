@@ -4,6 +4,8 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/physics/PhysicsTestSupport.h"
 
 namespace cf::test {
@@ -113,6 +115,9 @@ TEST(Contacts, BoundaryContactIsReportedByTheBoundaryName) {
 
 // How a pending removal gets its retry once the world is unlocked.
 enum class Retry { MoveTheNode, DrawPass };
+void PrintTo(Retry r, std::ostream* os) {
+  *os << (r == Retry::MoveTheNode ? "move" : "draw");
+}
 
 class PendingRemoval : public ::testing::TestWithParam<Retry> {};
 

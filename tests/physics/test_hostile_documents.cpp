@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "tests/physics/PhysicsTestSupport.h"
@@ -58,6 +59,9 @@ struct PolygonCase {
   bool editorValid;  // LHValidateCentroid
   bool box2dSafe;    // b2PolygonShape::Set would not assert
 };
+void PrintTo(const PolygonCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PolygonChecks : public ::testing::TestWithParam<PolygonCase> {};
 

@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Director.h"
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -15,6 +17,10 @@ struct SubStepCase {
   float dt;
   std::vector<float> subSteps;
 };
+// Names the case by its frame length in the test list.
+void PrintTo(const SubStepCase& c, std::ostream* os) {
+  *os << "dt=" << c.dt;
+}
 
 class SubSteps : public ::testing::TestWithParam<SubStepCase> {};
 
