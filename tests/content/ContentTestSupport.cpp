@@ -39,11 +39,11 @@ std::string BuiltDocument::at(const std::string& path) const {
 BuiltDocument buildSource(const std::string& source, const std::string& fileName,
                           const WriteContext* context) {
   BuiltDocument out;
-  DocumentSpec spec = parseDocument(source, fileName, out.errors);
+  DocumentModel model = parseDocument(source, fileName, out.errors);
   WriteContext fallback;
   fallback.art = &ArtRegistry::game();
   fallback.assetFiles = {"zone1.lhasset"};
-  ValueMap map = buildDocumentMap(spec, context ? *context : fallback, out.errors);
+  ValueMap map = buildDocumentMap(model, context ? *context : fallback, out.errors);
   if (!out.errors.empty()) return out;
   out.xml = plist::writeValueMapToString(map);
   std::string error;

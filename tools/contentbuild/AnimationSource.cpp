@@ -23,7 +23,7 @@ const TrackRule kTracks[] = {
     {"frame", "LHSpriteFrameProperty", "spriteSheetName", Kind::String, false},
 };
 
-void parseTrack(const SourceLine& line, AnimationSpec& anim, SourceErrors& errors) {
+void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& errors) {
   const TrackRule* rule = nullptr;
   if (line.words.size() == 1)
     for (const auto& r : kTracks)
@@ -34,7 +34,7 @@ void parseTrack(const SourceLine& line, AnimationSpec& anim, SourceErrors& error
     errors.error(line.line, "'track' takes one of: " + joinKeywords(known));
     return;
   }
-  TrackSpec t;
+  TrackModel t;
   t.line = line.line;
   t.type = rule->type;
   t.frameKey = rule->frameKey;
@@ -70,12 +70,12 @@ void parseTrack(const SourceLine& line, AnimationSpec& anim, SourceErrors& error
 
 }  // namespace
 
-void parseAnimationLine(const SourceLine& line, NodeSpec& n, SourceErrors& errors) {
+void parseAnimationLine(const SourceLine& line, NodeModel& n, SourceErrors& errors) {
   if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
     errors.error(line.line, "layers carry no animations");
     return;
   }
-  AnimationSpec a;
+  AnimationModel a;
   a.line = line.line;
   if (line.words.empty()) {
     errors.error(line.line, "'anim' needs a name");

@@ -3,11 +3,11 @@
 // become one element of the node's "animations" array. Track kinds are in
 // the table of AnimationSource.cpp.
 
-#include "tools/contentbuild/DocumentSpec.h"
+#include "tools/contentbuild/DocumentModel.h"
 #include "tools/contentbuild/SourceValues.h"
 
 namespace cf::content {
 
-void parseAnimationLine(const SourceLine& line, NodeSpec& node, SourceErrors& errors);
+void parseAnimationLine(const SourceLine& line, NodeModel& node, SourceErrors& errors);
 
 }  // namespace cf::content

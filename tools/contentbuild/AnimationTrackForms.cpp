@@ -76,8 +76,8 @@ std::optional<Value> checkValue(const KindRule& rule, const std::string& text, i
 }
 
 // FRAME:VALUE words into keys.
-void inlineKeys(const SourceLine& line, size_t first, const KindRule& rule, TrackSpec& t, int& last,
-                SourceErrors& errors) {
+void inlineKeys(const SourceLine& line, size_t first, const KindRule& rule, TrackModel& t,
+                int& last, SourceErrors& errors) {
   for (size_t i = first; i < line.words.size(); ++i) {
     const std::string& word = line.words[i];
     size_t colon = word.find(':');
@@ -92,8 +92,8 @@ void inlineKeys(const SourceLine& line, size_t first, const KindRule& rule, Trac
   }
 }
 
-TrackSpec singleTrack(const KindRule& rule, int line) {
-  TrackSpec t;
+TrackModel singleTrack(const KindRule& rule, int line) {
+  TrackModel t;
   t.line = line;
   t.type = rule.type;
   t.frameKey = rule.frameKey;
@@ -102,15 +102,15 @@ TrackSpec singleTrack(const KindRule& rule, int line) {
 }
 
 // "own PATH [FRAME:VALUE ...]" with optional indented "key FRAME VALUE" lines.
-void ownTrack(const SourceLine& line, const KindRule& rule, TrackSpec& parent,
+void ownTrack(const SourceLine& line, const KindRule& rule, TrackModel& parent,
               SourceErrors& errors) {
   if (line.words.empty() || !line.attributes.empty()) {
     errors.error(line.line, "expected 'own PATH FRAME:VALUE ...' inside a descendants' track");
     return;
   }
-  TrackSpec t = singleTrack(rule, line.line);
+  TrackModel t = singleTrack(rule, line.line);
   t.descendant = line.words[0];
-  for (const TrackSpec& other : parent.own)
+  for (const TrackModel& other : parent.own)
     if (other.descendant == t.descendant)
       errors.error(line.line, "'" + t.descendant + "' has two tracks of its own");
   int last = -1;
@@ -130,7 +130,7 @@ void ownTrack(const SourceLine& line, const KindRule& rule, TrackSpec& parent,
 
 // "key FRAME PATH=VALUE ..." of a descendants' track: the key's value is a
 // map of descendant path to value.
-void descendantsKey(const SourceLine& k, const KindRule& rule, TrackSpec& t, int& last,
+void descendantsKey(const SourceLine& k, const KindRule& rule, TrackModel& t, int& last,
                     SourceErrors& errors) {
   if (k.words.size() != 1 || k.attributes.empty()) {
     errors.error(k.line, "expected 'key FRAME PATH=VALUE ...' inside a descendants' track");
@@ -149,9 +149,9 @@ void descendantsKey(const SourceLine& k, const KindRule& rule, TrackSpec& t, int
   errors.noChildren(k);
 }
 
-void parseDescendantsTrack(const SourceLine& line, const KindRule& rule, AnimationSpec& anim,
+void parseDescendantsTrack(const SourceLine& line, const KindRule& rule, AnimationModel& anim,
                            SourceErrors& errors) {
-  TrackSpec t;
+  TrackModel t;
   t.line = line.line;
   t.type = rule.descendantsType;
   t.frameKey = rule.frameKey;
@@ -177,9 +177,9 @@ void parseDescendantsTrack(const SourceLine& line, const KindRule& rule, Animati
 // The stable path of the descendant named by `relative` ("Arm/Hand",
 // "Leg#1") below `node` at `nodePath`, as the writer numbers siblings; ""
 // when no node is there.
-std::string descendantPath(const NodeSpec& node, const std::string& nodePath,
+std::string descendantPath(const NodeModel& node, const std::string& nodePath,
                            const std::string& relative) {
-  const NodeSpec* at = &node;
+  const NodeModel* at = &node;
   std::string path = nodePath;
   size_t start = 0;
   while (start <= relative.size()) {
@@ -194,9 +194,9 @@ std::string descendantPath(const NodeSpec& node, const std::string& nodePath,
       name = piece.substr(0, hash);
       wanted = static_cast<int>(*k);
     }
-    const NodeSpec* next = nullptr;
+    const NodeModel* next = nullptr;
     int seen = 0;
-    for (const NodeSpec& c : at->children)
+    for (const NodeModel& c : at->children)
       if (c.name == name && seen++ == wanted) {
         next = &c;
         break;
@@ -212,7 +212,7 @@ std::string descendantPath(const NodeSpec& node, const std::string& nodePath,
 
 }  // namespace
 
-bool parseTrackForm(const SourceLine& line, AnimationSpec& anim, SourceErrors& errors) {
+bool parseTrackForm(const SourceLine& line, AnimationModel& anim, SourceErrors& errors) {
   if (line.words.empty()) return false;
   if (const KindRule* rule = descendantsKind(line.words[0])) {
     parseDescendantsTrack(line, *rule, anim, errors);
@@ -220,7 +220,7 @@ bool parseTrackForm(const SourceLine& line, AnimationSpec& anim, SourceErrors& e
   }
   const KindRule* rule = singleKind(line.words[0]);
   if (!rule || line.words.size() < 2) return false;
-  TrackSpec t = singleTrack(*rule, line.line);
+  TrackModel t = singleTrack(*rule, line.line);
   int last = -1;
   inlineKeys(line, 1, *rule, t, last, errors);
   if (!line.children.empty())
@@ -230,11 +230,11 @@ bool parseTrackForm(const SourceLine& line, AnimationSpec& anim, SourceErrors& e
   return true;
 }
 
-bool isDescendantsTrack(const TrackSpec& track) {
+bool isDescendantsTrack(const TrackModel& track) {
   return track.descendants;
 }
 
-ValueMap writeDescendantsTrack(const TrackSpec& track, const NodeSpec& node,
+ValueMap writeDescendantsTrack(const TrackModel& track, const NodeModel& node,
                                const std::string& documentName, const std::string& nodePath,
                                int& lastKey, BuildErrors& errors, const std::string& file) {
   const KindRule* rule = ruleForType(track.type);
@@ -267,7 +267,7 @@ ValueMap writeDescendantsTrack(const TrackSpec& track, const NodeSpec& node,
   }
   if (!track.own.empty()) {
     ValueMap subproperties;
-    for (const TrackSpec& own : track.own) {
+    for (const TrackModel& own : track.own) {
       std::string uuid = uuidOf(own.descendant, own.line);
       if (uuid.empty()) continue;
       ValueVector frames;

@@ -17,23 +17,23 @@
 #include <string>
 
 #include "tools/contentbuild/BuildError.h"
-#include "tools/contentbuild/DocumentSpec.h"
+#include "tools/contentbuild/DocumentModel.h"
 #include "tools/contentbuild/SourceValues.h"
 
 namespace cf::content {
 
 // Parses the track line when it uses one of the forms above and appends it;
 // false (nothing done) for a plain "track KIND", left to the plain rule.
-bool parseTrackForm(const SourceLine& line, AnimationSpec& anim, SourceErrors& errors);
+bool parseTrackForm(const SourceLine& line, AnimationModel& anim, SourceErrors& errors);
 
 // Whether the track is a descendants' track, written by writeDescendantsTrack.
-bool isDescendantsTrack(const TrackSpec& track);
+bool isDescendantsTrack(const TrackModel& track);
 
 // The property dictionary of a descendants' track of `node` (at `nodePath`
 // in document `documentName`): descendant paths become their stable uuids.
 // Raises `lastKey` to the track's last key frame; a path naming no node is
 // an error of `file`.
-ValueMap writeDescendantsTrack(const TrackSpec& track, const NodeSpec& node,
+ValueMap writeDescendantsTrack(const TrackModel& track, const NodeModel& node,
                                const std::string& documentName, const std::string& nodePath,
                                int& lastKey, BuildErrors& errors, const std::string& file);
 

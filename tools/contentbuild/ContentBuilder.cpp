@@ -67,7 +67,7 @@ BuildReport buildContent(const BuildOptions& options) {
   std::vector<PendingFile> pending;
 
   // Documents: parse all first, so that asset references can be checked.
-  std::vector<DocumentSpec> docs;
+  std::vector<DocumentModel> docs;
   for (const fs::path& p : sortedFiles(options.source / "documents", false)) {
     std::string ext = p.extension().string();
     if (ext != ".scene" && ext != ".asset") continue;
@@ -82,10 +82,10 @@ BuildReport buildContent(const BuildOptions& options) {
   WriteContext context;
   context.art = &art;
   std::map<std::string, std::string> outputs;  // output path → source
-  for (const DocumentSpec& d : docs) {
-    if (d.type == DocumentSpec::Type::Asset) context.assetFiles.insert(d.name + ".lhasset");
+  for (const DocumentModel& d : docs) {
+    if (d.type == DocumentModel::Type::Asset) context.assetFiles.insert(d.name + ".lhasset");
   }
-  for (const DocumentSpec& d : docs) {
+  for (const DocumentModel& d : docs) {
     if (d.name.empty()) continue;
     std::string out = documentOutputPath(d);
     if (auto [it, fresh] = outputs.emplace(out, d.file); !fresh) {

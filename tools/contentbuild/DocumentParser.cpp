@@ -72,14 +72,14 @@ class Parser {
 
   void error(int line, std::string message) { errors_.error(line, std::move(message)); }
 
-  void document(const SourceLine& root, DocumentSpec& doc);
+  void document(const SourceLine& root, DocumentModel& doc);
 
  private:
-  bool header(const SourceLine& line, DocumentSpec& doc);
-  void documentLine(const SourceLine& line, DocumentSpec& doc);
-  bool node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeSpec& out);
-  void nodeLine(const SourceLine& line, NodeSpec& node);
-  bool devicePosition(const SourceLine& line, const SourceAttribute& a, NodeSpec& out);
+  bool header(const SourceLine& line, DocumentModel& doc);
+  void documentLine(const SourceLine& line, DocumentModel& doc);
+  bool node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeModel& out);
+  void nodeLine(const SourceLine& line, NodeModel& node);
+  bool devicePosition(const SourceLine& line, const SourceAttribute& a, NodeModel& out);
   void noChildren(const SourceLine& line) { errors_.noChildren(line); }
   const NodeKindRule* nodeRule(const std::string& keyword) const {
     for (const auto& r : kNodeKinds)
@@ -95,44 +95,44 @@ class Parser {
 struct DirectiveRule {
   const char* keyword;
   const char* expected;
-  std::function<bool(DocumentSpec&, const std::string&)> apply;
+  std::function<bool(DocumentModel&, const std::string&)> apply;
 };
 
 const std::vector<DirectiveRule>& directives() {
   static const std::vector<DirectiveRule> rules = {
       {"design", "WxH",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          auto v = parseSize(t);
          if (!v || (*v)[0] <= 0 || (*v)[1] <= 0) return false;
          d.designWidth = (*v)[0], d.designHeight = (*v)[1];
          return true;
        }},
       {"aspect", "0, 1 or 2",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          auto v = parseInteger(t);
          if (!v || *v < 0 || *v > 2) return false;
          d.aspect = static_cast<int>(*v);
          return true;
        }},
       {"background", "#RRGGBB",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          auto c = parseColor(t);
          if (!c) return false;
          d.background = *c;
          return true;
        }},
       {"world", "{{x,y},{w,h}} in unit coordinates",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          d.world = parseRect(t);
          return d.world.has_value();
        }},
       {"boundaries", "{{x,y},{w,h}} in unit coordinates",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          d.boundaries = parseRect(t);
          return d.boundaries.has_value();
        }},
       {"gravity", "x,y in m/s²",
-       [](DocumentSpec& d, const std::string& t) {
+       [](DocumentModel& d, const std::string& t) {
          d.gravity = parseNumberList(t, 2);
          return d.gravity.has_value();
        }},
@@ -140,7 +140,7 @@ const std::vector<DirectiveRule>& directives() {
   return rules;
 }
 
-void Parser::document(const SourceLine& root, DocumentSpec& doc) {
+void Parser::document(const SourceLine& root, DocumentModel& doc) {
   doc.file = file_;
   doc.designWidth = kDesignWidth;
   doc.designHeight = kDesignHeight;
@@ -153,7 +153,7 @@ void Parser::document(const SourceLine& root, DocumentSpec& doc) {
   for (size_t i = 1; i < root.children.size(); ++i) documentLine(root.children[i], doc);
 }
 
-bool Parser::header(const SourceLine& line, DocumentSpec& doc) {
+bool Parser::header(const SourceLine& line, DocumentModel& doc) {
   if (line.keyword != "scene" && line.keyword != "asset") {
     error(line.line, "a document starts with 'scene NAME' or 'asset NAME'");
     return false;
@@ -162,7 +162,7 @@ bool Parser::header(const SourceLine& line, DocumentSpec& doc) {
     error(line.line, "'" + line.keyword + "' takes exactly one name");
     return false;
   }
-  doc.type = line.keyword == "scene" ? DocumentSpec::Type::Scene : DocumentSpec::Type::Asset;
+  doc.type = line.keyword == "scene" ? DocumentModel::Type::Scene : DocumentModel::Type::Asset;
   doc.name = line.words[0];
   doc.headerLine = line.line;
   std::filesystem::path p(file_);
@@ -171,18 +171,18 @@ bool Parser::header(const SourceLine& line, DocumentSpec& doc) {
     error(line.line, "document name '" + doc.name + "' differs from its file name '" +
                          p.stem().string() + "'");
   }
-  if ((ext == ".scene" && doc.type != DocumentSpec::Type::Scene) ||
-      (ext == ".asset" && doc.type != DocumentSpec::Type::Asset)) {
+  if ((ext == ".scene" && doc.type != DocumentModel::Type::Scene) ||
+      (ext == ".asset" && doc.type != DocumentModel::Type::Asset)) {
     error(line.line, "a " + ext + " file must start with '" + ext.substr(1) + " NAME'");
   }
   noChildren(line);
   return true;
 }
 
-void Parser::documentLine(const SourceLine& line, DocumentSpec& doc) {
+void Parser::documentLine(const SourceLine& line, DocumentModel& doc) {
   for (const auto& d : directives()) {
     if (line.keyword != d.keyword) continue;
-    if (doc.type == DocumentSpec::Type::Asset) {
+    if (doc.type == DocumentModel::Type::Asset) {
       error(line.line, "'" + line.keyword + "' belongs in a scene; an asset has only nodes");
       return;
     }
@@ -197,7 +197,7 @@ void Parser::documentLine(const SourceLine& line, DocumentSpec& doc) {
     return;
   }
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
-    NodeSpec n;
+    NodeModel n;
     if (node(line, *rule, true, n)) doc.children.push_back(std::move(n));
     return;
   }
@@ -207,7 +207,7 @@ void Parser::documentLine(const SourceLine& line, DocumentSpec& doc) {
   error(line.line, "unknown line '" + line.keyword + "'; expected one of: " + joinKeywords(known));
 }
 
-bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeSpec& out) {
+bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLevel, NodeModel& out) {
   if (rule.topLevelOnly && !topLevel) {
     error(line.line, "'" + line.keyword + "' is a layer and belongs at the top level");
     return false;
@@ -248,7 +248,7 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
       ok = false;
       continue;
     }
-    if (!out.attrs.emplace(found->docKey, SpecValue{*v, line.line}).second) {
+    if (!out.attrs.emplace(found->docKey, ModelValue{*v, line.line}).second) {
       error(line.line, "'" + a.key + "' given twice");
       ok = false;
     }
@@ -267,7 +267,7 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
 
 // pos@WxH=x,y: the unit position on a screen of W by H pixels, overriding
 // pos= there ("devicePositions").
-bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, NodeSpec& out) {
+bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, NodeModel& out) {
   std::string screen = a.key.substr(4);
   auto size = parseSize(screen);
   auto point = convert(Kind::Point, a.value);
@@ -279,8 +279,8 @@ bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, No
     return false;
   }
   std::string key = std::to_string(int((*size)[0])) + "x" + std::to_string(int((*size)[1]));
-  SpecValue& slot = out.attrs["devicePositions"];
-  if (slot.value.isNull()) slot = SpecValue{Value(ValueMap{}), line.line};
+  ModelValue& slot = out.attrs["devicePositions"];
+  if (slot.value.isNull()) slot = ModelValue{Value(ValueMap{}), line.line};
   if (!slot.value.asValueMap().emplace(key, *point).second) {
     error(line.line, "'" + a.key + "' given twice");
     return false;
@@ -288,9 +288,9 @@ bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, No
   return true;
 }
 
-void Parser::nodeLine(const SourceLine& line, NodeSpec& n) {
+void Parser::nodeLine(const SourceLine& line, NodeModel& n) {
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
-    NodeSpec child;
+    NodeModel child;
     if (node(line, *rule, false, child)) n.children.push_back(std::move(child));
     return;
   }
@@ -324,9 +324,9 @@ void Parser::nodeLine(const SourceLine& line, NodeSpec& n) {
 
 }  // namespace
 
-DocumentSpec parseDocument(std::string_view text, const std::string& fileName,
-                           BuildErrors& errors) {
-  DocumentSpec doc;
+DocumentModel parseDocument(std::string_view text, const std::string& fileName,
+                            BuildErrors& errors) {
+  DocumentModel doc;
   SourceLine root = parseSourceTree(text, fileName, errors);
   Parser(fileName, errors).document(root, doc);
   return doc;

@@ -47,7 +47,7 @@ const DefaultKey kPlacedDefaults[] = {
 
 class Writer {
  public:
-  Writer(const DocumentSpec& doc, const WriteContext& ctx, BuildErrors& errors)
+  Writer(const DocumentModel& doc, const WriteContext& ctx, BuildErrors& errors)
       : doc_(doc), ctx_(ctx), errors_(errors) {}
 
   ValueMap root();
@@ -56,15 +56,15 @@ class Writer {
   void error(int line, std::string message) {
     errors_.push_back({doc_.file, line, std::move(message)});
   }
-  ValueVector children(const std::vector<NodeSpec>& nodes, const std::string& parentPath,
+  ValueVector children(const std::vector<NodeModel>& nodes, const std::string& parentPath,
                        bool topLevel);
-  ValueMap node(const NodeSpec& n, const std::string& path, bool topLevel);
-  void sprite(const NodeSpec& n, ValueMap& out);
-  ValueMap physics(const PhysicsSpec& p);
-  ValueMap animation(const AnimationSpec& a, const std::string& uuid, const NodeSpec& n,
+  ValueMap node(const NodeModel& n, const std::string& path, bool topLevel);
+  void sprite(const NodeModel& n, ValueMap& out);
+  ValueMap physics(const PhysicsModel& p);
+  ValueMap animation(const AnimationModel& a, const std::string& uuid, const NodeModel& n,
                      const std::string& path);
 
-  const DocumentSpec& doc_;
+  const DocumentModel& doc_;
   const WriteContext& ctx_;
   BuildErrors& errors_;
 };
@@ -80,7 +80,7 @@ ValueMap Writer::root() {
   root["name"] = Value(doc_.name);
   root["uuid"] = Value(stableUuid(doc_.name, ""));
   root["children"] = Value(children(doc_.children, "", true));
-  if (doc_.type == DocumentSpec::Type::Asset) return root;
+  if (doc_.type == DocumentModel::Type::Asset) return root;
 
   root["aspect"] = Value(doc_.aspect);
   root["designResolution"] = Value(formatPoint(doc_.designWidth, doc_.designHeight));
@@ -98,7 +98,7 @@ ValueMap Writer::root() {
   if (doc_.boundaries) {
     root["physicsBoundaries"] = Value(unitRectKeyed(*doc_.boundaries));
     bool hasWorld = false;
-    for (const NodeSpec& n : doc_.children) hasWorld |= n.kind == NodeKind::GameWorld;
+    for (const NodeModel& n : doc_.children) hasWorld |= n.kind == NodeKind::GameWorld;
     if (!hasWorld) error(doc_.headerLine, "'boundaries' need a gameworld layer to hold them");
   }
   root["useGlobalGravity"] = Value(doc_.gravity.has_value());
@@ -112,12 +112,12 @@ ValueMap Writer::root() {
   return root;
 }
 
-ValueVector Writer::children(const std::vector<NodeSpec>& nodes, const std::string& parentPath,
+ValueVector Writer::children(const std::vector<NodeModel>& nodes, const std::string& parentPath,
                              bool topLevel) {
   ValueVector out;
   // Siblings sharing a name get "#1", "#2"... so each path, and uuid, is unique.
   std::map<std::string, int> seen;
-  for (const NodeSpec& n : nodes) {
+  for (const NodeModel& n : nodes) {
     int k = seen[n.name]++;
     std::string path = parentPath + "/" + n.name + (k ? "#" + std::to_string(k) : "");
     out.emplace_back(node(n, path, topLevel));
@@ -125,7 +125,7 @@ ValueVector Writer::children(const std::vector<NodeSpec>& nodes, const std::stri
   return out;
 }
 
-ValueMap Writer::node(const NodeSpec& n, const std::string& path, bool topLevel) {
+ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel) {
   ValueMap out;
   std::string uuid = stableUuid(doc_.name, path);
   out["nodeType"] = Value(nodeTypeName(n.kind));
@@ -163,14 +163,14 @@ ValueMap Writer::node(const NodeSpec& n, const std::string& path, bool topLevel)
   if (n.physics) out["nodePhysics"] = Value(physics(*n.physics));
   if (!n.animations.empty()) {
     ValueVector anims;
-    for (const AnimationSpec& a : n.animations) anims.emplace_back(animation(a, uuid, n, path));
+    for (const AnimationModel& a : n.animations) anims.emplace_back(animation(a, uuid, n, path));
     out["animations"] = Value(std::move(anims));
   }
   out["children"] = Value(children(n.children, path, false));
   return out;
 }
 
-void Writer::sprite(const NodeSpec& n, ValueMap& out) {
+void Writer::sprite(const NodeModel& n, ValueMap& out) {
   bool fromSheet = out.count("spriteName") != 0;
   if (!out.count("relativeImagePath"))
     out["relativeImagePath"] = Value(fromSheet ? "Publish/" : "Images/");
@@ -213,14 +213,14 @@ void Writer::sprite(const NodeSpec& n, ValueMap& out) {
   out["size"] = Value(formatPoint(w, h));
 }
 
-ValueMap Writer::physics(const PhysicsSpec& p) {
+ValueMap Writer::physics(const PhysicsModel& p) {
   ValueMap out = p.body;
   out["genericFixture"] = Value(p.genericFixture);
   if (!p.ovalShape.empty()) out["ovalShape"] = Value(p.ovalShape);
   return out;
 }
 
-ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid, const NodeSpec& n,
+ValueMap Writer::animation(const AnimationModel& a, const std::string& uuid, const NodeModel& n,
                            const std::string& path) {
   ValueMap out;
   out["name"] = Value(a.name);
@@ -229,7 +229,7 @@ ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid, cons
   out["active"] = Value(a.active);
   int lastKey = 0;
   ValueMap properties;
-  for (const TrackSpec& t : a.tracks) {
+  for (const TrackModel& t : a.tracks) {
     if (properties.count(t.type)) {
       error(t.line, "animation '" + a.name + "' has two " + t.type + " tracks");
       continue;
@@ -266,12 +266,12 @@ ValueMap Writer::animation(const AnimationSpec& a, const std::string& uuid, cons
 
 }  // namespace
 
-std::string documentOutputPath(const DocumentSpec& doc) {
+std::string documentOutputPath(const DocumentModel& doc) {
   return "Publish/" + doc.name +
-         (doc.type == DocumentSpec::Type::Scene ? ".lhplist" : ".lhasset.plist");
+         (doc.type == DocumentModel::Type::Scene ? ".lhplist" : ".lhasset.plist");
 }
 
-ValueMap buildDocumentMap(const DocumentSpec& doc, const WriteContext& context,
+ValueMap buildDocumentMap(const DocumentModel& doc, const WriteContext& context,
                           BuildErrors& errors) {
   return Writer(doc, context, errors).root();
 }

@@ -10,7 +10,7 @@
 #include "engine/base/Value.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/BuildError.h"
-#include "tools/contentbuild/DocumentSpec.h"
+#include "tools/contentbuild/DocumentModel.h"
 
 namespace cf::content {
 
@@ -21,11 +21,11 @@ struct WriteContext {
 
 // Where the document lands below the resource root:
 // "Publish/<name>.lhplist" or "Publish/<name>.lhasset.plist".
-std::string documentOutputPath(const DocumentSpec& doc);
+std::string documentOutputPath(const DocumentModel& doc);
 
 // The document's root dictionary; problems (unknown images, frames, asset
 // files) are appended to errors.
-ValueMap buildDocumentMap(const DocumentSpec& doc, const WriteContext& context,
+ValueMap buildDocumentMap(const DocumentModel& doc, const WriteContext& context,
                           BuildErrors& errors);
 
 }  // namespace cf::content

@@ -40,7 +40,7 @@ const TypedKeyRule kFixtureKeys[] = {
 
 }  // namespace
 
-void parsePhysicsLine(const SourceLine& line, NodeSpec& n, SourceErrors& errors) {
+void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors) {
   if (n.physics) {
     errors.error(line.line, "node '" + n.name + "' already has a physics line");
     return;
@@ -54,7 +54,7 @@ void parsePhysicsLine(const SourceLine& line, NodeSpec& n, SourceErrors& errors)
                  "'physics' takes key=value attributes only; got '" + line.words[0] + "'");
     return;
   }
-  PhysicsSpec p;
+  PhysicsModel p;
   p.line = line.line;
   applyTypedKeys(line, "physics", kBodyKeys, std::size(kBodyKeys), p.body, errors);
   if (!p.body.count("shape")) p.body["shape"] = Value(n.attrs.count("spriteName") ? 6 : 0);

@@ -3,11 +3,11 @@
 // become the node's "nodePhysics" dictionary. Keys are in the tables of
 // PhysicsSource.cpp.
 
-#include "tools/contentbuild/DocumentSpec.h"
+#include "tools/contentbuild/DocumentModel.h"
 #include "tools/contentbuild/SourceValues.h"
 
 namespace cf::content {
 
-void parsePhysicsLine(const SourceLine& line, NodeSpec& node, SourceErrors& errors);
+void parsePhysicsLine(const SourceLine& line, NodeModel& node, SourceErrors& errors);
 
 }  // namespace cf::content

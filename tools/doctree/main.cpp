@@ -1,4 +1,4 @@
-// inspect: loads a scene or asset document headless and prints its node tree
+// doctree: loads a scene or asset document headless and prints its node tree
 // and every line the load wrote. Level designers use it to see where a
 // document puts things; tests use it to check built content.
 
@@ -18,13 +18,13 @@
 #include "engine/data/FileUtils.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHScene.h"
-#include "tools/inspect/StdoutCapture.h"
-#include "tools/inspect/TreePrinter.h"
+#include "tools/doctree/StdoutCapture.h"
+#include "tools/doctree/TreePrinter.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: inspect [--check] [--frames N] [--resources DIR] [--window WxH] FILE\n"
+    "usage: doctree [--check] [--frames N] [--resources DIR] [--window WxH] FILE\n"
     "  FILE          a scene document (.lhplist) or an asset document (.lhasset[.plist]),\n"
     "                relative to the resource folder or absolute\n"
     "  --check       print nothing but failures; exit 1 when the document fails to load\n"
@@ -54,7 +54,7 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
       std::cout << kUsage;
       std::exit(0);
     } else if (a == "--version") {
-      std::cout << "inspect " CF_VERSION "\n";
+      std::cout << "doctree " CF_VERSION "\n";
       std::exit(0);
     } else if (a == "--check") {
       o.check = true;
@@ -104,7 +104,7 @@ bool isAssetDocument(const std::string& path) {
 std::string writeHostScene(const std::string& assetFullPath, int w, int h, std::string& assetName,
                            std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  dir = fs::temp_directory_path() / ("inspect-" + std::to_string(::getpid()));
+  dir = fs::temp_directory_path() / ("doctree-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::string file = fs::path(assetFullPath).filename().string();
   if (file.size() > 6 && file.compare(file.size() - 6, 6, ".plist") == 0)
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   Options o;
   std::string error;
   if (!parseArgs(argc, argv, o, error)) {
-    std::cerr << "inspect: " << error << "\n" << kUsage;
+    std::cerr << "doctree: " << error << "\n" << kUsage;
     return 2;
   }
   if (!cf::initHeadlessForTests(o.width, o.height)) return 1;
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
 
   if (!root) {
     std::cout << written;
-    std::cerr << "inspect: " << o.file << " did not load\n";
+    std::cerr << "doctree: " << o.file << " did not load\n";
     return 1;
   }
   if (!o.check) {

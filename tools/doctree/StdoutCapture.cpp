@@ -1,4 +1,4 @@
-#include "tools/inspect/StdoutCapture.h"
+#include "tools/doctree/StdoutCapture.h"
 
 #include <unistd.h>
 

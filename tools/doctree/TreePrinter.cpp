@@ -1,4 +1,4 @@
-#include "tools/inspect/TreePrinter.h"
+#include "tools/doctree/TreePrinter.h"
 
 #include <box2d/box2d.h>
 #include <cxxabi.h>

@@ -16,12 +16,12 @@ namespace cf::content {
 enum class NodeKind { GameWorld, UI, BackUI, Node, Sprite, Asset };
 
 // One attribute already converted to the value the document stores.
-struct SpecValue {
+struct ModelValue {
   Value value;
   int line = 0;
 };
 
-struct PhysicsSpec {
+struct PhysicsModel {
   int line = 0;
   ValueMap body;            // body keys ("type", "shape", ...), defaults filled in
   ValueMap genericFixture;  // fixture keys, defaults filled in
@@ -30,7 +30,7 @@ struct PhysicsSpec {
 
 // One animated property: frames hold the node's value at a frame index;
 // the writer keys them by the node's uuid.
-struct TrackSpec {
+struct TrackModel {
   int line = 0;
   std::string type;                         // property class, e.g. "LHPositionProperty"
   std::string frameKey;                     // e.g. "positions"; "spriteSheetName" for sprite frames
@@ -41,32 +41,32 @@ struct TrackSpec {
   // descendants, each naming its node in `descendant`.
   bool descendants = false;
   std::string descendant;
-  std::vector<TrackSpec> own;
+  std::vector<TrackModel> own;
 };
 
-struct AnimationSpec {
+struct AnimationModel {
   int line = 0;
   std::string name;
   double fps = 30;
   double totalFrames = 0;
   int repetitions = 1;
   bool active = false;
-  std::vector<TrackSpec> tracks;
+  std::vector<TrackModel> tracks;
 };
 
-struct NodeSpec {
+struct NodeModel {
   NodeKind kind = NodeKind::Node;
   std::string name;
   int line = 0;
-  std::map<std::string, SpecValue> attrs;  // document key → value
+  std::map<std::string, ModelValue> attrs;  // document key → value
   std::optional<std::string> userPropertyName;
   ValueMap userPropertyInfo;
-  std::optional<PhysicsSpec> physics;
-  std::vector<AnimationSpec> animations;
-  std::vector<NodeSpec> children;
+  std::optional<PhysicsModel> physics;
+  std::vector<AnimationModel> animations;
+  std::vector<NodeModel> children;
 };
 
-struct DocumentSpec {
+struct DocumentModel {
   enum class Type { Scene, Asset };
   Type type = Type::Scene;
   std::string name;  // document name; the output file is derived from it
@@ -78,7 +78,7 @@ struct DocumentSpec {
   std::optional<std::vector<double>> world;       // unit rect x,y,w,h
   std::optional<std::vector<double>> boundaries;  // unit rect x,y,w,h
   std::optional<std::vector<double>> gravity;     // x,y in m/s²
-  std::vector<NodeSpec> children;
+  std::vector<NodeModel> children;
 };
 
 }  // namespace cf::content
