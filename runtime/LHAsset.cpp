@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -124,44 +123,6 @@ bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
 RefArray* LHAsset::tracedFixturesWithUUID(const std::string& uuid) {
   if (!tracedFixtures_) return nullptr;
   return dynamic_cast<RefArray*>(tracedFixtures_->objectForKey(uuid));
-}
-
-void LHAsset::setPosition(const Vec2& position) {
-  Node::setPosition(position);
-  updatePhysicsTransform();
-  lhchildren::reapplyPositions(this);
-}
-
-void LHAsset::setRotation(float degrees) {
-  Node::setRotation(degrees);
-  updatePhysicsTransform();
-  lhchildren::reapplyRotations(this);
-}
-
-void LHAsset::setScaleX(float sx) {
-  Node::setScaleX(sx);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHAsset::setScaleY(float sy) {
-  Node::setScaleY(sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleY(this);
-}
-
-void LHAsset::setScale(float sx, float sy) {
-  Node::setScale(sx, sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHAsset::updatePosition(const Vec2& position) {
-  Node::setPosition(position);
-}
-
-void LHAsset::updateRotation(float degrees) {
-  Node::setRotation(degrees);
 }
 
 void LHAsset::visit(Renderer* renderer, const AffineTransform& parentTransform,

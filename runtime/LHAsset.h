@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "runtime/LHBodyCarrier.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -21,7 +22,7 @@ namespace cf {
 class LHDictionary;
 class LHScene;
 
-class LHAsset : public Node,
+class LHAsset : public LHBodyCarrier<LHAsset, Node>,
                 public LHNodeProtocol,
                 public LHNodeAnimationProtocol,
                 public LHPhysicsProtocol {
@@ -46,16 +47,10 @@ class LHAsset : public Node,
   // The asset document's traced fixture polygons for a uuid, or nullptr.
   RefArray* tracedFixturesWithUUID(const std::string& uuid);
 
-  void setPosition(const Vec2& position) override;
-  void setRotation(float degrees) override;
-  void setScaleX(float sx) override;
-  void setScaleY(float sy) override;
-  void setScale(float sx, float sy) override;
-  // The uniform setter changes the engine value only (no body refresh).
-  void setScale(float s) override { Node::setScale(s, s); }
-  using Node::setPosition;
-  void updatePosition(const Vec2& position) override;
-  void updateRotation(float degrees) override;
+  // Transform setters: LHBodyCarrier. The body's pose is written back here,
+  // to the engine values only.
+  void updatePosition(const Vec2& position) override { setEnginePosition(position); }
+  void updateRotation(float degrees) override { setEngineRotation(degrees); }
   void visit(Renderer* renderer, const AffineTransform& parentTransform,
              uint32_t parentFlags) override;
 

@@ -1,6 +1,5 @@
 #include "runtime/LHNode.h"
 
-#include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 
@@ -34,44 +33,6 @@ bool LHNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   loadChildrenFromDictionary(dictionary);
   createAnimationsFromDictionary(dictionary);
   return true;
-}
-
-void LHNode::setPosition(const Vec2& position) {
-  Node::setPosition(position);
-  updatePhysicsTransform();
-  lhchildren::reapplyPositions(this);
-}
-
-void LHNode::setRotation(float degrees) {
-  Node::setRotation(degrees);
-  updatePhysicsTransform();
-  lhchildren::reapplyRotations(this);
-}
-
-void LHNode::setScaleX(float sx) {
-  Node::setScaleX(sx);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHNode::setScaleY(float sy) {
-  Node::setScaleY(sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleY(this);
-}
-
-void LHNode::setScale(float sx, float sy) {
-  Node::setScale(sx, sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHNode::updatePosition(const Vec2& position) {
-  Node::setPosition(position);
-}
-
-void LHNode::updateRotation(float degrees) {
-  Node::setRotation(degrees);
 }
 
 void LHNode::visit(Renderer* renderer, const AffineTransform& parentTransform,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "runtime/LHBodyCarrier.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -14,7 +15,7 @@ namespace cf {
 
 class LHDictionary;
 
-class LHNode : public Node,
+class LHNode : public LHBodyCarrier<LHNode, Node>,
                public LHNodeProtocol,
                public LHNodeAnimationProtocol,
                public LHPhysicsProtocol {
@@ -31,18 +32,10 @@ class LHNode : public Node,
 
   bool isNode() const override { return true; }
 
-  // Engine value, then the body, then each child's own value re-applied.
-  void setPosition(const Vec2& position) override;
-  void setRotation(float degrees) override;
-  void setScaleX(float sx) override;
-  void setScaleY(float sy) override;
-  void setScale(float sx, float sy) override;
-  // The uniform setter changes the engine value only (no body refresh).
-  void setScale(float s) override { Node::setScale(s, s); }
-  using Node::setPosition;
-  // Engine value only (the body's pose written back).
-  void updatePosition(const Vec2& position) override;
-  void updateRotation(float degrees) override;
+  // Transform setters: LHBodyCarrier. The body's pose is written back here,
+  // to the engine values only.
+  void updatePosition(const Vec2& position) override { setEnginePosition(position); }
+  void updateRotation(float degrees) override { setEngineRotation(degrees); }
 
   // Body to node, the active animation, then the engine's visit.
   void visit(Renderer* renderer, const AffineTransform& parentTransform,

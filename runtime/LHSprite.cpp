@@ -4,7 +4,6 @@
 #include "engine/data/Plist.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
@@ -143,44 +142,6 @@ bool LHSprite::initWithImageFile(const std::string& imageFileName,
   if (!Sprite::initWithFile(path)) return false;
   if (parent) parent->addChild(this);
   return true;
-}
-
-void LHSprite::setPosition(const Vec2& position) {
-  Sprite::setPosition(position);
-  updatePhysicsTransform();
-  lhchildren::reapplyPositions(this);
-}
-
-void LHSprite::setRotation(float degrees) {
-  Sprite::setRotation(degrees);
-  updatePhysicsTransform();
-  lhchildren::reapplyRotations(this);
-}
-
-void LHSprite::setScaleX(float sx) {
-  Sprite::setScaleX(sx);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHSprite::setScaleY(float sy) {
-  Sprite::setScaleY(sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleY(this);
-}
-
-void LHSprite::setScale(float sx, float sy) {
-  Sprite::setScale(sx, sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHSprite::updatePosition(const Vec2& position) {
-  Sprite::setPosition(position);
-}
-
-void LHSprite::updateRotation(float degrees) {
-  Sprite::setRotation(degrees);
 }
 
 void LHSprite::visit(Renderer* renderer, const AffineTransform& parentTransform,

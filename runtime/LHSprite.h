@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
+#include "runtime/LHBodyCarrier.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -17,7 +18,7 @@ namespace cf {
 class LHDictionary;
 class LHScene;
 
-class LHSprite : public Sprite,
+class LHSprite : public LHBodyCarrier<LHSprite, Sprite>,
                  public LHNodeProtocol,
                  public LHNodeAnimationProtocol,
                  public LHPhysicsProtocol {
@@ -61,18 +62,10 @@ class LHSprite : public Sprite,
   // The sheet frame shown; "" for whole-image sprites.
   const std::string& getSpriteFrameName() const { return spriteFrameName_; }
 
-  // Engine value, then the body, then each child's own value re-applied (so
-  // children with bodies follow).
-  void setPosition(const Vec2& position) override;
-  void setRotation(float degrees) override;
-  void setScaleX(float sx) override;
-  void setScaleY(float sy) override;
-  void setScale(float sx, float sy) override;
-  // The uniform setter changes the engine value only (no body refresh).
-  void setScale(float s) override { Node::setScale(s, s); }
-  using Node::setPosition;
-  void updatePosition(const Vec2& position) override;
-  void updateRotation(float degrees) override;
+  // Transform setters: LHBodyCarrier. The body's pose is written back here,
+  // to the engine values only.
+  void updatePosition(const Vec2& position) override { setEnginePosition(position); }
+  void updateRotation(float degrees) override { setEngineRotation(degrees); }
 
   // Body to sprite, the active animation, then the engine's visit (only
   // when a renderer is given).

@@ -60,7 +60,11 @@ void Node::setScaleY(float sy) {
 }
 
 void Node::setScale(float s) {
-  setScale(s, s);
+  // Sets the values itself rather than through the two-value setter, so
+  // subclasses that refresh something on a two-value scale (bodies) are not
+  // triggered by a uniform one.
+  scaleX_ = scaleY_ = s;
+  markTransformDirty();
 }
 
 void Node::setScale(float sx, float sy) {

@@ -1,7 +1,6 @@
 #include "runtime/physics/LHBezier.h"
 
 #include "runtime/LHArray.h"
-#include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 
@@ -88,44 +87,6 @@ bool LHBezier::physicsChainPoints(std::vector<Vec2>& points, bool& closed) const
   points = linePoints_;
   closed = false;
   return true;
-}
-
-void LHBezier::setPosition(const Vec2& position) {
-  Node::setPosition(position);
-  updatePhysicsTransform();
-  lhchildren::reapplyPositions(this);
-}
-
-void LHBezier::setRotation(float degrees) {
-  Node::setRotation(degrees);
-  updatePhysicsTransform();
-  lhchildren::reapplyRotations(this);
-}
-
-void LHBezier::setScaleX(float sx) {
-  Node::setScaleX(sx);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHBezier::setScaleY(float sy) {
-  Node::setScaleY(sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleY(this);
-}
-
-void LHBezier::setScale(float sx, float sy) {
-  Node::setScale(sx, sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHBezier::updatePosition(const Vec2& position) {
-  Node::setPosition(position);
-}
-
-void LHBezier::updateRotation(float degrees) {
-  Node::setRotation(degrees);
 }
 
 void LHBezier::visit(Renderer* renderer, const AffineTransform& parentTransform,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/DrawNode.h"
+#include "runtime/LHBodyCarrier.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -18,7 +19,7 @@ class LHDictionary;
 // (1-t)^3 start + 3t(1-t)^2 control1 + 3t^2(1-t) control2 + t^3 end.
 Vec2 LHPointOnCurve(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float t);
 
-class LHBezier : public DrawNode,
+class LHBezier : public LHBodyCarrier<LHBezier, DrawNode>,
                  public LHNodeProtocol,
                  public LHNodeAnimationProtocol,
                  public LHPhysicsProtocol {
@@ -39,15 +40,10 @@ class LHBezier : public DrawNode,
   // The sampled line, relative to the node's position, y up.
   std::vector<Vec2> linePoints() const { return linePoints_; }
 
-  void setPosition(const Vec2& position) override;
-  void setRotation(float degrees) override;
-  void setScaleX(float sx) override;
-  void setScaleY(float sy) override;
-  void setScale(float sx, float sy) override;
-  void setScale(float s) override { Node::setScale(s, s); }
-  using Node::setPosition;
-  void updatePosition(const Vec2& position) override;
-  void updateRotation(float degrees) override;
+  // Transform setters: LHBodyCarrier. The body's pose is written back here,
+  // to the engine values only.
+  void updatePosition(const Vec2& position) override { setEnginePosition(position); }
+  void updateRotation(float degrees) override { setEngineRotation(degrees); }
 
   bool physicsChainPoints(std::vector<Vec2>& points, bool& closed) const override;
 

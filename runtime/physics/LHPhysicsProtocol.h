@@ -3,17 +3,13 @@
 // LHAsset, LHShape, LHBezier) derive from their engine node class and from this.
 //
 // Carrier contract:
-// - setPosition / setRotation: set the engine property, call
-//   updatePhysicsTransform(), then re-apply each child's own position/rotation.
-// - setScaleX / setScaleY / setScale(x, y): set the engine property, call
-//   updatePhysicsScale(), then re-apply each child's scale (setScaleX(getScaleX())
-//   after setScaleX and setScale, setScaleY(getScaleY()) after setScaleY).
+// - position, rotation and scale setters refresh the body and re-apply each
+//   child's own value (runtime/LHBodyCarrier.h implements them for every
+//   carrier).
 // - updatePosition / updateRotation: set the engine property only (the
 //   simulation's result is written back through them).
 // - visit: visitPhysicsProtocol() first, then animations, then the engine visit.
 // - destructor: shouldRemoveBody() before anything else is torn down.
-// The signatures match cf::Node's virtuals, so one override in the carrier
-// serves both bases.
 
 #include <string>
 #include <vector>
@@ -41,11 +37,6 @@ class LHPhysicsProtocol {
   LHPhysicsProtocol& operator=(const LHPhysicsProtocol&) = delete;
 
   // --- carrier contract (implemented by each carrier class)
-  virtual void setPosition(const Vec2& position) = 0;
-  virtual void setRotation(float degrees) = 0;
-  virtual void setScaleX(float sx) = 0;
-  virtual void setScaleY(float sy) = 0;
-  virtual void setScale(float sx, float sy) = 0;
   virtual void updatePosition(const Vec2& position) = 0;
   virtual void updateRotation(float degrees) = 0;
 

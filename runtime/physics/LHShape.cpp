@@ -3,7 +3,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "runtime/LHArray.h"
-#include "runtime/LHChildTransforms.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
@@ -125,44 +124,6 @@ bool LHShape::physicsChainPoints(std::vector<Vec2>& points, bool& closed) const 
   points = outlinePoints_;
   closed = true;
   return true;
-}
-
-void LHShape::setPosition(const Vec2& position) {
-  Node::setPosition(position);
-  updatePhysicsTransform();
-  lhchildren::reapplyPositions(this);
-}
-
-void LHShape::setRotation(float degrees) {
-  Node::setRotation(degrees);
-  updatePhysicsTransform();
-  lhchildren::reapplyRotations(this);
-}
-
-void LHShape::setScaleX(float sx) {
-  Node::setScaleX(sx);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHShape::setScaleY(float sy) {
-  Node::setScaleY(sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleY(this);
-}
-
-void LHShape::setScale(float sx, float sy) {
-  Node::setScale(sx, sy);
-  updatePhysicsScale();
-  lhchildren::reapplyScaleX(this);
-}
-
-void LHShape::updatePosition(const Vec2& position) {
-  Node::setPosition(position);
-}
-
-void LHShape::updateRotation(float degrees) {
-  Node::setRotation(degrees);
 }
 
 void LHShape::visit(Renderer* renderer, const AffineTransform& parentTransform,

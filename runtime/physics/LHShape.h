@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "runtime/LHBodyCarrier.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -17,7 +18,7 @@ class LHDictionary;
 class LHDrawNode;
 class LHScene;
 
-class LHShape : public Node,
+class LHShape : public LHBodyCarrier<LHShape, Node>,
                 public LHNodeProtocol,
                 public LHNodeAnimationProtocol,
                 public LHPhysicsProtocol {
@@ -41,15 +42,10 @@ class LHShape : public Node,
   // The child that draws the triangles.
   LHDrawNode* getDrawNode() const { return drawNode_; }
 
-  void setPosition(const Vec2& position) override;
-  void setRotation(float degrees) override;
-  void setScaleX(float sx) override;
-  void setScaleY(float sy) override;
-  void setScale(float sx, float sy) override;
-  void setScale(float s) override { Node::setScale(s, s); }
-  using Node::setPosition;
-  void updatePosition(const Vec2& position) override;
-  void updateRotation(float degrees) override;
+  // Transform setters: LHBodyCarrier. The body's pose is written back here,
+  // to the engine values only.
+  void updatePosition(const Vec2& position) override { setEnginePosition(position); }
+  void updateRotation(float degrees) override { setEngineRotation(degrees); }
 
   bool physicsTrianglePoints(std::vector<Vec2>& points) const override;
   bool physicsChainPoints(std::vector<Vec2>& points, bool& closed) const override;
