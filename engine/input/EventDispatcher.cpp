@@ -236,18 +236,14 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
-  if (!target) return;
-  std::vector<Node*> nodes{target};
-  if (recursive) {
-    nodes.clear();
-    collectTree(target, nodes);
-  }
-  for (auto& l : impl_->listeners)
-    if (l->fixedPriority_ == 0 && std::find(nodes.begin(), nodes.end(), l->node_) != nodes.end())
-      l->paused_ = true;
+  setPausedForTarget(target, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+  setPausedForTarget(target, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
   if (!target) return;
   std::vector<Node*> nodes{target};
   if (recursive) {
@@ -256,7 +252,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
   }
   for (auto& l : impl_->listeners)
     if (l->fixedPriority_ == 0 && std::find(nodes.begin(), nodes.end(), l->node_) != nodes.end())
-      l->paused_ = false;
+      l->paused_ = paused;
 }
 
 bool EventDispatcher::hasEventListenersForTarget(Node* target) const {
