@@ -196,14 +196,7 @@ void PageView::update(float dt) {
 
 void PageView::visit(Renderer* renderer, const AffineTransform& parentTransform,
                      uint32_t parentFlags) {
-  if (!isVisible() || !renderer) {
-    Node::visit(renderer, parentTransform, parentFlags);
-    return;
-  }
-  renderer->pushClipRect(
-      widgets::worldBounds(getContentSize(), parentTransform * getNodeToParentTransform()));
-  Node::visit(renderer, parentTransform, parentFlags);
-  renderer->popClipRect();
+  widgets::visitClipped(this, renderer, parentTransform, parentFlags);
 }
 
 }  // namespace cf

@@ -216,14 +216,7 @@ void ScrollView::update(float dt) {
 
 void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransform,
                        uint32_t parentFlags) {
-  if (!isVisible() || !renderer) {
-    Node::visit(renderer, parentTransform, parentFlags);
-    return;
-  }
-  renderer->pushClipRect(
-      widgets::worldBounds(getContentSize(), parentTransform * getNodeToParentTransform()));
-  Node::visit(renderer, parentTransform, parentFlags);
-  renderer->popClipRect();
+  widgets::visitClipped(this, renderer, parentTransform, parentFlags);
 }
 
 }  // namespace cf

@@ -2,6 +2,7 @@
 // Small helpers the widgets share.
 
 #include "engine/math/Geometry.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace cf::widgets {
@@ -29,6 +30,20 @@ inline Rect worldBounds(const Size& size, const AffineTransform& nodeToWorld) {
   Rect r(corners[0], Size(0, 0));
   for (const Vec2& c : corners) r = r.unionWithRect(Rect(c, Size(0, 0)));
   return r;
+}
+
+// The engine's visit of `node`, with drawing clipped to its content rectangle
+// (widgets that scroll their children show only what lies inside them).
+inline void visitClipped(Node* node, Renderer* renderer, const AffineTransform& parentTransform,
+                         uint32_t parentFlags) {
+  if (!node->isVisible() || !renderer) {
+    node->Node::visit(renderer, parentTransform, parentFlags);
+    return;
+  }
+  renderer->pushClipRect(
+      worldBounds(node->getContentSize(), parentTransform * node->getNodeToParentTransform()));
+  node->Node::visit(renderer, parentTransform, parentFlags);
+  renderer->popClipRect();
 }
 
 }  // namespace cf::widgets
