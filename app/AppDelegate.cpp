@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "game/GameUserProperties.h"
 #include "runtime/LHScene.h"
 #include "screens/LogoScene.h"
 
@@ -26,6 +27,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60.0);
+  // Before the first document: levels and the level grid carry these.
+  RegisterGameUserProperties();
 
   // A designer's preview: any scene document as the running scene.
   const std::string& preview = getOptions().scene;

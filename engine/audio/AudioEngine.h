@@ -35,6 +35,8 @@ class AudioEngine {
   void resumeBackgroundMusic();
   void rewindBackgroundMusic();
   bool isBackgroundMusicPlaying() const;
+  // Full path of the track last started, "" after a stop or when none.
+  const std::string& getBackgroundMusicPath() const { return musicPath_; }
   // 0 to 1.
   float getBackgroundMusicVolume() const { return musicVolume_; }
   void setBackgroundMusicVolume(float volume);

@@ -13,6 +13,7 @@
 #include "engine/core/InputScriptPlayer.h"
 #include "engine/core/ResourceRoot.h"
 #include "engine/data/FileUtils.h"
+#include "engine/data/SaveFolder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
@@ -103,7 +104,16 @@ int Application::startUp(const std::string& program) {
   }
   FileUtils::getInstance()->setResourceRoot(
       resolveResourceRoot(options_.resources, basePath, isDirectory));
-  if (!options_.saveDir.empty()) FileUtils::getInstance()->setWritablePath(options_.saveDir);
+  if (!options_.saveDir.empty()) {
+    // Refused now, not at the first save: progress must never be lost silently.
+    FileUtils::getInstance()->setWritablePath(options_.saveDir);
+    std::string problem =
+        savefolder::checkWritableFolder(FileUtils::getInstance()->getWritablePath());
+    if (!problem.empty()) {
+      std::fprintf(stderr, "%s: --save-dir: %s\n", program.c_str(), problem.c_str());
+      return 2;
+    }
+  }
   if (options_.hasSeed) {
     setRandomSeed(options_.seed);
   } else if (options_.headless) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace cf::fileio {
@@ -141,6 +142,38 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     ::close(dfd);
   }
   return true;
+}
+
+namespace {
+
+// rename() that fails with EEXIST instead of replacing `to`. Where the file
+// system has no RENAME_NOREPLACE, a check just before the rename does.
+int renameNoReplace(const std::string& from, const std::string& to) {
+  int r = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (r == 0 || (errno != EINVAL && errno != ENOSYS)) return r;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
+constexpr int kMaxAsideCopies = 10000;
+
+}  // namespace
+
+std::string moveAside(const std::string& path, const std::string& tag, std::string* error) {
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string aside = path + "." + tag + "-" + std::to_string(n);
+    if (renameNoReplace(path, aside) == 0) return aside;
+    if (errno != EEXIST) {
+      setError(error, path, "cannot be renamed to " + aside + " (" + errnoText() + ")");
+      return {};
+    }
+  }
+  setError(error, path, "too many earlier copies beside it");
+  return {};
 }
 
 }  // namespace cf::fileio

@@ -20,4 +20,10 @@ bool readWholeFile(const std::string& path, std::string& out, std::size_t maxSiz
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size,
                          std::string* error = nullptr);
 
+// Renames `path` to the first free "<path>.<tag>-N" (N = 1, 2, …) without
+// ever replacing an existing file, so earlier copies stay. Returns the new
+// path, or "" with a one-line reason in *error.
+std::string moveAside(const std::string& path, const std::string& tag,
+                      std::string* error = nullptr);
+
 }  // namespace cf::fileio

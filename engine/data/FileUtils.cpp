@@ -1,6 +1,7 @@
 #include "engine/data/FileUtils.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "engine/data/FileIO.h"
 #include "engine/data/Plist.h"
+#include "engine/data/SaveFolder.h"
 
 namespace cf {
 
@@ -89,21 +91,6 @@ bool makeDirs(const std::string& path, mode_t mode) {
     if (::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) return false;
   }
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// SDL's answer is only trusted when it is absolute and not the "/<org>/<app>/"
-// that an empty XDG_DATA_HOME produces.
-std::string sdlPrefPath() {
-  // SDL would mkdir its bad answer before we could refuse it, so a set but
-  // unusable XDG_DATA_HOME is caught here first.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') return {};
-  char* raw = SDL_GetPrefPath("Orvane", "Cairnfall");
-  if (!raw) return {};
-  std::string p = raw;
-  SDL_free(raw);
-  if (p.empty() || p[0] != '/' || p == "/Orvane/Cairnfall/" || p.rfind("/Orvane/", 0) == 0)
-    return {};
-  return withSlash(p);
 }
 
 }  // namespace
@@ -218,10 +205,12 @@ std::string FileUtils::getWritablePath() const {
     makeDirs(writableOverride_, 0700);
     return writableOverride_;
   }
-  std::string p = sdlPrefPath();
+  // Our own rule rather than SDL_GetPrefPath, which answers differently for an
+  // unset and an empty XDG_DATA_HOME (and makes folders before we can refuse).
+  std::string p = savefolder::defaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (p.empty()) {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') p = withSlash(normalise(home)) + ".local/share/cairnfall/";
+    const passwd* pw = ::getpwuid(::getuid());
+    if (pw) p = savefolder::defaultFolder(nullptr, pw->pw_dir);
   }
   if (p.empty()) {
     // No usable home: a folder beside the working directory still keeps the

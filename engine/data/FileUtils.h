@@ -48,8 +48,9 @@ class FileUtils {
   bool createDirectory(const std::string& path) const;
 
   // Per-user folder for save files, ending in '/', created 0700. The
-  // --save-dir override (setWritablePath) wins; otherwise SDL's pref path
-  // when it is absolute and sane, else $HOME/.local/share/cairnfall/.
+  // --save-dir override (setWritablePath) wins; otherwise the rule of
+  // SaveFolder.h (absolute XDG_DATA_HOME, else $HOME/.local/share, then
+  // Orvane/Cairnfall/).
   std::string getWritablePath() const;
   // Empty text clears the override.
   void setWritablePath(const std::string& dir);

@@ -128,9 +128,13 @@ TEST_F(FileUtilsTest, WritableDirectoryRules) {
     std::string expected;
   };
   const Case cases[] = {
-      {"empty XDG_DATA_HOME", std::string(), home / ".local/share/cairnfall/"},
-      {"relative XDG_DATA_HOME", std::string("rel/data"), home / ".local/share/cairnfall/"},
+      // Unset and empty must agree, or progress seems lost when a session
+      // starts with XDG_DATA_HOME="".
+      {"unset XDG_DATA_HOME", std::nullopt, home / ".local/share/Orvane/Cairnfall/"},
+      {"empty XDG_DATA_HOME", std::string(), home / ".local/share/Orvane/Cairnfall/"},
+      {"relative XDG_DATA_HOME", std::string("rel/data"), home / ".local/share/Orvane/Cairnfall/"},
       {"absolute XDG_DATA_HOME", home / "xdg", home / "xdg/Orvane/Cairnfall/"},
+      {"absolute XDG_DATA_HOME with a slash", home / "xdg2/", home / "xdg2/Orvane/Cairnfall/"},
   };
   for (const auto& c : cases) {
     ScopedEnv x("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);

@@ -1,0 +1,111 @@
+#include "game/LevelData.h"
+
+#include <SDL.h>
+
+#include "game/SaveFile.h"
+#include "game/Utility.h"
+
+namespace cf {
+
+namespace {
+
+// Item positions within a "LevelN" entry.
+enum Item { kNumber = 0, kLocked, kState, kHighScore, kStarsWon, kItemCount };
+
+std::string entryKey(int index) {
+  return "Level" + std::to_string(index + 1);
+}
+
+bool isValidState(int state) {
+  return state >= progress::kLevelStateNeverReached && state <= progress::kLevelStateWonFully;
+}
+
+// Each item is taken only when it reads as its type and makes sense for the
+// level; anything else keeps that field's default.
+void readEntry(const ValueVector& items, LevelRecord& r) {
+  bool locked = r.locked;
+  if (savefile::readBoolean(items[kLocked], locked)) r.locked = locked;
+  int value = 0;
+  if (savefile::readDecimal(items[kState], value) && isValidState(value)) r.state = value;
+  if (savefile::readDecimal(items[kHighScore], value) && value >= 0) r.highScore = value;
+  if (savefile::readDecimal(items[kStarsWon], value) && value >= 0 && value <= r.maxStars)
+    r.starsWon = value;
+}
+
+}  // namespace
+
+LevelData* LevelData::m_sLevelData = nullptr;
+
+LevelData* LevelData::GetInstance() {
+  if (!m_sLevelData) m_sLevelData = new LevelData();
+  return m_sLevelData;
+}
+
+LevelData::LevelData() {
+  LoadData();
+}
+
+void LevelData::ResetToDefaults() {
+  for (int i = 0; i < progress::kLevelCount; ++i)
+    levels[std::size_t(i)] = LevelRecord::defaultsFor(i);
+  totalStarsWon = 0;
+}
+
+ValueMap LevelData::toFileMap() const {
+  const Utility* u = Utility::GetInstance();
+  ValueMap map;
+  for (int i = 0; i < progress::kLevelCount; ++i) {
+    const LevelRecord& r = levels[std::size_t(i)];
+    ValueVector items(kItemCount);
+    items[kNumber] = u->stringFromInt(r.levelNumber);
+    items[kLocked] = r.locked;
+    items[kState] = u->stringFromInt(r.state);
+    items[kHighScore] = u->stringFromInt(r.highScore);
+    items[kStarsWon] = u->stringFromInt(r.starsWon);
+    map.emplace(entryKey(i), std::move(items));
+  }
+  return map;
+}
+
+void LevelData::fromFileMap(const ValueMap& map) {
+  for (int i = 0; i < progress::kLevelCount; ++i) {
+    auto it = map.find(entryKey(i));
+    if (it == map.end() || it->second.getType() != Value::Type::VECTOR) continue;
+    const ValueVector& items = it->second.asValueVector();
+    if (items.size() < kItemCount) continue;
+    // Level number and maxStars follow from the index, whatever the file says.
+    readEntry(items, levels[std::size_t(i)]);
+  }
+}
+
+bool LevelData::SaveData() {
+  return savefile::save(savefile::pathFor(kFileName), toFileMap());
+}
+
+void LevelData::LoadData() {
+  ResetToDefaults();
+  const std::string path = savefile::pathFor(kFileName);
+  ValueMap contents;
+  if (savefile::loadOrCreate(path, contents, [this] { SaveData(); })) {
+    fromFileMap(contents);
+    TotalStarsWon();
+    SDL_Log("see the plist file at %s", path.c_str());
+  }
+}
+
+void LevelData::TotalStarsWon() {
+  totalStarsWon = 0;
+  for (const LevelRecord& r : levels) totalStarsWon += r.starsWon;
+}
+
+LevelRecord LevelData::GetLevelDetails(int index) const {
+  if (progress::isLevelIndex(index)) return levels[std::size_t(index)];
+  SDL_Log("Invalid Level Index %d", index);
+  LevelRecord none;
+  none.levelNumber = index + 1;
+  none.locked = true;
+  none.maxStars = 0;
+  return none;
+}
+
+}  // namespace cf

@@ -1,0 +1,57 @@
+#pragma once
+// Saved progress of the 60 levels, kept in "levelData.plist" in the writable
+// folder. Loaded once when the singleton is made; after that memory is the
+// authority and every save rewrites the file whole (atomically).
+//
+// File layout: a property-list dictionary with one entry per level, "Level1"
+// to "Level60", each an array of five items: level number (string, decimal),
+// locked (boolean), state (string, decimal), high score (string, decimal),
+// stars won (string, decimal). maxStars is not stored.
+
+#include <array>
+
+#include "engine/base/Value.h"
+#include "game/LevelRecord.h"
+
+namespace cf {
+
+class LevelData {
+ public:
+  static constexpr const char* kFileName = "levelData.plist";
+
+  static LevelData* GetInstance();
+  virtual ~LevelData() = default;
+
+  // Rewrites the file from memory. Never creates it: a missing file logs
+  // "File does not exist" and nothing is written. True when written.
+  bool SaveData();
+  // Resets every record to its defaults, then reads the file. A missing file
+  // is created with the defaults; a file that does not parse is kept aside as
+  // "levelData.plist.broken-N" (never replacing an earlier one) and replaced
+  // with the defaults; a missing, short or malformed entry keeps that level's
+  // defaults. Recomputes totalStarsWon.
+  void LoadData();
+  // Sets totalStarsWon to the sum of starsWon over all levels.
+  void TotalStarsWon();
+  // A copy of the record of a zero-based level index; an out-of-range index
+  // logs "Invalid Level Index" and gives a locked record that awards nothing.
+  LevelRecord GetLevelDetails(int index) const;
+
+  // The file's contents for the records in memory, and back (for tests and
+  // tools): fromFileMap keeps defaults for anything it cannot read.
+  ValueMap toFileMap() const;
+  void fromFileMap(const ValueMap& map);
+
+  // Zero-based level index order. Menus and the result screen read and write
+  // the records directly.
+  std::array<LevelRecord, progress::kLevelCount> levels;
+  int totalStarsWon = 0;
+
+ private:
+  LevelData();
+  void ResetToDefaults();
+
+  static LevelData* m_sLevelData;
+};
+
+}  // namespace cf

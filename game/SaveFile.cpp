@@ -1,0 +1,107 @@
+#include "game/SaveFile.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/FileIO.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/Plist.h"
+
+namespace cf::savefile {
+
+namespace {
+
+// Writes an empty dictionary so the save that follows finds a file.
+bool createEmpty(const std::string& path) {
+  std::string error;
+  if (plist::writeValueMapToFile(ValueMap(), path, &error)) return true;
+  SDL_Log("write plist file failed (%s)", error.c_str());
+  return false;
+}
+
+// A file that exists but does not parse is somebody's lost progress: it is
+// moved out of the way, never deleted and never overwritten.
+void keepAside(const std::string& path, const std::string& parseError) {
+  std::string error;
+  std::string aside = fileio::moveAside(path, "broken", &error);
+  if (aside.empty())
+    SDL_Log("unreadable save %s (%s) could not be kept aside: %s; starting from defaults",
+            path.c_str(), parseError.c_str(), error.c_str());
+  else
+    SDL_Log("unreadable save %s (%s) kept as %s; starting from defaults", path.c_str(),
+            parseError.c_str(), aside.c_str());
+}
+
+}  // namespace
+
+std::string pathFor(const char* fileName) {
+  return FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+bool loadOrCreate(const std::string& path, ValueMap& out,
+                  const std::function<void()>& saveDefaults) {
+  out.clear();
+  if (FileUtils::getInstance()->isFileExist(path)) {
+    std::string error;
+    if (plist::readValueMapFromFile(path, out, &error)) return true;
+    out.clear();
+    keepAside(path, error);
+    // If it could not be moved, the defaults stay in memory only: a save
+    // would otherwise replace the only copy of the old progress.
+    if (FileUtils::getInstance()->isFileExist(path)) return false;
+  }
+  if (createEmpty(path)) saveDefaults();
+  return false;
+}
+
+bool save(const std::string& path, const ValueMap& contents) {
+  if (!FileUtils::getInstance()->isFileExist(path)) {
+    SDL_Log("File does not exist");
+    return false;
+  }
+  std::string error;
+  if (!plist::writeValueMapToFile(contents, path, &error)) {
+    SDL_Log("write plist file failed (%s)", error.c_str());
+    return false;
+  }
+  SDL_Log("see the plist file at %s", path.c_str());
+  return true;
+}
+
+bool readDecimal(const Value& item, int& out) {
+  if (item.getType() == Value::Type::INTEGER) {
+    out = item.asInt();
+    return true;
+  }
+  if (item.getType() != Value::Type::STRING) return false;
+  const std::string text = item.asString();
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  out = value;
+  return true;
+}
+
+bool readBoolean(const Value& item, bool& out) {
+  if (item.getType() == Value::Type::BOOLEAN) {
+    out = item.asBool();
+    return true;
+  }
+  if (item.getType() != Value::Type::STRING) return false;
+  static constexpr std::array<std::pair<std::string_view, bool>, 6> kWords = {
+      {{"true", true}, {"false", false}, {"YES", true}, {"NO", false}, {"1", true}, {"0", false}}};
+  const std::string text = item.asString();
+  for (const auto& [word, value] : kWords) {
+    if (text == word) {
+      out = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace cf::savefile
