@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/base/ShortDecimal.h"
+
 namespace cf {
 
 namespace {
@@ -88,13 +90,13 @@ double Value::asDouble() const {
   if (auto* f = std::get_if<float>(&data_)) return *f;
   if (auto* d = std::get_if<double>(&data_)) return *d;
   if (auto* b = std::get_if<bool>(&data_)) return *b ? 1.0 : 0.0;
-  if (auto* s = std::get_if<std::string>(&data_)) return std::strtod(s->c_str(), nullptr);
+  if (auto* s = std::get_if<std::string>(&data_)) return decimalPrefix<double>(*s);
   return 0.0;
 }
 
 float Value::asFloat() const {
   if (auto* f = std::get_if<float>(&data_)) return *f;
-  if (auto* s = std::get_if<std::string>(&data_)) return std::strtof(s->c_str(), nullptr);
+  if (auto* s = std::get_if<std::string>(&data_)) return floatPrefix(*s);
   return float(asDouble());
 }
 
@@ -107,7 +109,7 @@ bool Value::asBool() const {
     if (s->empty() || *s == "false" || *s == "0") return false;
     if (*s == "true" || *s == "yes") return true;
     // Other texts: true when they start with a non-zero number.
-    return std::strtod(s->c_str(), nullptr) != 0.0;
+    return decimalPrefix<double>(*s) != 0.0;
   }
   return false;
 }

@@ -33,28 +33,12 @@ struct Cursor {
     const char* q = p;
     bool negative = false;
     if (q < end && (*q == '+' || *q == '-')) negative = (*q++ == '-');
-    // Only decimal digits may follow: no "inf", "nan" or a second sign.
-    if (q >= end || !((*q >= '0' && *q <= '9') || *q == '.')) return false;
+    // A decimal must follow: no "inf", "nan", hexadecimal or second sign.
     float v = 0;
-    if (const char* next = nullptr; readShortDecimal(q, end, v, next)) {
-      out = negative ? -v : v;
-      p = next;
-      return true;
-    }
-    auto [ptr, ec] = std::from_chars(q, end, v, std::chars_format::general);
-    if (ptr == q) return false;
-    if (ec == std::errc::result_out_of_range) {
-      // Overflow saturates; underflow reads as zero.
-      bool big = false;
-      for (const char* d = q; d < ptr && *d != 'e' && *d != 'E'; ++d)
-        if (*d >= '1' && *d <= '9') big = true;
-      double probe = std::strtod(std::string(q, ptr).c_str(), nullptr);
-      v = (big && std::fabs(probe) >= 1) ? HUGE_VALF : 0.0f;
-    } else if (ec != std::errc()) {
-      return false;
-    }
+    const char* next = nullptr;
+    if (!readDecimal(q, end, v, next)) return false;
     out = negative ? -v : v;
-    p = ptr;
+    p = next;
     return true;
   }
   bool pair(float& a, float& b) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -78,8 +79,9 @@ TEST(ShortDecimalTest, AgreesBitForBitWithTheGeneralParsers) {
 
 TEST(ShortDecimalTest, LeafNumbersKeepTheirPrefixRules) {
   const std::pair<const char*, float> cases[] = {
-      {"90", 90},   {"-12.5", -12.5f}, {"  7", 7}, {"+3", 3}, {"0x10", 16},
-      {"1e2", 100}, {"2.5abc", 2.5f},  {"abc", 0}, {"", 0},   {"123456789", 123456789.0f},
+      {"90", 90},   {"-12.5", -12.5f}, {"  7", 7},          {"+3", 3}, {"0x10", 0},
+      {"1e2", 100}, {"2.5abc", 2.5f},  {"abc", 0},          {"", 0},   {"123456789", 123456789.0f},
+      {"inf", 0},   {"nan", 0},        {"1e39", HUGE_VALF},
   };
   for (const auto& [text, value] : cases) {
     RefString s(text);

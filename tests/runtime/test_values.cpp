@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RuntimeTestSupport.h"
+#include "engine/base/Value.h"
 #include "engine/data/Plist.h"
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
@@ -90,12 +91,31 @@ TEST(LHDictionaryValues, NumberAndIntegerPrefixes) {
     float number;
     int integer;
   } cases[] = {
-      {"12.5px", 12.5f, 12}, {"px", 0, 0}, {"-3e1", -30, -3}, {"7.9", 7.9f, 7}, {"", 0, 0},
+      {"12.5px", 12.5f, 12},
+      {"px", 0, 0},
+      {"-3e1", -30, -3},
+      {"7.9", 7.9f, 7},
+      {"", 0, 0},
+      // Only a decimal prefix counts: hexadecimal, infinities and NaN read 0.
+      {"0x80", 0, 0},
+      {"0x1A", 0, 0},
+      {"inf", 0, 0},
+      {"-infinity", 0, 0},
+      {"nan", 0, 0},
+      {"NAN(1)", 0, 0},
+      {"+.5", 0.5f, 0},
+      {"5.", 5, 5},
+      {"2e", 2, 2},
+      {"1e-2x", 0.01f, 1},
+      {" 7", 7, 7},
+      {"-.", 0, 0},
   };
   for (const Case& c : cases) {
     auto d = leaf(s(c.text));
     EXPECT_FLOAT_EQ(view(d)->floatForKey("v"), c.number) << c.text;
     EXPECT_EQ(view(d)->intForKey("v"), c.integer) << c.text;
+    // Physics descriptions read the same texts through the typed value map.
+    EXPECT_FLOAT_EQ(Value(c.text).asFloat(), c.number) << c.text;
   }
   auto real = leaf("<real>0.25</real>");
   EXPECT_FLOAT_EQ(view(real)->floatForKey("v"), 0.25f);

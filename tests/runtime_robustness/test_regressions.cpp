@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DocumentNumbers, AlphaTextsGiveADefinedOpacity) {
   // Converting nan (or anything out of range) to an integer is undefined;
   // the sanitizer build traps it.
-  const std::pair<const char*, int> cases[] = {
-      {"nan", 0}, {"-nan", 0}, {"inf", 255}, {"-inf", 0}, {"300", 255}, {"127.9", 127}, {"abc", 0}};
+  const std::pair<const char*, int> cases[] = {{"nan", 0},     {"-nan", 0},   {"inf", 0},
+                                               {"-inf", 0},    {"1e39", 255}, {"300", 255},
+                                               {"127.9", 127}, {"abc", 0},    {"0x80", 0}};
   startEngine();
   std::string children;
   for (std::size_t i = 0; i < std::size(cases); ++i)
