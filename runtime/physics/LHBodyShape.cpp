@@ -370,13 +370,29 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const ValueMap& dict,
                   (bad ? "a point is not a finite number or too far away" : "fewer than 2 points"));
     return true;
   }
-  const std::size_t n = kept.size();
-  b2Vec2 prevGhost = kept[0] + (kept[0] - kept[1]);
-  b2Vec2 nextGhost = kept[n - 1] + (kept[n - 1] - kept[n - 2]);
-  b2ChainShape chain;
-  chain.CreateChain(kept.data(), static_cast<int32>(n), prevGhost, nextGhost);
-  addFixture(body, dict, chain);
+  // Box2D's chains collide from one side only (the right of the direction
+  // the points run), but a drawn line or outline must hold bodies from both
+  // sides whichever way it was drawn: one chain each way.
+  addChainFixture(body, dict, kept);
+  std::reverse(kept.begin(), kept.end());
+  addChainFixture(body, dict, kept);
   return true;
+}
+
+void LHBodyShape::addChainFixture(b2Body* body, const ValueMap& dict,
+                                  const std::vector<b2Vec2>& vertices) {
+  const std::size_t n = vertices.size();
+  const b2Vec2& first = vertices.front();
+  const b2Vec2& last = vertices.back();
+  // A closed outline's ends meet: each end's ghost is the vertex beyond the
+  // joint, so the corner there is as smooth as every other. An open line
+  // continues straight past its ends.
+  const bool loop = n > 3 && b2DistanceSquared(first, last) <= b2_linearSlop * b2_linearSlop;
+  b2Vec2 prevGhost = loop ? vertices[n - 2] : first + (first - vertices[1]);
+  b2Vec2 nextGhost = loop ? vertices[1] : last + (last - vertices[n - 2]);
+  b2ChainShape chain;
+  chain.CreateChain(vertices.data(), static_cast<int32>(n), prevGhost, nextGhost);
+  addFixture(body, dict, chain);
 }
 
 bool LHBodyShape::initWithName(const std::string& name, Vec2 from, Vec2 to, Node* node,

@@ -53,7 +53,8 @@ class LHBodyShape : public Ref {
                                                        b2Body* body, Node* node, LHScene* scene,
                                                        float scaleX, float scaleY);
   // points: a polyline in points relative to the node, y up; closed joins the
-  // last point back to the first.
+  // last point back to the first. Two chain fixtures, one running each way,
+  // so that the line holds bodies from both sides.
   static LHBodyShape* createChainWithDictionaryAndPoints(const ValueMap& fixtureDict,
                                                          const std::vector<Vec2>& points,
                                                          bool closed, b2Body* body, Node* node,
@@ -108,6 +109,10 @@ class LHBodyShape : public Ref {
  private:
   void readNameAndId(const ValueMap& dict);
   b2Fixture* addFixture(b2Body* body, const ValueMap& fixtureDict, const b2Shape& shape);
+  // One chain fixture over the vertices (metres, at least 2, consecutive ones
+  // further apart than the linear slop).
+  void addChainFixture(b2Body* body, const ValueMap& fixtureDict,
+                       const std::vector<b2Vec2>& vertices);
   bool addPolygonFixture(b2Body* body, Node* node, const ValueMap& fixtureDict,
                          const std::vector<b2Vec2>& vertices, std::size_t index);
 

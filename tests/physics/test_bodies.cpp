@@ -3,10 +3,12 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
+#include "runtime/LHNode.h"
 #include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
@@ -164,11 +166,12 @@ class GeometryCarrier : public Node, public LHNodeProtocol, public LHPhysicsProt
 };
 
 ValueMap physicsOfKind(int kind) {
-  return ValueMap{
-      {"shape", Value(kind)},
-      {"type", Value(2)},
-      {"genericFixture",
-       Value(ValueMap{{"name", Value("geo")}, {"density", Value(1.0f)}, {"mask", Value(0xffff)}})}};
+  return ValueMap{{"shape", Value(kind)},
+                  {"type", Value(2)},
+                  {"genericFixture", Value(ValueMap{{"name", Value("geo")},
+                                                    {"density", Value(1.0f)},
+                                                    {"category", Value(1)},
+                                                    {"mask", Value(0xffff)}})}};
 }
 
 TEST(Bodies, TrianglesOfAShapeNodeBecomeOneFixtureEachAndSliversAreLeftOut) {
@@ -215,9 +218,14 @@ TEST_P(ChainPoints, DropsPointsCloserThanTheSlopAndClosesOnce) {
     EXPECT_TRUE(fixtures.empty());
     return;
   }
-  ASSERT_EQ(fixtures.size(), 1u);
-  auto* chain = static_cast<b2ChainShape*>(fixtures[0]->GetShape());
-  EXPECT_EQ(chain->m_count, GetParam().expectedVertices);
+  // One chain each way, the second the first reversed.
+  ASSERT_EQ(fixtures.size(), 2u);
+  auto* forward = static_cast<b2ChainShape*>(fixtures[0]->GetShape());
+  auto* backward = static_cast<b2ChainShape*>(fixtures[1]->GetShape());
+  ASSERT_EQ(forward->m_count, GetParam().expectedVertices);
+  ASSERT_EQ(backward->m_count, GetParam().expectedVertices);
+  const int n = forward->m_count;
+  for (int i = 0; i < n; ++i) EXPECT_EQ(forward->m_vertices[i], backward->m_vertices[n - 1 - i]);
 }
 
 // 0.1 point is 0.003 m: squared 9.8e-6 m², below the 2.5e-5 m² threshold.
@@ -230,6 +238,75 @@ INSTANTIATE_TEST_SUITE_P(
                       // far from the point before it (dropped) but too close to the last kept
                       // one: Box2D would assert on that pair
                       ChainCase{{{0, 0}, {0.12f, 0}, {-0.05f, 0}, {32, 0}}, false, 2}));
+
+struct TwoSidedCase {
+  const char* what;
+  std::vector<Vec2> points;  // relative to the carrier, y up
+  bool closed;
+};
+void PrintTo(const TwoSidedCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class TwoSidedChains : public ::testing::TestWithParam<TwoSidedCase> {};
+
+// A static line or outline holds a box dropped onto its top and a box thrown
+// up against its bottom, whichever way its points run.
+TEST_P(TwoSidedChains, HoldBodiesFromAboveAndBelow) {
+  const TwoSidedCase& c = GetParam();
+  float top = -1e9f, bottom = 1e9f;
+  for (Vec2 p : c.points) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+  const Vec2 origin(512, 300);
+  for (float side : {1.0f, -1.0f}) {
+    auto scene = loadScene("shapes.lhplist");
+    ASSERT_TRUE(scene);
+    LHGameWorldNode* layer = scene->getGameWorldNode();
+    RefPtr<GeometryCarrier> line = RefPtr<GeometryCarrier>::adopt(new GeometryCarrier());
+    line->init();
+    layer->addChild(line.get());
+    line->setPosition(origin);
+    line->chain = c.points;
+    line->closed = c.closed;
+    ValueMap lineBody = physicsOfKind(3);
+    lineBody["type"] = Value(0);
+    line->loadPhysicsFromValueMap(lineBody, scene.get());
+
+    LHNode* box = LHNode::createWithName("box");
+    box->setContentSize(Size(32, 32));
+    box->setAnchorPoint(Vec2(0.5f, 0.5f));
+    layer->addChild(box);
+    const float edge = side > 0 ? top : bottom;
+    box->setPosition(origin + Vec2(0, edge + side * 40));
+    ValueMap boxBody = physicsOfKind(0);
+    boxBody["gravityScale"] = Value(1.0f);
+    box->loadPhysicsFromValueMap(boxBody, scene.get());
+    scene->setGlobalGravity(Vec2(0, -10 * side));
+
+    for (int i = 0; i < 120; ++i) frame(scene.get());
+    const float y = box->getBox2dBody()->GetPosition().y * 32 - origin.y;
+    if (side > 0)
+      EXPECT_NEAR(y, top + 16, 1.0f) << "dropped onto the top";
+    else
+      EXPECT_NEAR(y, bottom - 16, 1.0f) << "thrown up against the bottom";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, TwoSidedChains,
+    ::testing::Values(
+        TwoSidedCase{"line drawn left to right", {{-200, 0}, {-60, 0}, {60, 0}, {200, 0}}, false},
+        TwoSidedCase{"line drawn right to left", {{200, 0}, {60, 0}, {-60, 0}, {-200, 0}}, false},
+        TwoSidedCase{
+            "outline drawn clockwise", {{-200, 0}, {200, 0}, {200, -60}, {-200, -60}}, true},
+        TwoSidedCase{"outline drawn counter-clockwise",
+                     {{-200, 0}, {-200, -60}, {200, -60}, {200, 0}},
+                     true}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 TEST(Bodies, EditorCircleRadiusIgnoresNodeScaleAndHonoursContentScale) {
   auto scene = loadScene("shapes.lhplist");

@@ -1,10 +1,12 @@
 // Sampled beziers, textured and tiled shapes, and the bodies built from them.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "runtime/physics/LHBezier.h"
+#include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHShape.h"
 #include "tests/physics2/Physics2TestSupport.h"
@@ -218,12 +220,17 @@ TEST_F(ShapesTest, ChainBodiesFromOutlineAndBezierLine) {
   EXPECT_NEAR(loop.front().x, loop.back().x, kEps);
   EXPECT_NEAR(loop.front().y, loop.back().y, kEps);
 
-  b2Body* line = bodyOf("chainBody");
-  ASSERT_NE(line, nullptr);
-  ASSERT_NE(line->GetFixtureList(), nullptr);
-  ASSERT_EQ(line->GetFixtureList()->GetType(), b2Shape::e_chain);
-  std::vector<b2Vec2> open = verticesOf(line->GetFixtureList());
+  auto* bezier = dynamic_cast<LHPhysicsProtocol*>(node("chainBody"));
+  ASSERT_NE(bezier, nullptr);
+  ASSERT_EQ(bezier->getBodyShapes().size(), 1u);
+  // The line as drawn, then the same line the other way round.
+  const auto& chains = bezier->getBodyShapes()[0]->getFixtures();
+  ASSERT_EQ(chains.size(), 2u);
+  ASSERT_EQ(chains[0]->GetType(), b2Shape::e_chain);
+  std::vector<b2Vec2> open = verticesOf(chains[0]);
+  std::vector<b2Vec2> back = verticesOf(chains[1]);
   ASSERT_EQ(open.size(), 25u);
+  EXPECT_TRUE(std::equal(open.begin(), open.end(), back.rbegin(), back.rend()));
   EXPECT_NEAR(open.front().x, -2.0f, kEps);  // (-64, 0) points
   EXPECT_NEAR(open.back().x, 2.0f, kEps);
   EXPECT_NEAR(open.back().y, 0.0f, kEps);
