@@ -355,68 +355,108 @@ void LHPhysicsProtocol::updatePhysicsScale() {
     return;
   }
   if (world_->IsLocked()) return;
-  const Vec2 prev = previousScale_;
+  // Every fixture is resized first and the body takes the new sizes only if
+  // all of them can: one fixture refused (too thin for Box2D) while the
+  // others grew would leave no single scale that the next rescale could
+  // start from.
+  std::vector<RescaledFixture> resized;
+  if (!rescaledFixtures(previousScale_, scale, resized)) {
+    physics::warn(node, "a fixture cannot take the new scale; the body keeps its previous size");
+    return;
+  }
+  for (const RescaledFixture& r : resized) r.apply();
+  previousScale_ = scale;
+  refreshBroadPhase();
+}
+
+bool LHPhysicsProtocol::rescaledFixtures(Vec2 prev, Vec2 scale,
+                                         std::vector<RescaledFixture>& out) const {
   auto sx = [&](float x) { return scale.x != prev.x ? x / prev.x * scale.x : x; };
   auto sy = [&](float y) { return scale.y != prev.y ? y / prev.y * scale.y : y; };
   const bool sameSigns = (scale.x < 0) == (scale.y < 0);
-  bool rejected = false;
-
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    RescaledFixture r{f->GetShape(), {}, 0};
     switch (f->GetType()) {
       case b2Shape::e_polygon: {
-        auto* poly = static_cast<b2PolygonShape*>(f->GetShape());
+        auto* poly = static_cast<b2PolygonShape*>(r.shape);
         const int n = poly->m_count;
-        std::vector<b2Vec2> verts(n);
+        r.vertices.resize(n);
         for (int i = 0; i < n; ++i) {
           const b2Vec2& v = poly->m_vertices[i];
-          verts[sameSigns ? i : n - 1 - i] = b2Vec2(sx(v.x), sy(v.y));
+          r.vertices[sameSigns ? i : n - 1 - i] = b2Vec2(sx(v.x), sy(v.y));
         }
-        if (!LHBodyShape::LHValidateCentroid(verts.data(), n))
-          std::reverse(verts.begin(), verts.end());
-        if (physics::isSafePolygon(verts.data(), n))
-          poly->Set(verts.data(), n);
-        else
-          rejected = true;
+        if (!LHBodyShape::LHValidateCentroid(r.vertices.data(), n))
+          std::reverse(r.vertices.begin(), r.vertices.end());
+        if (!physics::isSafePolygon(r.vertices.data(), n)) return false;
         break;
       }
       case b2Shape::e_circle: {
-        auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+        auto* circle = static_cast<b2CircleShape*>(r.shape);
         // A mirrored x scale would give a negative radius; the circle is the same.
-        float radius = std::fabs(circle->m_radius / prev.x * scale.x);
-        if (physics::isSafeCircle(radius, circle->m_p))
-          circle->m_radius = radius;
-        else
-          rejected = true;
+        r.radius = std::fabs(circle->m_radius / prev.x * scale.x);
+        if (!physics::isSafeCircle(r.radius, circle->m_p)) return false;
         break;
       }
       case b2Shape::e_edge:
         physics::logLine("EDGE SHAPE");
-        break;
+        continue;
       case b2Shape::e_chain: {
-        auto* chain = static_cast<b2ChainShape*>(f->GetShape());
+        auto* chain = static_cast<b2ChainShape*>(r.shape);
         auto scaled = [&](const b2Vec2& v) {
           return b2Vec2(v.x / prev.x * scale.x, v.y / prev.y * scale.y);
         };
-        bool finite = true;
-        for (int i = 0; i < chain->m_count; ++i)
-          finite = finite && physics::isFinite(scaled(chain->m_vertices[i]));
-        if (!finite) {
-          rejected = true;
-          break;
-        }
-        for (int i = 0; i < chain->m_count; ++i)
-          chain->m_vertices[i] = scaled(chain->m_vertices[i]);
-        chain->m_prevVertex = scaled(chain->m_prevVertex);
-        chain->m_nextVertex = scaled(chain->m_nextVertex);
+        // The chain's own vertices, then its two ghosts.
+        for (int i = 0; i < chain->m_count; ++i) r.vertices.push_back(scaled(chain->m_vertices[i]));
+        r.vertices.push_back(scaled(chain->m_prevVertex));
+        r.vertices.push_back(scaled(chain->m_nextVertex));
+        for (const b2Vec2& v : r.vertices)
+          if (!physics::isInRange(v)) return false;
         break;
       }
       default:
-        break;
+        continue;
     }
+    out.push_back(std::move(r));
   }
-  if (rejected)
-    physics::warn(node, "a fixture could not take the new scale and keeps its previous size");
-  previousScale_ = scale;
+  return true;
+}
+
+void LHPhysicsProtocol::RescaledFixture::apply() const {
+  switch (shape->GetType()) {
+    case b2Shape::e_polygon:
+      static_cast<b2PolygonShape*>(shape)->Set(vertices.data(), int32(vertices.size()));
+      break;
+    case b2Shape::e_circle:
+      shape->m_radius = radius;
+      break;
+    case b2Shape::e_chain: {
+      auto* chain = static_cast<b2ChainShape*>(shape);
+      std::copy_n(vertices.begin(), chain->m_count, chain->m_vertices);
+      chain->m_prevVertex = vertices[std::size_t(chain->m_count)];
+      chain->m_nextVertex = vertices[std::size_t(chain->m_count) + 1];
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void LHPhysicsProtocol::refreshBroadPhase() {
+  // Box2D keeps a fixture's old broad-phase box until its body moves: a
+  // static or sleeping body that grew would go on colliding at its old size.
+  // Setting the same pose refreshes every box and looks for new contacts.
+  body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+  body_->SetAwake(true);
+  // A static body cannot wake; the sleeping bodies it grew into must.
+  struct WakeOverlapping : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixture->GetBody()->SetAwake(true);
+      return true;
+    }
+  } wake;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      world_->QueryAABB(&wake, f->GetAABB(child));
 }
 
 }  // namespace cf

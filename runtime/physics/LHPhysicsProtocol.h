@@ -19,7 +19,9 @@
 #include "engine/math/Geometry.h"
 
 class b2Body;
+class b2Shape;
 class b2World;
+struct b2Vec2;
 
 namespace cf {
 
@@ -75,7 +77,9 @@ class LHPhysicsProtocol {
   void shouldRemoveBody();
   // Node to body: moves the body to the node's position and rotation and wakes it.
   void updatePhysicsTransform();
-  // Rescales the fixtures to the node's current world scale.
+  // Rescales the fixtures to the node's current world scale: all of them, or
+  // none when one cannot take the new size (then the previous scale stays the
+  // baseline). Refreshes the broad phase and wakes the bodies it touches.
   void updatePhysicsScale();
   // The body's pose as a node transform in game-world points (body at the
   // content centre).
@@ -91,7 +95,18 @@ class LHPhysicsProtocol {
   const std::vector<RefPtr<LHBodyShape>>& getBodyShapes() const { return bodyShapes_; }
 
  private:
+  // A fixture's shape at a new scale, checked but not yet applied: polygon
+  // or chain vertices (a chain's two ghosts last), or a circle's radius.
+  struct RescaledFixture {
+    b2Shape* shape;
+    std::vector<b2Vec2> vertices;
+    float radius;
+    void apply() const;
+  };
   Node* selfNode();
+  // False when a fixture cannot take the scale (nothing is changed).
+  bool rescaledFixtures(Vec2 previous, Vec2 scale, std::vector<RescaledFixture>& out) const;
+  void refreshBroadPhase();
 
   bool removalPending_ = false;
   Vec2 previousScale_;

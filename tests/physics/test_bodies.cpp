@@ -422,5 +422,114 @@ TEST(Bodies, NearZeroScaleIsRefusedAndTheNextScaleStartsFromTheLastGoodOne) {
   for (int i = 0; i < box->m_count; ++i) EXPECT_NEAR(std::fabs(box->m_vertices[i].y), 1.0f, 1e-5f);
 }
 
+// Every fixture's geometry, in creation order, for before/after comparisons.
+std::vector<std::vector<float>> geometryOf(b2Body* body) {
+  std::vector<std::vector<float>> out;
+  for (b2Fixture* f : fixturesOf(body)) {
+    std::vector<float> g;
+    if (f->GetType() == b2Shape::e_circle) g.push_back(f->GetShape()->m_radius);
+    if (f->GetType() == b2Shape::e_polygon) {
+      auto* p = static_cast<b2PolygonShape*>(f->GetShape());
+      for (int i = 0; i < p->m_count; ++i)
+        g.insert(g.end(), {p->m_vertices[i].x, p->m_vertices[i].y});
+    }
+    out.push_back(g);
+  }
+  return out;
+}
+
+struct RefusedScaleCase {
+  const char* what;
+  ValueMap physics;
+  Size size;
+};
+void PrintTo(const RefusedScaleCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class RefusedScale : public ::testing::TestWithParam<RefusedScaleCase> {};
+
+// A scale that one fixture cannot take changes none of them and is not the
+// baseline of the next one: scaling back to 1 restores the body exactly.
+TEST_P(RefusedScale, LeavesEveryFixtureAndTheBaselineAsTheyWere) {
+  auto scene = loadScene("shapes.lhplist");
+  ASSERT_TRUE(scene);
+  LHNode* node = LHNode::createWithName("thin");
+  node->setContentSize(GetParam().size);
+  scene->getGameWorldNode()->addChild(node);
+  node->setPosition(Vec2(300, 300));
+  node->loadPhysicsFromValueMap(GetParam().physics, scene.get());
+  b2Body* body = node->getBox2dBody();
+  const auto before = geometryOf(body);
+  ASSERT_FALSE(before.empty());
+  testing::internal::CaptureStdout();
+  node->setScaleX(0.015f);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("node \"thin\""), std::string::npos) << out;
+  EXPECT_EQ(geometryOf(body), before);
+  EXPECT_EQ(node->getPreviousScale(), Vec2(1, 1));
+  node->setScaleX(1.0f);
+  EXPECT_EQ(geometryOf(body), before);
+}
+
+ValueMap withOval(ValueMap physics, ValueVector polygons) {
+  physics["ovalShape"] = Value(std::move(polygons));
+  return physics;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedScale,
+                         ::testing::Values(
+                             // 0.125 m radius x 0.015 is below Box2D's smallest radius.
+                             RefusedScaleCase{"small circle", physicsOfKind(1), Size(8, 8)},
+                             // The big square could shrink, the 2-point one would weld away.
+                             RefusedScaleCase{
+                                 "oval with a tiny polygon",
+                                 withOval(physicsOfKind(4),
+                                          {Value(ValueVector{Value("{-32,-32}"), Value("{32,-32}"),
+                                                             Value("{32,32}"), Value("{-32,32}")}),
+                                           Value(ValueVector{Value("{0,0}"), Value("{2,0}"),
+                                                             Value("{2,2}"), Value("{0,2}")})}),
+                                 Size(64, 64)}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+// A shelf grown while static or asleep catches a box falling where it grew.
+TEST(Bodies, GrownShelfCollidesAtItsNewSizeAtOnce) {
+  for (int type : {0, 2}) {
+    auto scene = loadScene("shapes.lhplist");
+    ASSERT_TRUE(scene);
+    LHGameWorldNode* layer = scene->getGameWorldNode();
+    auto add = [&](const char* name, Vec2 at, Size size, int bodyType, float gravityScale) {
+      LHNode* n = LHNode::createWithName(name);
+      n->setContentSize(size);
+      n->setAnchorPoint(Vec2(0.5f, 0.5f));
+      layer->addChild(n);
+      n->setPosition(at);
+      ValueMap physics = physicsOfKind(0);
+      physics["type"] = Value(bodyType);
+      physics["gravityScale"] = Value(gravityScale);
+      physics["allowSleep"] = Value(true);
+      physics["fixedRotation"] = Value(bodyType == 2);
+      n->loadPhysicsFromValueMap(physics, scene.get());
+      return n;
+    };
+    LHNode* shelf = add("shelf", Vec2(512, 300), Size(64, 16), type, 0.0f);
+    LHNode* box = add("box", Vec2(632, 360), Size(16, 16), 2, 1.0f);
+    scene->setGlobalGravity(Vec2(0, -10));
+    shelf->getBox2dBody()->SetAwake(false);
+    shelf->setScaleX(5.0f);  // now 320 points wide: it reaches x = 672
+    for (int i = 0; i < 60; ++i) frame(scene.get());
+    const float gap =
+        (box->getBox2dBody()->GetPosition().y - shelf->getBox2dBody()->GetPosition().y) * 32;
+    // Resting on it (16 points between centres), or riding the pushed
+    // sleeping shelf down; never through it.
+    EXPECT_GT(gap, 15.0f) << (type == 0 ? "static shelf" : "sleeping shelf");
+  }
+}
+
 }  // namespace
 }  // namespace cf::test
