@@ -6,15 +6,51 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/data/FileUtils.h"
+#include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
+#include "game/LevelScene.h"
+#include "game/ProgressTables.h"
+#include "game/SceneRoutes.h"
 #include "runtime/LHScene.h"
+#include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
 
 namespace cf {
 
+namespace {
+
+Scene* startLevel(int number, bool endWithLevel) {
+  GameEngine* engine = GameEngine::GetInstance();
+  engine->currentLevel = number - 1;
+  engine->currentZone = progress::zoneOfLevel(number - 1);
+  LevelScene::setOutcomeObserver([endWithLevel, told = false](const LevelOutcome& o) mutable {
+    if (told) return;
+    told = true;
+    std::printf("%s\n", describeLevelOutcome(o).c_str());
+    std::fflush(stdout);
+    if (endWithLevel) Director::getInstance()->end();
+  });
+  return LevelScene::createScene(LevelDocumentPath(number));
+}
+
+}  // namespace
+
 void AppDelegate::initGLContextAttrs() {
   GLContextAttrs attrs;  // red, green, blue, alpha 8; depth 24; stencil 8
   GLView::setGLContextAttrs(attrs);
+}
+
+std::string AppDelegate::checkOptions() {
+  const int level = getOptions().level;
+  if (level > 0 && !FileUtils::getInstance()->isFileExist(LevelDocumentPath(level)))
+    return "there is no level " + std::to_string(level) + " yet (no " + LevelDocumentPath(level) +
+           " in the game's content)";
+  return {};
+}
+
+bool AppDelegate::endsRunItself() const {
+  return isHeadless() && getOptions().level > 0;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -30,10 +66,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // Before the first document: levels and the level grid carry these.
   RegisterGameUserProperties();
 
-  // A designer's preview: any scene document as the running scene.
+  installFrontEndRoutes();
+  // A designer's preview: any scene document, or one level, as the first scene.
   const std::string& preview = getOptions().scene;
-  Scene* first = preview.empty() ? static_cast<Scene*>(LogoScene::createScene())
-                                 : static_cast<Scene*>(LHScene::createWithContentOfFile(preview));
+  const int level = getOptions().level;
+  Scene* first = nullptr;
+  if (level > 0)
+    first = startLevel(level, isHeadless());
+  else if (!preview.empty())
+    first = LHScene::createWithContentOfFile(preview);
+  else
+    first = LogoScene::createScene();
   if (!first) {
     std::fprintf(stderr, "cairnfall: the first scene could not be loaded\n");
     return false;

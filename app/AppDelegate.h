@@ -1,6 +1,10 @@
 #pragma once
 // Cairnfall's entry into the engine: the launch sequence and the background
-// hooks.
+// hooks. With --level N the game starts in level N instead of the logo and
+// prints one line when that level ends (see describeLevelOutcome); a
+// headless run then stops, a windowed one carries on to the next screen.
+
+#include <string>
 
 #include "engine/core/Application.h"
 
@@ -13,6 +17,10 @@ class AppDelegate : public Application {
   // Minimised or sent to the background: no drawing, no scheduler ticks.
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+  // --level N needs the level's document.
+  std::string checkOptions() override;
+  // A headless --level run ends with the level.
+  bool endsRunItself() const override;
 };
 
 }  // namespace cf

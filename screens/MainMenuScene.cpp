@@ -4,6 +4,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
+#include "game/GameEngine.h"
+#include "game/SceneRoutes.h"
+#include "screens/ScreenTimings.h"
 
 namespace cf {
 
@@ -19,8 +22,8 @@ bool MainMenuScene::init() {
   title->setPosition(size.width * 0.5f, size.height * 0.6f);
   title->enableShadow();
   addChild(title);
-  Label* hint =
-      Label::createWithTTF("The main menu opens here soon. Escape quits.", "fonts/Regular.ttf", 28);
+  Label* hint = Label::createWithTTF("Tap or press Enter to play level 1. Escape quits.",
+                                     "fonts/Regular.ttf", 28);
   hint->setPosition(size.width * 0.5f, size.height * 0.35f);
   addChild(hint);
   return true;
@@ -31,14 +34,28 @@ void MainMenuScene::onEnter() {
   auto* keys = EventListenerKeyboard::create();
   keys->onKeyReleased = [](EventKeyboard::KeyCode code, Event*) {
     if (code == EventKeyboard::KeyCode::KEY_BACK) Director::getInstance()->end();
+    if (code == EventKeyboard::KeyCode::KEY_ENTER) PlayFirstLevel();
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
   keyListener_ = keys;
+  auto* taps = EventListenerTouchOneByOne::create();
+  taps->onTouchBegan = [](Touch*, Event*) { return true; };
+  taps->onTouchEnded = [](Touch*, Event*) { PlayFirstLevel(); };
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(taps, this);
+  tapListener_ = taps;
+}
+
+void MainMenuScene::PlayFirstLevel() {
+  GameEngine::GetInstance()->currentLevel = 0;
+  GameEngine::GetInstance()->currentZone = 0;
+  ReplaceWithLevel(1, timing::kSceneFade);
 }
 
 void MainMenuScene::onExit() {
   if (keyListener_) getEventDispatcher()->removeEventListener(keyListener_);
+  if (tapListener_) getEventDispatcher()->removeEventListener(tapListener_);
   keyListener_ = nullptr;
+  tapListener_ = nullptr;
   Scene::onExit();
 }
 

@@ -120,6 +120,12 @@ int Application::startUp(const std::string& program) {
     setRandomSeed(kHeadlessDefaultSeed);
   }
 
+  const std::string optionError = checkOptions();
+  if (!optionError.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), optionError.c_str());
+    return 2;
+  }
+
   initGLContextAttrs();
   int w = options_.windowWidth > 0 ? options_.windowWidth : GLView::kDefaultWidth;
   int h = options_.windowHeight > 0 ? options_.windowHeight : GLView::kDefaultHeight;
@@ -153,6 +159,7 @@ int Application::startUp(const std::string& program) {
       frames =
           std::max(frames, long(std::ceil(options_.screenshots.back().time / dt - kTimeEpsilon)));
     frameLimit_ = std::max(1L, frames);
+    if (endsRunItself()) frameLimit_ = std::max(frameLimit_, kHeadlessSelfEndingFrames);
   }
   return 0;
 }

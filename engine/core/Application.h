@@ -19,7 +19,8 @@
 // Headless runs take exactly the animation interval per frame and never
 // sleep. They stop after --frames N frames; without --frames, after the frame
 // that ends 1 s past the script's last event, or after 600 frames without a
-// script — but never before the last screenshot is taken. Windowed runs keep
+// script — but never before the last screenshot is taken; a game that
+// ends the run itself (endsRunItself) runs until it does. Windowed runs keep
 // the same fixed steps, paced by the clock (at most 4 steps per loop), and
 // stop at --frames N if given. Director::end() or a script's quit stops either.
 
@@ -44,6 +45,14 @@ class Application {
   virtual bool applicationDidFinishLaunching() { return true; }
   virtual void applicationDidEnterBackground() {}
   virtual void applicationWillEnterForeground() {}
+  // After the command line, the resource root and the save folder are set,
+  // before the view exists: one line naming what is wrong with the options
+  // for this game (printed after the program's name; the status is 2), or "".
+  virtual std::string checkOptions() { return {}; }
+  // True when the game ends the run itself (Director::end) once it is done:
+  // headless runs without --frames then keep going past their script's end,
+  // for at most kHeadlessSelfEndingFrames.
+  virtual bool endsRunItself() const { return false; }
 
   // Returns the process exit status: 0, 1 on a start-up or screenshot
   // failure, 2 on a bad command line or script.
@@ -56,6 +65,7 @@ class Application {
   static constexpr long kHeadlessDefaultFrames = 600;
   static constexpr double kHeadlessScriptTailSeconds = 1.0;
   static constexpr int kMaxStepsPerLoop = 4;
+  static constexpr long kHeadlessSelfEndingFrames = 10L * 60 * 60;  // ten minutes
 
  private:
   int startUp(const std::string& program);

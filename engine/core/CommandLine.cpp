@@ -118,6 +118,10 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptio
       if (!needValue()) return missing();
       if (value.empty()) return bad("a file");
       out.scene = std::string(value);
+    } else if (name == "--level") {
+      if (!needValue()) return missing();
+      if (!parseNumber(value, out.level) || out.level < 1 || out.level > kCommandLineMaxLevel)
+        return bad("a level number from 1 to 60");
     } else if (name == "--seed") {
       if (!needValue()) return missing();
       if (!parseNumber(value, out.seed)) return bad("a whole number");
@@ -129,6 +133,7 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptio
     }
     if (!err.empty()) return err;
   }
+  if (out.level > 0 && !out.scene.empty()) return "options --level and --scene exclude each other";
   return {};
 }
 
@@ -147,6 +152,8 @@ std::string commandLineUsage(const std::string& program) {
          "  --save-dir DIR         keep the save files in DIR\n"
          "  --resources DIR        read the game content from DIR\n"
          "  --scene FILE           start with the scene document FILE\n"
+         "  --level N              start level N (1-60); headless runs end with the\n"
+         "                         level's result line\n"
          "  --seed N               seed the random numbers with N\n";
 }
 

@@ -27,7 +27,10 @@ struct CommandLineOptions {
   std::string scene;
   bool hasSeed = false;
   uint64_t seed = 0;
+  int level = 0;  // --level N: the level number to start with, 1-60; 0 = none
 };
+
+constexpr int kCommandLineMaxLevel = 60;
 
 // Parses argv[1..]. Values follow their flag as the next argument or after
 // '=' ("--frames 60", "--frames=60"). Returns an empty string on success,

@@ -1,0 +1,202 @@
+#pragma once
+// The scene in which one level is played, loaded from "Publish/N.lhplist".
+// After the load it finds the nodes the designer tagged or named (the queue
+// of shapes, platforms, stars, dark stars and their slots, multiplier zones,
+// the water level), adds the HUD, the pause overlay and the time-bonus
+// pop-up, plays "Ready?" and "Go !" (after the tutorial animation on the
+// first level) and runs its frame loop until the level is won or lost.
+//
+// The queue (hudShapes) and the three arrays of shapes in play stay
+// parallel: index i of placedShapes, pendingScores and shapeGhosts always
+// describes the same shape. Points are awarded once a shape rests; when the
+// queue is empty a 3-2-1 countdown counts the stars and decides.
+//
+// Files: LevelScene.cpp (set-up, opening, frame loop, ways out),
+// LevelSceneInput.cpp (listeners, buttons, back key, boundary rule),
+// LevelSceneShapes.cpp (feeding and dropping), LevelSceneScoring.cpp
+// (settling, scoring, completion).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Collections.h"
+#include "engine/base/Ref.h"
+#include "runtime/LHScene.h"
+
+namespace cf {
+
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class GameHUDAsset;
+class Label;
+class LHAsset;
+class LHSprite;
+class PauseScreenAsset;
+
+// Why a level was lost, first cause first.
+enum class LevelFailure { None, Boundary, Time, NoStar };
+
+// What a finished level reports (for designers' runs, see setOutcomeObserver).
+struct LevelOutcome {
+  int levelNumber = 0;
+  bool won = false;
+  int score = 0;
+  int stars = 0;
+  int maxStars = 0;  // stars the level offers: star nodes plus dark stars
+  int timeLeft = 0;  // whole seconds on the clock
+  LevelFailure failure = LevelFailure::None;
+};
+// "level N won: score S, stars K of M, time left T s" or
+// "level N failed: boundary|time|no star".
+std::string describeLevelOutcome(const LevelOutcome& outcome);
+
+class LevelScene : public LHScene {
+ public:
+  // Loads the document; "DID INIT OK" and the scene (autoreleased), or
+  // "SOMETHING WENT WRONG" and nullptr.
+  static LevelScene* createScene(const std::string& path);
+  // Called once per level scene when it hands over to the result or failure
+  // screen, before the hand-over. Empty: nobody is told.
+  static void setOutcomeObserver(std::function<void(const LevelOutcome&)> observer);
+
+  LevelScene();
+  ~LevelScene() override;
+
+  bool initWithContentOfFile(const std::string& path) override;
+  void update(float dt) override;
+  bool shouldDisableContactBetweenNodes(Node* nodeA, Node* nodeB) override;
+  void didBeginContact(const LHContactInfo& contact) override;
+  void didEndContact(const LHContactInfo& contact) override;
+
+  // --- set-up (LevelScene.cpp)
+  void Loading();
+  void InitChilds();
+  void AdjustPositions();
+  void StartGame();
+  void PauseGame();
+  void ResumeGame();
+  void LevelFailed(float dt);
+  void ShowResultScreen(float dt);
+
+  // --- input (LevelSceneInput.cpp)
+  void CreateEventListener();
+  bool onLevelTouchBegan(Touch* touch, Event* event);
+  void onLevelTouchMoved(Touch* touch, Event* event);
+  void onLevelTouchEnded(Touch* touch, Event* event);
+  bool onButtonTouchBegan(Touch* touch, Event* event);
+  void onButtonTouchEnded(Touch* touch, Event* event);
+  void onKeyReleased(int keyCode, Event* event);
+
+  // --- feeding and dropping (LevelSceneShapes.cpp); points in scene points
+  void AdjustHUDShapes();
+  void PickShape(Vec2 point);
+  void MoveShape(Vec2 delta);
+  bool isCurrShapeOverlapping();
+  void BlinkShape(float dt);
+  void MoveBackShapeToPos();
+  void ReleaseShape(Vec2 point);
+  void ExchangeWithPhysicsShape(Vec2 point);
+
+  // --- settling, scoring, completion (LevelSceneScoring.cpp)
+  void ShapeSettleScore();
+  void isLevelComplete();
+  bool LevelCompleteConditions();
+  void LevelCleared(float dt);
+  void LevelCompleteSequence();
+
+  // --- state, for the HUD, the overlays and tests
+  GameHUDAsset* getHud() const { return hud_; }
+  PauseScreenAsset* getPauseScreen() const { return pauseScreen_; }
+  LHAsset* getTimeBonusAsset() const { return timeBonusAsset_; }
+  Label* getTimeBonusLabel() const { return timeBonusLabel_; }
+  RefArray* getHudShapes() const { return hudShapes_.get(); }
+  RefArray* getPlacedShapes() const { return placedShapes_.get(); }
+  const std::vector<int>& getPendingScores() const { return pendingScores_; }
+  RefArray* getShapeGhosts() const { return shapeGhosts_.get(); }
+  RefArray* getDarkStars() const { return darkStars_.get(); }
+  Node* getCurrentShape() const { return currentShape_; }
+  Node* getRestartButton() const { return restartButton_; }
+  Node* getPauseButton() const { return pauseButton_; }
+  Node* getTouchNode() const { return touchNode_; }
+  int getStartStage() const { return startStage_; }
+  bool isPlaying() const { return playing_; }
+  bool isPaused() const { return paused_; }
+  bool hasFailed() const { return failed_; }
+  LevelFailure getFailure() const { return failure_; }
+  bool isEnding() const { return ending_; }
+  int getCountdown() const { return countdown_; }
+  bool isBlinking() const { return blinking_; }
+  // Star nodes plus dark stars at set-up: what the level can award.
+  int getStarsOffered() const { return starsOffered_; }
+
+ private:
+  // Frame loop steps that arrive with water, circle platforms and the
+  // match-three rules; they do nothing yet.
+  void FollowWaterLevel() {}
+  void MoveCirclePlatforms() {}
+  void RunMatchThree() {}
+
+  void CollectTaggedNodes();
+  void CollectPlacedShapes();
+  void AddMultiplierLabels();
+  void CreateTimeBonus();
+  void StartOpening();
+  void ShowBanner(const std::string& text);
+  void Fail(LevelFailure why);
+  void StopFrameLoop();
+  // Tells the outcome observer; false when the level has already handed over.
+  bool HandOver(bool won);
+  // The game-world parent of new shapes and ghosts.
+  Node* gameWorld();
+  // `point` of `node`'s parent space in the space of `other`'s parent.
+  static Vec2 toParentSpaceOf(Node* node, Vec2 point, Node* other);
+  // Position of a HUD child, in scene points.
+  Vec2 hudPoint(const std::string& childName);
+  void moveInScene(Node* node, Vec2 scenePoint, float seconds);
+  bool isShapeInZone(Node* shape, Node* zone) const;
+  int zoneFactor(Node* zone) const;
+  Node* zoneForShape(Node* shape) const;
+  bool hasSettled(Node* shape) const;
+
+  RefPtr<RefArray> hudShapes_;
+  RefPtr<RefArray> placedShapes_;
+  std::vector<int> pendingScores_;
+  RefPtr<RefArray> platforms_;
+  RefPtr<RefArray> stars_;
+  RefPtr<RefArray> darkStars_;
+  RefPtr<RefArray> starSlots_;
+  RefPtr<RefArray> shapeGhosts_;
+
+  // Non-owning: all live in the scene's tree.
+  Node* currentShape_ = nullptr;
+  Node* restartButton_ = nullptr;
+  Node* pauseButton_ = nullptr;
+  Node* touchNode_ = nullptr;
+  Node* boxMultiplierZone_ = nullptr;
+  Node* triangleMultiplierZone_ = nullptr;
+  Node* pentagonMultiplierZone_ = nullptr;
+  Node* hudBottom_ = nullptr;
+  Node* waterLevelNode_ = nullptr;
+  GameHUDAsset* hud_ = nullptr;
+  PauseScreenAsset* pauseScreen_ = nullptr;
+  LHAsset* timeBonusAsset_ = nullptr;
+  Label* timeBonusLabel_ = nullptr;
+
+  RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
+  RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
+  RefPtr<EventListenerKeyboard> keyboardListener_;
+
+  int startStage_ = 0;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool failed_ = false;
+  LevelFailure failure_ = LevelFailure::None;
+  bool ending_ = false;
+  int countdown_ = 0;
+  bool blinking_ = false;
+  bool handedOver_ = false;
+  int starsOffered_ = 0;
+};
+
+}  // namespace cf

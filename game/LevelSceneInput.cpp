@@ -1,0 +1,102 @@
+// The level's listeners: drop touches on "touchNode", the restart and pause
+// buttons of the bottom HUD, the back key, and the boundary rule of the
+// scene's contact callbacks.
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "game/GameSound.h"
+#include "game/LevelScene.h"
+#include "game/LevelTuning.h"
+#include "game/SceneRoutes.h"
+#include "game/TouchTargets.h"
+#include "game/Utility.h"
+#include "runtime/physics/LHContactInfo.h"
+
+namespace cf {
+
+void LevelScene::CreateEventListener() {
+  levelTouchListener_ = EventListenerTouchOneByOne::create();
+  levelTouchListener_->setSwallowTouches(true);
+  levelTouchListener_->onTouchBegan = [this](Touch* t, Event* e) {
+    return onLevelTouchBegan(t, e);
+  };
+  levelTouchListener_->onTouchMoved = [this](Touch* t, Event* e) { onLevelTouchMoved(t, e); };
+  levelTouchListener_->onTouchEnded = [this](Touch* t, Event* e) { onLevelTouchEnded(t, e); };
+  if (touchNode_)
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(levelTouchListener_.get(),
+                                                                 touchNode_);
+
+  buttonTouchListener_ = EventListenerTouchOneByOne::create();
+  buttonTouchListener_->setSwallowTouches(true);
+  buttonTouchListener_->onTouchBegan = [this](Touch* t, Event* e) {
+    return onButtonTouchBegan(t, e);
+  };
+  buttonTouchListener_->onTouchEnded = [this](Touch* t, Event* e) { onButtonTouchEnded(t, e); };
+  Node* const buttons[] = {restartButton_, pauseButton_};
+  AttachToControls(buttonTouchListener_.get(), buttons, 2);
+
+  keyboardListener_ = EventListenerKeyboard::create();
+  keyboardListener_->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
+  keyboardListener_->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) {
+    onKeyReleased(int(code), e);
+  };
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener_.get(), this);
+}
+
+bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
+  if (!playing_ || paused_ || failed_) return false;
+  if (!TouchIsOnNode(touch, touchNode_)) return false;
+  PickShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  return true;
+}
+
+void LevelScene::onLevelTouchMoved(Touch* touch, Event*) {
+  MoveShape(touch->getDelta());
+}
+
+void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
+  if (TouchIsOnNode(touch, touchNode_))
+    ReleaseShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+}
+
+bool LevelScene::onButtonTouchBegan(Touch* touch, Event* event) {
+  if (!playing_ || paused_ || failed_) return false;
+  return PressButton(touch, event);
+}
+
+void LevelScene::onButtonTouchEnded(Touch* touch, Event* event) {
+  if (!TouchIsOnTarget(touch, event)) return;
+  const std::string name = TargetName(event);
+  if (name == "restartButtonBG") {
+    playing_ = false;
+    ReplaceWithLevel(CurrentLevelNumber(), level::kSceneFade);
+  } else if (name == "pauseButton") {
+    PauseGame();
+  }
+}
+
+void LevelScene::onKeyReleased(int keyCode, Event*) {
+  if (keyCode != int(EventKeyboard::KeyCode::KEY_BACK) || !playing_) return;
+  if (paused_)
+    ReplaceWithMainMenu(level::kSceneFade);
+  else
+    PauseGame();
+}
+
+bool LevelScene::shouldDisableContactBetweenNodes(Node*, Node*) {
+  return false;
+}
+
+void LevelScene::didBeginContact(const LHContactInfo& contact) {
+  Utility* u = Utility::GetInstance();
+  auto shapeMeetsBoundary = [u](Node* shape, Node* other) {
+    return shape && other && u->isShape(shape) != "NULL" && u->isBoundary(other);
+  };
+  if (shapeMeetsBoundary(contact.nodeA, contact.nodeB) ||
+      shapeMeetsBoundary(contact.nodeB, contact.nodeA))
+    Fail(LevelFailure::Boundary);
+}
+
+void LevelScene::didEndContact(const LHContactInfo&) {}
+
+}  // namespace cf

@@ -1,0 +1,64 @@
+#pragma once
+// Tuning of a level: timings in seconds, lengths in points, opacities 0-255.
+
+#include <string_view>
+
+namespace cf::level {
+
+// Opening
+constexpr float kBannerGrow = 0.5f;           // "Ready?" / "Go !" scale 0 -> 1
+constexpr float kBannerHold = 0.5f;           // shown at full size
+constexpr float kBannerShrink = 0.5f;         // scale 1 -> 0
+constexpr float kTutorialTail = 1.0f;         // after the tutorial animation ends
+constexpr float kBannerFontSize = 64;         // "Ready?", "Go !"
+constexpr float kRotatingShapePeriod = 3.0f;  // one turn of a "TAG_ROTATING" queued shape
+
+// Feeding and dropping
+constexpr float kFingerOffset = 150;     // a held shape sits this far above the finger
+constexpr float kQueueSpacing = 60;      // between waiting shapes, to the left
+constexpr float kQueueMove = 0.1f;       // the queue closing up after a drop
+constexpr float kPickMove = 0.25f;       // a picked shape flying to the finger
+constexpr float kPickedScale = 1.0f;     // a picked shape
+constexpr int kPickedZOrder = 1000;      // a picked shape over everything
+constexpr float kRefusedMove = 0.25f;    // a refused shape flying back and shrinking
+constexpr float kRefusedScale = 0.5f;    // a refused shape back in the HUD
+constexpr float kBlinkPeriod = 0.3f;     // a held shape over a platform or shape
+constexpr float kBlinkFade = 0.25f;      // one blink
+constexpr int kBlinkOpacity = 225;       // the dim half of a blink
+constexpr int kExplosiveShapeTag = 100;  // engine tag of a "TAG_SHAPE_EXPLOSIVE" shape
+
+// Settling and scoring
+constexpr float kScorePopFontSize = 36;  // the floating points
+constexpr float kScorePopRise = 150;     // floating points rise this far...
+constexpr float kScorePopTime = 2.0f;    // ...while fading out over this time
+constexpr float kGhostPopScale = 2.0f;   // the ghost of a scoring shape grows...
+constexpr float kGhostPopTime = 0.25f;   // ...and fades out over this time
+constexpr float kZoneFadeTime = 1.0f;    // a multiplier zone after a multiplied score
+constexpr int kZoneFadedOpacity = 10;
+constexpr float kSlotFadeTime = 0.5f;  // a star slot holding a dark star
+constexpr int kSlotFadedOpacity = 20;
+constexpr float kMultiplierFontSize = 28;  // "3X" / "5X"
+
+// Completion
+constexpr float kCountdownStart = 3.0f;  // after the last drop
+constexpr float kCountdownTick = 1.0f;
+constexpr unsigned kCountdownRepeats = 3;  // four ticks in all
+constexpr int kCountdownFrom = 3;
+constexpr float kCountdownFontSize = 100;
+constexpr float kCountdownShrink = 1.0f;
+constexpr float kResultDelay = 3.0f;    // from the win to the result screen
+constexpr float kFailureDelay = 2.0f;   // from a boundary or time-out to the failure screen
+constexpr float kTimeBonusGrow = 0.5f;  // the time-bonus pop-up, back-out eased
+constexpr float kTimeBonusFontSize = 36;
+constexpr float kSceneFade = 0.5f;     // restart, menu
+constexpr float kOutcomeFade = 0.25f;  // to the result or failure screen
+
+// Circle emitters (the circles themselves come later)
+constexpr float kEmitterFirst = 2.0f;
+constexpr float kEmitterPeriod = 3.0f;
+
+// Fonts
+constexpr std::string_view kRegularFont = "fonts/Regular.ttf";
+constexpr std::string_view kBoldFont = "fonts/Bold.ttf";
+
+}  // namespace cf::level
