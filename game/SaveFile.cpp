@@ -4,8 +4,10 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/data/FileIO.h"
 #include "engine/data/FileUtils.h"
@@ -36,6 +38,18 @@ void keepAside(const std::string& path, const std::string& parseError) {
             parseError.c_str(), aside.c_str());
 }
 
+// A save cut short (power cut, kill) leaves its temporary file beside the
+// save: incomplete or not, it was never committed, so it goes.
+void removeLeftoverTemporaries(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code ec;
+  std::vector<std::filesystem::path> leftovers;
+  for (const auto& f : std::filesystem::directory_iterator(target.parent_path(), ec))
+    if (f.path().filename().string().rfind(prefix, 0) == 0) leftovers.push_back(f.path());
+  for (const auto& f : leftovers) std::filesystem::remove(f, ec);
+}
+
 }  // namespace
 
 std::string pathFor(const char* fileName) {
@@ -45,6 +59,7 @@ std::string pathFor(const char* fileName) {
 bool loadOrCreate(const std::string& path, ValueMap& out,
                   const std::function<void()>& saveDefaults) {
   out.clear();
+  removeLeftoverTemporaries(path);
   if (FileUtils::getInstance()->isFileExist(path)) {
     std::string error;
     if (plist::readValueMapFromFile(path, out, &error)) return true;

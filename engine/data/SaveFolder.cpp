@@ -60,14 +60,14 @@ std::string checkWritableFolder(const std::string& dir) {
   while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
   struct stat st {};
   if (::stat(bare.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-    return "the save folder " + dir + " is a file, not a folder";
+    return "the save folder " + bare + " is a file, not a folder";
   if (!makeFolders(dir))
-    return "the save folder " + dir + " cannot be created: " + std::strerror(errno);
+    return "the save folder " + bare + " cannot be created: " + std::strerror(errno);
   // access() would trust permission bits; a real file tells about read-only
   // mounts, ACLs and full disks as well.
   std::string probe = withSlash(dir) + ".write-test-XXXXXX";
   int fd = ::mkstemp(probe.data());
-  if (fd < 0) return "the save folder " + dir + " is not writable: " + std::strerror(errno);
+  if (fd < 0) return "the save folder " + bare + " is not writable: " + std::strerror(errno);
   ::close(fd);
   ::unlink(probe.c_str());
   return {};
