@@ -2,7 +2,8 @@
 // for four seconds at 60 frames per second: once through the runtime (fixed
 // sub-steps, contact records queued and delivered to the scene, veto query,
 // body-to-node sync in the draw pass) and once as the same world stepped by
-// bare Box2D. The runtime's cost over bare Box2D should stay within 25 %.
+// bare Box2D. The runtime's cost over bare Box2D should stay within 5 % for a
+// scene that, like a level, asks for no post-solve reports.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -29,12 +30,25 @@ constexpr int kFrames = 240;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A game scene with the callbacks a level overrides, doing the least work.
+// Like a level, it reads the first touch of each pair and its end, and asks
+// for no post-solve impulses.
 class CountingScene : public LHScene {
  public:
   long reports = 0;
   bool shouldDisableContactBetweenNodes(Node*, Node*) override { return false; }
   void didBeginContact(const LHContactInfo& c) override { reports += c.impulse >= 0; }
   void didEndContact(const LHContactInfo&) override { ++reports; }
+  LHContactReports contactReports() const override {
+    LHContactReports wanted;
+    wanted.postSolve = false;
+    return wanted;
+  }
+};
+
+// The same scene receiving every report, post-solve impulses included.
+class EveryReportScene : public CountingScene {
+ public:
+  LHContactReports contactReports() const override { return {}; }
 };
 
 ValueMap bodyPhysics(int type, ValueMap fixture, int shape, ValueVector polygons = {}) {
@@ -65,9 +79,10 @@ ValueVector pentagon() {
   return ValueVector{Value(points)};
 }
 
-RefPtr<CountingScene> buildScene() {
+template <class SceneT = CountingScene>
+RefPtr<SceneT> buildScene() {
   initHeadlessForTests(1024, 768);
-  RefPtr<CountingScene> scene = RefPtr<CountingScene>::adopt(new CountingScene());
+  RefPtr<SceneT> scene = RefPtr<SceneT>::adopt(new SceneT());
   scene->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/physics/empty_world.lhplist");
   LHGameWorldNode* layer = scene->getGameWorldNode();
   auto add = [&](const std::string& name, Vec2 position, Size size, const ValueMap& physics) {
@@ -175,11 +190,12 @@ BENCHMARK(BM_PhysicsSettleBareBox2d)->Unit(benchmark::kMillisecond);
 
 // Both runs back to back in every iteration, so that load on the machine
 // weighs on both alike; the counter "ratio" is runtime time / bare time.
-void BM_PhysicsSettleRatio(benchmark::State& state) {
+template <class SceneT>
+void settleRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double runtimeSeconds = 0, bareSeconds = 0;
   for (auto _ : state) {
-    RefPtr<CountingScene> scene = buildScene();
+    RefPtr<SceneT> scene = buildScene<SceneT>();
     std::unique_ptr<b2World> world = cloneWorld(scene->getBox2dWorld());
     LHGameWorldNode* layer = scene->getGameWorldNode();
     auto t0 = Clock::now();
@@ -201,6 +217,17 @@ void BM_PhysicsSettleRatio(benchmark::State& state) {
   state.counters["runtime_ms"] = runtimeSeconds * 1000 / double(state.iterations());
   state.counters["bare_ms"] = bareSeconds * 1000 / double(state.iterations());
 }
+
+// What a level pays: first touches and ends, no post-solve reports.
+void BM_PhysicsSettleRatio(benchmark::State& state) {
+  settleRatio<CountingScene>(state);
+}
 BENCHMARK(BM_PhysicsSettleRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What a scene pays that asks for every post-solve impulse.
+void BM_PhysicsSettleRatioEveryReport(benchmark::State& state) {
+  settleRatio<EveryReportScene>(state);
+}
+BENCHMARK(BM_PhysicsSettleRatioEveryReport)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -385,5 +385,8 @@ void LHScene::didBeginContact(const LHContactInfo&) {}
 void LHScene::didBeginContactBetweenNodes(Node*, Node*, Vec2, float) {}
 void LHScene::didEndContact(const LHContactInfo&) {}
 void LHScene::didEndContactBetweenNodes(Node*, Node*) {}
+LHContactReports LHScene::contactReports() const {
+  return {};
+}
 
 }  // namespace cf

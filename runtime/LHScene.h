@@ -44,6 +44,7 @@
 #include "engine/scene/Scene.h"
 #include "runtime/LHDevice.h"
 #include "runtime/LHNodeProtocol.h"
+#include "runtime/physics/LHContactReports.h"
 
 class b2World;
 
@@ -109,6 +110,10 @@ class LHScene : public Scene, public LHNodeProtocol {
                                            float impulse);
   virtual void didEndContact(const LHContactInfo& contact);
   virtual void didEndContactBetweenNodes(Node* nodeA, Node* nodeB);
+  // The contact reports this scene wants (default: all of them); asked once,
+  // when the contact handler is installed at the end of the load. A scene
+  // that reads only the first touch of each pair turns postSolve off.
+  virtual LHContactReports contactReports() const;
 
   // Registers the touch and scroll listeners, then the engine's entry.
   void onEnter() override;

@@ -39,11 +39,14 @@ bool bothAttached(const LHContactInfo& info) {
 LHBox2dCollisionHandling::LHBox2dCollisionHandling(LHScene* scene)
     : scene_(scene), listener_(std::make_unique<LHContactListenerPimpl>()) {
   listener_->handler = this;
-  listener_->preSolveSelector = &lhContactPreSolveCaller;
-  listener_->postSolveSelector = &lhContactPostSolveCaller;
-  listener_->beginSelector = &lhContactBeginContactCaller;
-  listener_->endSelector = &lhContactEndContactCaller;
   if (!scene_) return;
+  // Callbacks of kinds the scene does not want are never forwarded: Box2D
+  // still calls the listener, which returns at once.
+  const LHContactReports wanted = scene_->contactReports();
+  listener_->preSolveSelector = wanted.veto ? &lhContactPreSolveCaller : nullptr;
+  listener_->postSolveSelector = wanted.postSolve ? &lhContactPostSolveCaller : nullptr;
+  listener_->beginSelector = wanted.begin ? &lhContactBeginContactCaller : nullptr;
+  listener_->endSelector = wanted.end ? &lhContactEndContactCaller : nullptr;
   LHGameWorldNode* layer = scene_->getGameWorldNode();
   if (!layer) return;
   world_ = layer->getLHBox2dWorld();

@@ -26,7 +26,8 @@ class Node;
 class LHBox2dCollisionHandling {
  public:
   // Installs itself as the contact listener of the scene's world (creating the
-  // world when the scene has none yet). scene is not owned.
+  // world when the scene has none yet), forwarding only the kinds of report
+  // the scene's contactReports() asks for. scene is not owned.
   explicit LHBox2dCollisionHandling(LHScene* scene);
   // Uninstalls the listener from the scene's world, then frees it.
   virtual ~LHBox2dCollisionHandling();

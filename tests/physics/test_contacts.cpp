@@ -161,5 +161,65 @@ TEST_P(PendingRemoval, RemovalInsideTheStepWaitsForTheWorldToUnlock) {
 INSTANTIATE_TEST_SUITE_P(Contacts, PendingRemoval,
                          ::testing::Values(Retry::MoveTheNode, Retry::DrawPass));
 
+// A scene that declares the reports it wants before it loads.
+class DeclaringScene : public RecordingScene {
+ public:
+  LHContactReports wanted;
+  int vetoQueries = 0;
+  LHContactReports contactReports() const override { return wanted; }
+  bool shouldDisableContactBetweenNodes(Node* a, Node* b) override {
+    ++vetoQueries;
+    return RecordingScene::shouldDisableContactBetweenNodes(a, b);
+  }
+};
+
+struct DeclaredCase {
+  const char* what;
+  LHContactReports wanted;
+  bool firstTouch;  // a begin report with impulse 0 for box and ground
+  bool impulses;    // post-solve reports with impulses for them
+  bool vetoAsked;
+};
+void PrintTo(const DeclaredCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class DeclaredReports : public ::testing::TestWithParam<DeclaredCase> {};
+
+TEST_P(DeclaredReports, SceneGetsOnlyTheKindsItAskedFor) {
+  const DeclaredCase& c = GetParam();
+  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  RefPtr<DeclaringScene> scene = RefPtr<DeclaringScene>::adopt(new DeclaringScene());
+  scene->wanted = c.wanted;
+  ASSERT_TRUE(scene->initWithContentOfFile(fixturePath("contacts.lhplist")));
+  AutoreleasePool::getInstance()->clear();
+  Node* ground = nodeNamed(scene.get(), "ground");
+  Node* box = nodeNamed(scene.get(), "boxA");
+  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  std::size_t zero = 0, positive = 0;
+  for (const Report& r : scene->reports)
+    if (r.begin && r.pair(box, ground)) (r.impulse > 0 ? positive : zero) += 1;
+  EXPECT_EQ(zero > 0, c.firstTouch);
+  EXPECT_EQ(positive > 0, c.impulses);
+  EXPECT_EQ(scene->vetoQueries > 0, c.vetoAsked);
+  EXPECT_EQ(scene->pairedCalls.size(), scene->reports.size());
+  EXPECT_NEAR(box->getPosition().y, 92.8f, 1.0f);  // solved the same whatever is reported
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, DeclaredReports,
+    ::testing::Values(DeclaredCase{"everything", {}, true, true, true},
+                      DeclaredCase{
+                          "first touches only", {true, false, true, true}, true, false, true},
+                      DeclaredCase{"impulses only", {false, true, true, true}, false, true, true},
+                      DeclaredCase{"no veto", {true, true, true, false}, true, true, false},
+                      DeclaredCase{"nothing", {false, false, false, false}, false, false, false}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
+
 }  // namespace
 }  // namespace cf::test
