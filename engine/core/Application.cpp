@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include "engine/actions/Action.h"
+#include "engine/base/InputExcerpt.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/InputScriptPlayer.h"
 #include "engine/core/ResourceRoot.h"
+#include "engine/core/RunLimits.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/SaveFolder.h"
 #include "engine/input/InputSystem.h"
@@ -29,6 +31,13 @@ constexpr uint64_t kHeadlessDefaultSeed = 1;
 std::string programName(const char* argv0) {
   if (!argv0 || !*argv0) return "cairnfall";
   return std::filesystem::path(argv0).filename().string();
+}
+
+// Seconds as a person writes them: "0.5", "10", "0.0833".
+std::string formatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", seconds);
+  return text;
 }
 
 bool isDirectory(const std::string& path) {
@@ -51,7 +60,8 @@ Application* Application::getInstance() {
 }
 
 int Application::run(int argc, char** argv) {
-  const std::string program = programName(argc > 0 ? argv[0] : nullptr);
+  program_ = programName(argc > 0 ? argv[0] : nullptr);
+  const std::string& program = program_;
   std::string error = parseCommandLine(argc, argv, options_);
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
@@ -76,7 +86,28 @@ int Application::run(int argc, char** argv) {
   return status;
 }
 
+std::string Application::unreachableScreenshot(double frameSeconds) const {
+  if (options_.frames < 0) return {};
+  const double runEnd = double(options_.frames) * frameSeconds;
+  for (const ScreenshotRequest& shot : options_.screenshots)
+    if (shot.time > runEnd + kTimeEpsilon)
+      return "--screenshot at " + formatSeconds(shot.time) + " s (" + inputExcerpt(shot.path) +
+             ") is never reached: --frames " + std::to_string(options_.frames) +
+             " ends the run at " + formatSeconds(runEnd) + " s";
+  return {};
+}
+
 int Application::startUp(const std::string& program) {
+  std::string unreachable = unreachableScreenshot(Director::getInstance()->getAnimationInterval());
+  if (!unreachable.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), unreachable.c_str());
+    return 2;
+  }
+  if (!options_.resources.empty() && !isDirectory(options_.resources)) {
+    std::fprintf(stderr, "%s: --resources %s: no such folder\n", program.c_str(),
+                 inputExcerpt(options_.resources).c_str());
+    return 2;
+  }
   if (!options_.script.empty()) {
     InputScript script;
     std::string error;
@@ -164,12 +195,18 @@ int Application::startUp(const std::string& program) {
   return 0;
 }
 
-void Application::runFrame(long frameIndex, double dt) {
+bool Application::runFrame(long frameIndex, double dt) {
   Director* director = Director::getInstance();
-  if (script_) script_->pushDueEvents(double(frameIndex) * dt);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handleEvent(&event);
-  if (quit_) return;
+  // Script events travel in batches that SDL's queue can hold; all of those
+  // due are delivered before the frame runs.
+  bool moreDue = false;
+  do {
+    if (script_)
+      moreDue = script_->pushDueEvents(double(frameIndex) * dt, runlimits::kScriptEventsPerBatch);
+    while (SDL_PollEvent(&event)) handleEvent(&event);
+  } while (moreDue && !quit_);
+  if (quit_) return false;
 
   // Screenshots due at this frame's end are taken from its drawing, before
   // it is presented.
@@ -189,6 +226,7 @@ void Application::runFrame(long frameIndex, double dt) {
   });
   director->mainLoop(float(dt));
   director->setFrameDrawnCallback(nullptr);
+  return true;
 }
 
 int Application::loop() {
@@ -199,8 +237,7 @@ int Application::loop() {
   };
   if (options_.headless) {
     while (!done()) {
-      runFrame(frame, director->getAnimationInterval());
-      ++frame;
+      if (runFrame(frame, director->getAnimationInterval())) ++frame;
     }
   } else {
     uint64_t last = SDL_GetTicks64();
@@ -219,8 +256,7 @@ int Application::loop() {
       }
       int steps = 0;
       while (pending >= dt && steps < kMaxStepsPerLoop && !done()) {
-        runFrame(frame, dt);
-        ++frame;
+        if (runFrame(frame, dt)) ++frame;
         ++steps;
         pending -= dt;
       }
@@ -231,6 +267,16 @@ int Application::loop() {
         SDL_Delay(std::max(1u, wait));
       }
     }
+  }
+  if (nextScreenshot_ < options_.screenshots.size()) {
+    const ScreenshotRequest& shot = options_.screenshots[nextScreenshot_];
+    const std::size_t missed = options_.screenshots.size() - nextScreenshot_;
+    std::fprintf(stderr, "%s: the run ended at %s s, before the screenshot at %s s (%s)%s\n",
+                 program_.c_str(),
+                 formatSeconds(double(frame) * director->getAnimationInterval()).c_str(),
+                 formatSeconds(shot.time).c_str(), inputExcerpt(shot.path).c_str(),
+                 missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
+    return 1;
   }
   return screenshotFailed_ ? 1 : 0;
 }

@@ -55,7 +55,8 @@ class Application {
   virtual bool endsRunItself() const { return false; }
 
   // Returns the process exit status: 0, 1 on a start-up or screenshot
-  // failure, 2 on a bad command line or script.
+  // failure (one that could not be saved, or one the run ended before), 2 on
+  // a bad command line or script, or a --screenshot past the --frames limit.
   int run(int argc, char** argv);
 
   const CommandLineOptions& getOptions() const { return options_; }
@@ -69,13 +70,18 @@ class Application {
 
  private:
   int startUp(const std::string& program);
+  // The line refusing a --screenshot that --frames never lets the run reach
+  // at frames of `frameSeconds`; empty when every one is reached.
+  std::string unreachableScreenshot(double frameSeconds) const;
   int loop();
-  void runFrame(long frameIndex, double dt);
+  // False when the frame did not run (the game was closed before it).
+  bool runFrame(long frameIndex, double dt);
   void handleEvent(const void* sdlEvent);
   void enterBackground();
   void enterForeground();
 
   CommandLineOptions options_;
+  std::string program_;  // for the program's own error lines
   bool quit_ = false;
   bool inBackground_ = false;
   bool screenshotFailed_ = false;

@@ -1,8 +1,12 @@
 #include "engine/core/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "engine/base/InputExcerpt.h"
+#include "engine/core/RunLimits.h"
 
 namespace cf {
 
@@ -35,12 +39,87 @@ bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
   size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   double t = 0;
-  if (!parseNumber(text.substr(0, colon), t) || !std::isfinite(t) || t < 0) return false;
+  if (!parseNumber(text.substr(0, colon), t) || !std::isfinite(t) || t < 0 ||
+      t > runlimits::kMaxSeconds)
+    return false;
   std::string_view path = text.substr(colon + 1);
   if (!endsWithPng(path)) return false;
   out.time = t;
   out.path = std::string(path);
   return true;
+}
+
+bool setText(std::string_view value, std::string& out) {
+  if (value.empty()) return false;
+  out = std::string(value);
+  return true;
+}
+
+// One option. Switches take no value; the others take the next argument or
+// the text after '='. `apply` returns false when the value is refused, and
+// the error then names `expected`.
+struct FlagRule {
+  std::string_view name;
+  std::string_view alias;     // a short form, or empty
+  std::string_view metavar;   // empty for switches
+  std::string_view help;      // the --help line(s) after the flag
+  std::string_view expected;  // what a refused value should have been
+  bool (*apply)(std::string_view value, CommandLineOptions& out);
+};
+
+const FlagRule kFlags[] = {
+    {"--help", "-h", "", "show this text and exit", "",
+     [](std::string_view, CommandLineOptions& o) { return o.help = true; }},
+    {"--version", "", "", "show the version and exit", "",
+     [](std::string_view, CommandLineOptions& o) { return o.version = true; }},
+    {"--window", "", "WxH", "window (or headless frame) size in pixels",
+     "WIDTHxHEIGHT in pixels, e.g. 1136x640",
+     [](std::string_view v, CommandLineOptions& o) {
+       return parseWindowSize(v, o.windowWidth, o.windowHeight);
+     }},
+    {"--fullscreen", "", "", "fill the screen", "",
+     [](std::string_view, CommandLineOptions& o) { return o.fullscreen = true; }},
+    {"--headless", "", "", "no window: draw offscreen with fixed 1/60 s frames", "",
+     [](std::string_view, CommandLineOptions& o) { return o.headless = true; }},
+    {"--frames", "", "N", "stop after N frames", "a whole number of frames, at least 1",
+     [](std::string_view v, CommandLineOptions& o) {
+       return parseNumber(v, o.frames) && o.frames >= 1;
+     }},
+    {"--script", "", "FILE", "play the input script FILE", "a file",
+     [](std::string_view v, CommandLineOptions& o) { return setText(v, o.script); }},
+    {"--screenshot", "", "T:FILE",
+     "save FILE (.png) after the frame that reaches T seconds;\n"
+     "                         may be repeated",
+     "SECONDS:FILE.png with SECONDS from 0 to 86400, e.g. 4.5:menu.png",
+     [](std::string_view v, CommandLineOptions& o) {
+       ScreenshotRequest shot;
+       if (!parseScreenshot(v, shot)) return false;
+       o.screenshots.push_back(shot);
+       return true;
+     }},
+    {"--save-dir", "", "DIR", "keep the save files in DIR", "a folder",
+     [](std::string_view v, CommandLineOptions& o) { return setText(v, o.saveDir); }},
+    {"--resources", "", "DIR", "read the game content from DIR", "a folder",
+     [](std::string_view v, CommandLineOptions& o) { return setText(v, o.resources); }},
+    {"--scene", "", "FILE", "start with the scene document FILE", "a file",
+     [](std::string_view v, CommandLineOptions& o) { return setText(v, o.scene); }},
+    {"--level", "", "N",
+     "start level N (1-60); headless runs end with the\n"
+     "                         level's result line",
+     "a level number from 1 to 60",
+     [](std::string_view v, CommandLineOptions& o) {
+       return parseNumber(v, o.level) && o.level >= 1 && o.level <= kCommandLineMaxLevel;
+     }},
+    {"--seed", "", "N", "seed the random numbers with N", "a whole number",
+     [](std::string_view v, CommandLineOptions& o) { return o.hasSeed = parseNumber(v, o.seed); }},
+};
+
+static_assert(runlimits::kMaxSeconds == 86400.0, "the --screenshot message names the limit");
+
+const FlagRule* findFlag(std::string_view name) {
+  for (const FlagRule& rule : kFlags)
+    if (name == rule.name || (!rule.alias.empty() && name == rule.alias)) return &rule;
+  return nullptr;
 }
 
 }  // namespace
@@ -49,112 +128,45 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptio
   out = CommandLineOptions();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    std::string_view name = arg, inlineValue;
+    std::string_view name = arg, value;
     bool hasInline = false;
     if (arg.rfind("--", 0) == 0) {
       size_t eq = arg.find('=');
       if (eq != std::string_view::npos) {
         name = arg.substr(0, eq);
-        inlineValue = arg.substr(eq + 1);
+        value = arg.substr(eq + 1);
         hasInline = true;
       }
     }
-    auto flag = [&](bool& target) -> std::string {
-      if (hasInline) return "option " + std::string(name) + " takes no value";
-      target = true;
-      return {};
-    };
-    std::string_view value;
-    auto needValue = [&]() -> bool {
-      if (hasInline) {
-        value = inlineValue;
-        return true;
-      }
-      if (i + 1 >= argc) return false;
-      value = argv[++i];
-      return true;
-    };
-    auto missing = [&]() { return "option " + std::string(name) + " needs a value"; };
-    auto bad = [&](const char* what) {
-      return "bad value '" + std::string(value) + "' for " + std::string(name) + " (expected " +
-             what + ")";
-    };
-    std::string err;
-
-    if (name == "--help" || name == "-h") {
-      err = flag(out.help);
-    } else if (name == "--version") {
-      err = flag(out.version);
-    } else if (name == "--fullscreen") {
-      err = flag(out.fullscreen);
-    } else if (name == "--headless") {
-      err = flag(out.headless);
-    } else if (name == "--window") {
-      if (!needValue()) return missing();
-      if (!parseWindowSize(value, out.windowWidth, out.windowHeight))
-        return bad("WIDTHxHEIGHT in pixels, e.g. 1136x640");
-    } else if (name == "--frames") {
-      if (!needValue()) return missing();
-      if (!parseNumber(value, out.frames) || out.frames < 1)
-        return bad("a whole number of frames, at least 1");
-    } else if (name == "--script") {
-      if (!needValue()) return missing();
-      if (value.empty()) return bad("a file");
-      out.script = std::string(value);
-    } else if (name == "--screenshot") {
-      if (!needValue()) return missing();
-      ScreenshotRequest shot;
-      if (!parseScreenshot(value, shot)) return bad("SECONDS:FILE.png, e.g. 4.5:menu.png");
-      out.screenshots.push_back(shot);
-    } else if (name == "--save-dir") {
-      if (!needValue()) return missing();
-      if (value.empty()) return bad("a folder");
-      out.saveDir = std::string(value);
-    } else if (name == "--resources") {
-      if (!needValue()) return missing();
-      if (value.empty()) return bad("a folder");
-      out.resources = std::string(value);
-    } else if (name == "--scene") {
-      if (!needValue()) return missing();
-      if (value.empty()) return bad("a file");
-      out.scene = std::string(value);
-    } else if (name == "--level") {
-      if (!needValue()) return missing();
-      if (!parseNumber(value, out.level) || out.level < 1 || out.level > kCommandLineMaxLevel)
-        return bad("a level number from 1 to 60");
-    } else if (name == "--seed") {
-      if (!needValue()) return missing();
-      if (!parseNumber(value, out.seed)) return bad("a whole number");
-      out.hasSeed = true;
-    } else if (arg.rfind("-", 0) == 0) {
-      return "unknown option " + std::string(name);
-    } else {
-      return "unexpected argument '" + std::string(arg) + "'";
+    const FlagRule* rule = findFlag(name);
+    if (!rule) {
+      if (arg.rfind("-", 0) == 0) return "unknown option " + inputExcerpt(name);
+      return "unexpected argument '" + inputExcerpt(arg) + "'";
     }
-    if (!err.empty()) return err;
+    const std::string shown(rule->name);
+    if (rule->metavar.empty()) {
+      if (hasInline) return "option " + shown + " takes no value";
+    } else if (!hasInline) {
+      if (i + 1 >= argc) return "option " + shown + " needs a value";
+      value = argv[++i];
+    }
+    if (!rule->apply(value, out))
+      return "bad value '" + inputExcerpt(value) + "' for " + shown + " (expected " +
+             std::string(rule->expected) + ")";
   }
   if (out.level > 0 && !out.scene.empty()) return "options --level and --scene exclude each other";
   return {};
 }
 
 std::string commandLineUsage(const std::string& program) {
-  return "usage: " + program +
-         " [options]\n"
-         "  --help                 show this text and exit\n"
-         "  --version              show the version and exit\n"
-         "  --window WxH           window (or headless frame) size in pixels\n"
-         "  --fullscreen           fill the screen\n"
-         "  --headless             no window: draw offscreen with fixed 1/60 s frames\n"
-         "  --frames N             stop after N frames\n"
-         "  --script FILE          play the input script FILE\n"
-         "  --screenshot T:FILE    save FILE (.png) after the frame that reaches T seconds;\n"
-         "                         may be repeated\n"
-         "  --save-dir DIR         keep the save files in DIR\n"
-         "  --resources DIR        read the game content from DIR\n"
-         "  --scene FILE           start with the scene document FILE\n"
-         "  --level N              start level N (1-60); headless runs end with the\n"
-         "                         level's result line\n"
-         "  --seed N               seed the random numbers with N\n";
+  std::string text = "usage: " + program + " [options]\n";
+  for (const FlagRule& rule : kFlags) {
+    std::string left = "  " + std::string(rule.name);
+    if (!rule.metavar.empty()) left += " " + std::string(rule.metavar);
+    left.resize(std::max<size_t>(left.size() + 1, 25), ' ');
+    text += left + std::string(rule.help) + "\n";
+  }
+  return text;
 }
 
 }  // namespace cf

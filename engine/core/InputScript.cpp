@@ -5,15 +5,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <initializer_list>
+
+#include "engine/base/InputExcerpt.h"
+#include "engine/core/RunLimits.h"
+#include "engine/data/FileIO.h"
 
 namespace cf {
 
 namespace {
 
-std::vector<std::string_view> splitWords(std::string_view line) {
-  std::vector<std::string_view> words;
+using Words = std::vector<std::string_view>;
+using K = ScriptEvent::Kind;
+
+Words splitWords(std::string_view line) {
+  Words words;
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
@@ -35,6 +41,140 @@ bool parseInt(std::string_view text, int& out) {
   if (text.empty()) return false;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::string quoted(std::string_view word) {
+  return "'" + inputExcerpt(word) + "'";
+}
+
+// What one command's words make. `events` receives the line's events (the
+// first is filled in already with its time and line); a non-empty return is
+// the error of the line.
+using CommandParser = std::string (*)(const Words& w, std::vector<ScriptEvent>& events);
+
+std::string readPoint(const Words& w, size_t at, ScriptEvent& e) {
+  double x = 0, y = 0;
+  if (!parseDouble(w[at], x) || !parseDouble(w[at + 1], y))
+    return "bad point '" + inputExcerpt(w[at]) + " " + inputExcerpt(w[at + 1]) + "'";
+  e.point = Vec2(float(x), float(y));
+  e.hasPoint = true;
+  return {};
+}
+
+// The action word of finger and key lines.
+struct Action {
+  std::string_view word;
+  K kind;
+};
+
+std::string readAction(std::string_view word, std::initializer_list<Action> actions,
+                       const char* expected, ScriptEvent& e) {
+  for (const Action& a : actions)
+    if (word == a.word) {
+      e.kind = a.kind;
+      return {};
+    }
+  return std::string(expected) + ", found " + quoted(word);
+}
+
+template <K kind>
+std::string pointerCommand(const Words& w, std::vector<ScriptEvent>& events) {
+  events.back().kind = kind;
+  return readPoint(w, 2, events.back());
+}
+
+std::string tapCommand(const Words& w, std::vector<ScriptEvent>& events) {
+  std::string error = pointerCommand<K::PointerDown>(w, events);
+  if (!error.empty()) return error;
+  ScriptEvent release = events.back();
+  release.kind = K::PointerUp;
+  release.time += kScriptTapSeconds;
+  events.push_back(release);
+  return {};
+}
+
+std::string fingerCommand(const Words& w, std::vector<ScriptEvent>& events) {
+  ScriptEvent& e = events.back();
+  if (!parseInt(w[2], e.finger) || e.finger < 0 || e.finger > 99)
+    return "bad finger id " + quoted(w[2]) + " (0..99)";
+  std::string error =
+      readAction(w[3], {{"down", K::FingerDown}, {"move", K::FingerMove}, {"up", K::FingerUp}},
+                 "finger action must be down, move or up", e);
+  return error.empty() ? readPoint(w, 4, e) : error;
+}
+
+std::string scrollCommand(const Words& w, std::vector<ScriptEvent>& events) {
+  ScriptEvent& e = events.back();
+  double dy = 0;
+  if (!parseDouble(w[2], dy)) return "bad scroll amount " + quoted(w[2]);
+  e.scrollY = float(dy);
+  e.kind = K::Scroll;
+  return w.size() == 5 ? readPoint(w, 3, e) : std::string();
+}
+
+std::string keyCommand(const Words& w, std::vector<ScriptEvent>& events) {
+  ScriptEvent& e = events.back();
+  std::string error = readAction(w[2], {{"down", K::KeyDown}, {"up", K::KeyUp}},
+                                 "key action must be down or up", e);
+  if (!error.empty()) return error;
+  e.keyName = std::string(w[3]);
+  std::transform(e.keyName.begin(), e.keyName.end(), e.keyName.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  e.keyCode = scriptKeyCode(e.keyName);
+  return e.keyCode == 0 ? "unknown key " + quoted(w[3]) : std::string();
+}
+
+std::string quitCommand(const Words&, std::vector<ScriptEvent>& events) {
+  events.back().kind = K::Quit;
+  return {};
+}
+
+// One command of the format (see InputScript.h): its keyword, the word
+// counts it accepts (time and keyword included) and what it makes.
+struct CommandRule {
+  std::string_view keyword;
+  std::initializer_list<size_t> wordCounts;
+  const char* usage;  // the error when the count is wrong
+  CommandParser parse;
+};
+
+const CommandRule kCommands[] = {
+    {"down", {4}, "down needs X Y", pointerCommand<K::PointerDown>},
+    {"move", {4}, "move needs X Y", pointerCommand<K::PointerMove>},
+    {"up", {4}, "up needs X Y", pointerCommand<K::PointerUp>},
+    {"tap", {4}, "tap needs X Y", tapCommand},
+    {"finger", {6}, "finger needs ID down|move|up X Y", fingerCommand},
+    {"scroll", {3, 5}, "scroll needs DY [X Y]", scrollCommand},
+    {"key", {4}, "key needs down|up NAME", keyCommand},
+    {"quit", {2}, "quit takes nothing after it", quitCommand},
+};
+
+// The events of one non-blank line, appended to `events`; a non-empty
+// return is the line's error.
+std::string parseLine(const Words& w, int lineNo, double& lastTime,
+                      std::vector<ScriptEvent>& events) {
+  ScriptEvent e;
+  e.line = lineNo;
+  if (!parseDouble(w[0], e.time) || e.time < 0)
+    return "expected a time in seconds, found " + quoted(w[0]);
+  if (e.time > runlimits::kMaxSeconds)
+    return "time " + quoted(w[0]) + " is past the latest a script may name (" +
+           std::to_string(long(runlimits::kMaxSeconds)) + " s)";
+  if (e.time < lastTime) return "time goes backwards";
+  lastTime = e.time;
+  if (w.size() < 2) return "missing command after the time";
+  for (const CommandRule& rule : kCommands) {
+    if (w[1] != rule.keyword) continue;
+    if (std::find(rule.wordCounts.begin(), rule.wordCounts.end(), w.size()) ==
+        rule.wordCounts.end())
+      return rule.usage;
+    const size_t before = events.size();
+    events.push_back(e);
+    std::string error = rule.parse(w, events);
+    if (!error.empty()) events.resize(before);
+    return error;
+  }
+  return "unknown command " + quoted(w[1]);
 }
 
 }  // namespace
@@ -63,102 +203,26 @@ bool parseInputScript(std::string_view text, const std::string& name, InputScrip
   std::vector<ScriptEvent> events;
   double lastTime = 0;
   int lineNo = 0;
-  size_t pos = 0;
   auto fail = [&](const std::string& what) {
     if (error) *error = name + ":" + std::to_string(lineNo) + ": " + what;
     return false;
   };
-  while (pos <= text.size()) {
-    size_t nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) nl = text.size();
-    std::string_view line = text.substr(pos, nl - pos);
+  if (text.size() > runlimits::kMaxScriptBytes) {
+    if (error)
+      *error = name + ": script too large (" + std::to_string(text.size()) + " bytes, limit " +
+               std::to_string(runlimits::kMaxScriptBytes) + ")";
+    return false;
+  }
+  for (size_t pos = 0; pos <= text.size();) {
+    size_t nl = std::min(text.find('\n', pos), text.size());
+    Words w = splitWords(text.substr(pos, nl - pos));
     pos = nl + 1;
     ++lineNo;
-    auto w = splitWords(line);
     if (w.empty()) continue;
-
-    ScriptEvent e;
-    e.line = lineNo;
-    if (!parseDouble(w[0], e.time) || e.time < 0)
-      return fail("expected a time in seconds, found '" + std::string(w[0]) + "'");
-    if (e.time < lastTime) return fail("time goes backwards");
-    lastTime = e.time;
-    if (w.size() < 2) return fail("missing command after the time");
-    std::string_view cmd = w[1];
-
-    auto readPoint = [&](size_t at) -> bool {
-      double x = 0, y = 0;
-      if (!parseDouble(w[at], x) || !parseDouble(w[at + 1], y)) return false;
-      e.point = Vec2(float(x), float(y));
-      e.hasPoint = true;
-      return true;
-    };
-    auto pointer = [&](ScriptEvent::Kind kind) -> bool {
-      if (w.size() != 4) return fail(std::string(cmd) + " needs X Y");
-      if (!readPoint(2))
-        return fail("bad point '" + std::string(w[2]) + " " + std::string(w[3]) + "'");
-      e.kind = kind;
-      events.push_back(e);
-      return true;
-    };
-
-    if (cmd == "down") {
-      if (!pointer(ScriptEvent::Kind::PointerDown)) return false;
-    } else if (cmd == "move") {
-      if (!pointer(ScriptEvent::Kind::PointerMove)) return false;
-    } else if (cmd == "up") {
-      if (!pointer(ScriptEvent::Kind::PointerUp)) return false;
-    } else if (cmd == "tap") {
-      if (!pointer(ScriptEvent::Kind::PointerDown)) return false;
-      ScriptEvent release = events.back();
-      release.kind = ScriptEvent::Kind::PointerUp;
-      release.time = e.time + kScriptTapSeconds;
-      events.push_back(release);
-    } else if (cmd == "finger") {
-      if (w.size() != 6) return fail("finger needs ID down|move|up X Y");
-      if (!parseInt(w[2], e.finger) || e.finger < 0 || e.finger > 99)
-        return fail("bad finger id '" + std::string(w[2]) + "' (0..99)");
-      if (w[3] == "down")
-        e.kind = ScriptEvent::Kind::FingerDown;
-      else if (w[3] == "move")
-        e.kind = ScriptEvent::Kind::FingerMove;
-      else if (w[3] == "up")
-        e.kind = ScriptEvent::Kind::FingerUp;
-      else
-        return fail("finger action must be down, move or up, found '" + std::string(w[3]) + "'");
-      if (!readPoint(4))
-        return fail("bad point '" + std::string(w[4]) + " " + std::string(w[5]) + "'");
-      events.push_back(e);
-    } else if (cmd == "scroll") {
-      if (w.size() != 3 && w.size() != 5) return fail("scroll needs DY [X Y]");
-      double dy = 0;
-      if (!parseDouble(w[2], dy)) return fail("bad scroll amount '" + std::string(w[2]) + "'");
-      e.scrollY = float(dy);
-      if (w.size() == 5 && !readPoint(3))
-        return fail("bad point '" + std::string(w[3]) + " " + std::string(w[4]) + "'");
-      e.kind = ScriptEvent::Kind::Scroll;
-      events.push_back(e);
-    } else if (cmd == "key") {
-      if (w.size() != 4) return fail("key needs down|up NAME");
-      if (w[2] == "down")
-        e.kind = ScriptEvent::Kind::KeyDown;
-      else if (w[2] == "up")
-        e.kind = ScriptEvent::Kind::KeyUp;
-      else
-        return fail("key action must be down or up, found '" + std::string(w[2]) + "'");
-      e.keyName = std::string(w[3]);
-      std::transform(e.keyName.begin(), e.keyName.end(), e.keyName.begin(),
-                     [](unsigned char c) { return char(std::tolower(c)); });
-      e.keyCode = scriptKeyCode(e.keyName);
-      if (e.keyCode == 0) return fail("unknown key '" + std::string(w[3]) + "'");
-      events.push_back(e);
-    } else if (cmd == "quit") {
-      if (w.size() != 2) return fail("quit takes nothing after it");
-      e.kind = ScriptEvent::Kind::Quit;
-      events.push_back(e);
-    } else {
-      return fail("unknown command '" + std::string(cmd) + "'");
-    }
+    std::string lineError = parseLine(w, lineNo, lastTime, events);
+    if (!lineError.empty()) return fail(lineError);
+    if (events.size() > runlimits::kMaxScriptEvents)
+      return fail("more than " + std::to_string(runlimits::kMaxScriptEvents) + " events");
   }
   // Tap releases may land after later lines.
   std::stable_sort(events.begin(), events.end(),
@@ -168,14 +232,15 @@ bool parseInputScript(std::string_view text, const std::string& name, InputScrip
 }
 
 bool loadInputScript(const std::string& path, InputScript& out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot open the script";
+  out.events.clear();
+  std::string text, reason;
+  if (!fileio::readWholeFile(path, text, runlimits::kMaxScriptBytes, &reason)) {
+    // The reason starts with the path itself.
+    if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
+    if (error) *error = path + ": cannot read the script: " + reason;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseInputScript(text.str(), path, out, error);
+  return parseInputScript(text, path, out, error);
 }
 
 }  // namespace cf

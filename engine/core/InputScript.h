@@ -17,11 +17,12 @@
 //                              a..z or 0..9
 //   TIME quit                  close the game (as the window's close button)
 //
-// TIME is seconds of game time (a decimal number ≥ 0); times never decrease
-// from line to line. X Y are design points with the origin at the lower-left
-// corner and y up — the same numbers as world positions of an unmoved scene —
-// so a script works at every window size. Words may be separated by any
-// spaces or tabs; a trailing "# comment" is allowed.
+// TIME is seconds of game time (a decimal number from 0 to 86400, one day);
+// times never decrease from line to line. X Y are design points with the
+// origin at the lower-left corner and y up — the same numbers as world
+// positions of an unmoved scene — so a script works at every window size.
+// Words may be separated by any spaces or tabs; a trailing "# comment" is
+// allowed. A script holds at most 4 MiB and 100,000 events (RunLimits.h).
 //
 // Timing: an event with time T is delivered before the first frame whose
 // start time (frame index × frame seconds) reaches T (within 0.1 ms).
@@ -68,9 +69,11 @@ struct InputScript {
 constexpr double kScriptTapSeconds = 0.1;
 
 // Parses script text. On failure returns false and sets `error` to one line
-// "NAME:LINE: what is wrong".
+// "NAME:LINE: what is wrong" (quoted words cut and escaped, InputExcerpt.h).
 bool parseInputScript(std::string_view text, const std::string& name, InputScript& out,
                       std::string* error);
+// Reads a regular file of at most RunLimits' script size and parses it;
+// folders, devices and pipes are refused with "PATH: cannot read the script: why".
 bool loadInputScript(const std::string& path, InputScript& out, std::string* error);
 
 // SDL key code for a script key name, 0 when unknown.

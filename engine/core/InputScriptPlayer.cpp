@@ -48,10 +48,13 @@ WindowPoint toWindow(Vec2 design) {
 
 }  // namespace
 
-void InputScriptPlayer::pushDueEvents(double frameStartTime) {
-  while (next_ < script_.events.size() &&
-         script_.events[next_].time <= frameStartTime + kTimeEpsilon)
-    push(script_.events[next_++]);
+bool InputScriptPlayer::pushDueEvents(double frameStartTime, std::size_t maxEvents) {
+  auto due = [&] {
+    return next_ < script_.events.size() &&
+           script_.events[next_].time <= frameStartTime + kTimeEpsilon;
+  };
+  for (std::size_t pushed = 0; pushed < maxEvents && due(); ++pushed) push(script_.events[next_++]);
+  return due();
 }
 
 void InputScriptPlayer::push(const ScriptEvent& e) {
@@ -141,8 +144,11 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
       ev.type = SDL_QUIT;
       break;
   }
-  if (SDL_PushEvent(&ev) < 0)
-    SDL_Log("InputScript: line %d: cannot queue event: %s", e.line, SDL_GetError());
+  if (SDL_PushEvent(&ev) < 0 && !reportedPushFailure_) {
+    reportedPushFailure_ = true;
+    SDL_Log("InputScript: line %d: cannot queue event: %s (later failures not shown)", e.line,
+            SDL_GetError());
+  }
 }
 
 }  // namespace cf

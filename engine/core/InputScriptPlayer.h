@@ -14,9 +14,11 @@ class InputScriptPlayer {
  public:
   explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
-  // Pushes every event not yet sent whose time is at most frameStartTime
-  // (within 0.1 ms). Call before polling the frame's SDL events.
-  void pushDueEvents(double frameStartTime);
+  // Pushes the events not yet sent whose time is at most frameStartTime
+  // (within 0.1 ms), at most `maxEvents` of them so that SDL's queue never
+  // overflows. Returns whether more are due: poll the queue empty, then call
+  // again, until it returns false; then the frame may run.
+  bool pushDueEvents(double frameStartTime, std::size_t maxEvents);
   bool isFinished() const { return next_ >= script_.events.size(); }
   const InputScript& getScript() const { return script_; }
 
@@ -28,6 +30,7 @@ class InputScriptPlayer {
   Vec2 pointer_;  // last pointer position, design points
   bool hasPointer_ = false;
   bool pointerDown_ = false;
+  bool reportedPushFailure_ = false;  // one log line, not one per event
 };
 
 }  // namespace cf

@@ -56,7 +56,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::size_t maxSiz
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    setError(error, path, "not a regular file");
+    setError(error, path, S_ISDIR(st.st_mode) ? "a folder, not a regular file" : "not a regular file");
     return false;
   }
   if (std::size_t(st.st_size) > maxSize) {

@@ -189,5 +189,78 @@ TEST(Application, ScreenshotPastTheDefaultLengthExtendsTheRun) {
   EXPECT_TRUE(fs::exists(png));
 }
 
+// Runs that cannot do what was asked say so in one line and fail.
+TEST(Application, RequestsTheRunCannotMeetFailInOneLine) {
+  fs::path dir = tempDir();
+  std::string never = (dir / "never.png").string();
+  fs::remove(never);
+  std::string quitEarly = writeFile(dir / "quit-early.txt", "0.2 quit\n");
+  std::string farFuture = writeFile(dir / "far.txt", "1e18 tap 1 2\n");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string line;  // the whole of stderr begins with it
+    int framesRun;
+  };
+  const Case cases[] = {
+      {"screenshot past --frames",
+       {"--headless", "--window", "32x32", "--frames", "5", "--screenshot", "10:" + never},
+       2,
+       "cairnfall: --screenshot at 10 s (" + never +
+           ") is never reached: --frames 5 ends the run at 0.08333 s\n",
+       0},
+      {"screenshot at 1e308",
+       {"--headless", "--screenshot", "1e308:" + never},
+       2,
+       "cairnfall: bad value '1e308:" + never + "' for --screenshot",
+       0},
+      {"run quits before the screenshot",
+       {"--headless", "--window", "32x32", "--script", quitEarly, "--screenshot", "1:" + never},
+       1,
+       "cairnfall: the run ended at 0.2 s, before the screenshot at 1 s (" + never + ")\n",
+       12},
+      {"script time past one day",
+       {"--headless", "--script", farFuture},
+       2,
+       "cairnfall: " + farFuture + ":1: time '1e18' is past the latest",
+       0},
+      {"script is a folder",
+       {"--headless", "--script", dir.string()},
+       2,
+       "cairnfall: " + dir.string() + ": cannot read the script: a folder",
+       0},
+      {"missing resource folder",
+       {"--headless", "--resources", (dir / "none").string()},
+       2,
+       "cairnfall: --resources " + (dir / "none").string() + ": no such folder\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    ProbeApp app;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runApp(app, c.args), c.status) << c.what;
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(c.line, 0), 0u) << c.what << ": " << err;
+    EXPECT_EQ(app.frames, c.framesRun) << c.what;
+    EXPECT_FALSE(fs::exists(never)) << c.what;
+  }
+}
+
+TEST(Application, ScriptEventsBeyondSdlsQueueAllArriveBeforeTheirFrame) {
+  // SDL's queue holds 65535 events; these 70,000 are due before frame 2.
+  std::string text = "0 down 10 10\n";
+  for (int i = 0; i < 69998; ++i) text += i % 2 ? "0.02 move 10 10\n" : "0.02 move 20 20\n";
+  text += "0.03 up 20 20\n";
+  std::string script = writeFile(tempDir() / "flood.txt", text);
+  ProbeApp app;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runApp(app, {"--headless", "--window", "960x640", "--frames", "3", "--script", script}),
+            0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_EQ(app.log.size(), 70000u);
+  EXPECT_EQ(app.log.back(), "ended 20,20 at frame 2");
+}
+
 }  // namespace
 }  // namespace cf

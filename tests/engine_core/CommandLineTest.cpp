@@ -76,6 +76,12 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--script="}, "--script"},
+      {{"--screenshot", "1e308:a.png"}, "bad value '1e308:a.png' for --screenshot"},
+      {{"--screenshot", "86400.5:a.png"}, "--screenshot"},
+      {{"--frames", "1\x1b[2J\n"}, "bad value '1\\x1b[2J\\n' for --frames"},
+      {{"--\x9b"
+        "31m"},
+       "unknown option --\\x9b31m"},
   };
   for (const Case& c : cases) {
     CommandLineOptions o;
@@ -84,6 +90,11 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
         << "args[0]=" << c.args[0] << " gave '" << err << "'";
     EXPECT_EQ(err.find('\n'), std::string::npos) << "one line: " << err;
   }
+  CommandLineOptions o;
+  std::string longValue(100000, '7');
+  std::string err = parse({"--frames", longValue.c_str()}, o);
+  EXPECT_LT(err.size(), 200u) << "the value is cut: " << err.substr(0, 200);
+  EXPECT_EQ(parse({"--screenshot", "86400:a.png"}, o), "") << "one day is the latest";
 }
 
 TEST(CommandLine, UsageListsEveryOption) {

@@ -1,6 +1,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "engine/core/InputScript.h"
@@ -89,11 +91,63 @@ TEST(InputScript, ErrorsNameFileAndLine) {
   }
 }
 
-TEST(InputScript, MissingFileIsOneLine) {
+TEST(InputScript, HostileInputIsRefusedInOneShortLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string expected;
+  };
+  const std::string huge(1024 * 1024, 'w');
+  const Case cases[] = {
+      {"time past one day", "1e18 down 1 2", "s.txt:1: time '1e18' is past the latest"},
+      {"time just past one day", "86400.5 quit", "s.txt:1: time '86400.5' is past"},
+      {"a 1 MB word is cut", "1 " + huge,
+       "s.txt:1: unknown command '" + std::string(80, 'w') + "\xe2\x80\xa6'"},
+      {"terminal control bytes are escaped", "1 \x1b[2J", "s.txt:1: unknown command '\\x1b[2J'"},
+      {"too many events",
+       [] {
+         std::string t;
+         for (int i = 0; i <= 50000; ++i) t += "0 tap 1 2\n";
+         return t;
+       }(),
+       "s.txt:50001: more than 100000 events"},
+      {"more than 4 MiB", std::string(4 * 1024 * 1024 + 1, '\n'), "s.txt: script too large"},
+  };
+  for (const Case& c : cases) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(parseInputScript(c.text, "s.txt", s, &err)) << c.what;
+    EXPECT_EQ(err.rfind(c.expected, 0), 0u) << c.what << " gave '" << err.substr(0, 200) << "'";
+    EXPECT_LT(err.size(), 200u) << c.what;
+    EXPECT_TRUE(s.events.empty()) << c.what;
+  }
   InputScript s;
-  std::string err;
-  EXPECT_FALSE(loadInputScript("/nonexistent/script.txt", s, &err));
-  EXPECT_EQ(err, "/nonexistent/script.txt: cannot open the script");
+  EXPECT_TRUE(parseInputScript("86400 quit", "s.txt", s, nullptr)) << "one day is allowed";
+}
+
+TEST(InputScript, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const std::string big = std::string(CF_TEST_BINARY_DIR) + "/big-script.txt";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << std::string(4 * 1024 * 1024 + 1, '#');
+  }
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent/script.txt", "cannot open (No such file or directory)"},
+      {CF_TEST_BINARY_DIR, "a folder, not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {big, "file too large"},
+  };
+  for (const Case& c : cases) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(loadInputScript(c.path, s, &err)) << c.path;
+    EXPECT_EQ(err.rfind(c.path + ": cannot read the script: " + c.reason, 0), 0u) << err;
+  }
+  std::remove(big.c_str());
 }
 
 }  // namespace
