@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config clang-format \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libbox2d-dev libpugixml-dev libcairo2-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core vorbis-tools lame"
+  fonts-dejavu-core \
+  abcmidi fluidsynth timgm6mb-soundfont sox lame vorbis-tools"
 
 missing=""
 for p in $PACKAGES; do
