@@ -46,6 +46,7 @@ const char* const kEffects[] = {sounds::kButtonPressed, sounds::kButtonPress1, s
 class GameSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     savedRoot_ = FileUtils::getInstance()->getResourceRoot();
     FileUtils::getInstance()->setResourceRoot(root_.path());
     // Music is known by its extension: a real MP3 (3 s of 330 Hz).

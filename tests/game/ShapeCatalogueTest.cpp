@@ -171,6 +171,8 @@ class AtRestTest : public ::testing::Test {
     scene_ = RefPtr<LHScene>::adopt(new LHScene());
     ASSERT_TRUE(
         scene_->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/game/rest.lhplist"));
+    // The tree is then the only owner of its nodes, as after a frame.
+    AutoreleasePool::getInstance()->clear();
     water_ = scene_->getChildNodeWithName("waterLevel");
     ASSERT_NE(water_, nullptr);
   }
@@ -245,6 +247,7 @@ TEST(ParticleEffects, BurstAndBubblesRunWithoutTheirImages) {
   RefPtr<ParticleSystem> keep(burst);
   for (int i = 0; i < 200 && burst->getParent(); ++i) burst->update(1.0f / 60.0f);
   EXPECT_EQ(burst->getParent(), nullptr) << "the burst removes itself once its last particle died";
+  AutoreleasePool::getInstance()->clear();
 }
 
 }  // namespace

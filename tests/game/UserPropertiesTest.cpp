@@ -24,6 +24,8 @@ class UserPropertiesTest : public ::testing::Test {
     scene_ = RefPtr<LHScene>::adopt(new LHScene());
     ASSERT_TRUE(scene_->initWithContentOfFile(std::string(CF_TEST_FIXTURES) +
                                               "/game/user_properties.lhplist"));
+    // The tree is then the only owner of its nodes, as after a frame.
+    AutoreleasePool::getInstance()->clear();
   }
   template <class T>
   T* property(const char* node) {
