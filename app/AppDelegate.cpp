@@ -12,6 +12,7 @@
 #include "game/LevelScene.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
+#include "runtime/LHDocumentDiagnosis.h"
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
@@ -78,7 +79,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   else
     first = LogoScene::createScene();
   if (!first) {
-    std::fprintf(stderr, "cairnfall: the first scene could not be loaded\n");
+    const std::string path = level > 0          ? LevelDocumentPath(level)
+                             : !preview.empty() ? preview
+                                                : std::string(LogoScene::kDocumentPath);
+    std::fprintf(stderr, "cairnfall: the first scene could not be loaded: %s\n",
+                 describeDocumentFailure(path).c_str());
     return false;
   }
   director->runWithScene(first);

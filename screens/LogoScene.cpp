@@ -13,7 +13,7 @@ namespace cf {
 
 LogoScene* LogoScene::createScene() {
   RefPtr<LogoScene> scene = RefPtr<LogoScene>::adopt(new LogoScene());
-  if (!scene->initWithContentOfFile("Publish/logoScreen.lhplist")) {
+  if (!scene->initWithContentOfFile(kDocumentPath)) {
     std::printf("SOMETHING WENT WRONG\n");
     return nullptr;
   }

@@ -12,8 +12,10 @@ class LHSprite;
 
 class LogoScene : public LHScene {
  public:
-  // Loads "Publish/logoScreen.lhplist"; autoreleased, or nullptr after
-  // "SOMETHING WENT WRONG" when the document does not load.
+  static constexpr const char* kDocumentPath = "Publish/logoScreen.lhplist";
+
+  // Loads kDocumentPath; autoreleased, or nullptr after "SOMETHING WENT
+  // WRONG" when the document does not load.
   static LogoScene* createScene();
 
   bool initWithContentOfFile(const std::string& path) override;
