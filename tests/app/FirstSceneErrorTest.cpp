@@ -2,33 +2,18 @@
 // instead of only that it could not start.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "tests/app/GameRun.h"
 #include "tests/engine_data/TempDir.h"
 
 namespace cf {
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string errors;  // standard error only
-};
-
-GameRun runGame(const std::string& args) {
-  const std::string cmd = std::string(CF_TEST_BINARY_DIR) +
-                          "/app/cairnfall --headless --frames 1 " + args + " 2>&1 >/dev/null";
-  GameRun run;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) run.errors += buf;
-  int raw = ::pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+test::GameRun runGame(const std::string& args) {
+  return test::runGame("--headless --frames 1 " + args, "2>&1 >/dev/null");
 }
 
 TEST(FirstScene, FailureNamesTheFileAndTheReason) {
@@ -61,11 +46,11 @@ TEST(FirstScene, FailureNamesTheFileAndTheReason) {
            "Publish/logoScreen.lhplist)"},
   };
   for (const Case& c : cases) {
-    GameRun run = runGame(c.args);
-    EXPECT_EQ(run.status, 1) << c.what << "\n" << run.errors;
+    test::GameRun run = runGame(c.args);
+    EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
     const std::string expected = "cairnfall: the first scene could not be loaded: " + c.line;
-    EXPECT_NE(run.errors.find(expected), std::string::npos) << c.what << "\n" << run.errors;
-    EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << c.what << ": raw bytes shown";
+    EXPECT_NE(run.output.find(expected), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << c.what << ": raw bytes shown";
   }
 }
 

@@ -3,34 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 
+#include "tests/app/GameRun.h"
 #include "tests/engine_data/TempDir.h"
 
 namespace cf {
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string output;  // standard error and output
-};
-
-GameRun runGame(const std::string& saveDir) {
-  const std::string cmd = std::string(CF_TEST_BINARY_DIR) +
-                          "/app/cairnfall --headless --frames 1 --resources " + CF_TEST_RESOURCES +
-                          " --save-dir '" + saveDir + "' 2>&1";
-  GameRun run;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) run.output += buf;
-  int raw = ::pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+test::GameRun runGame(const std::string& saveDir) {
+  return test::runGame("--headless --frames 1 --resources " + std::string(CF_TEST_RESOURCES) +
+                       " --save-dir '" + saveDir + "'");
 }
 
 TEST(SaveDirOption, UnusableFoldersStopTheGameAtStart) {
@@ -48,14 +33,14 @@ TEST(SaveDirOption, UnusableFoldersStopTheGameAtStart) {
       {readOnly, "is not writable"},
   };
   for (const auto& [dir, reason] : refused) {
-    GameRun run = runGame(dir);
+    test::GameRun run = runGame(dir);
     EXPECT_EQ(run.status, 2) << dir << "\n" << run.output;
     EXPECT_NE(run.output.find(std::string("cairnfall: --save-dir: the save folder ")),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find(reason), std::string::npos) << run.output;
   }
-  GameRun fine = runGame(tmp / "saves");
+  test::GameRun fine = runGame(tmp / "saves");
   EXPECT_EQ(fine.status, 0) << fine.output;
   if (!root) ::chmod(readOnly.c_str(), 0700);
 }
