@@ -39,10 +39,6 @@ Vec2 pointOf(const Value& v) {
   return PointFromString(v.asString());
 }
 
-float finiteOr(float v, float fallback) {
-  return std::isfinite(v) ? v : fallback;
-}
-
 bool worldIsLocked(b2Body* body) {
   return body && body->GetWorld()->IsLocked();
 }
@@ -173,10 +169,13 @@ b2Fixture* LHBodyShape::addFixture(b2Body* body, const ValueMap& dict, const b2S
   if (!body || worldIsLocked(body)) return nullptr;
   b2FixtureDef def;
   def.shape = &shape;
-  float density = finiteOr(floatOf(dict, "density"), 0.0f);
-  def.density = std::clamp(density, 0.0f, physics::kMaxDensity);
-  def.friction = finiteOr(floatOf(dict, "friction"), 0.0f);
-  def.restitution = finiteOr(floatOf(dict, "restitution"), 0.0f);
+  const Node* node = reinterpret_cast<const Node*>(body->GetUserData().pointer);
+  namespace limits = physics::limits;
+  def.density = physics::limitSetting(node, "density", floatOf(dict, "density"), limits::kDensity);
+  def.friction =
+      physics::limitSetting(node, "friction", floatOf(dict, "friction"), limits::kFriction);
+  def.restitution = physics::limitSetting(node, "restitution", floatOf(dict, "restitution"),
+                                          limits::kRestitution);
   def.isSensor = boolOf(dict, "sensor");
   def.filter.categoryBits = static_cast<uint16>(intOf(dict, "category"));
   def.filter.maskBits = static_cast<uint16>(intOf(dict, "mask"));

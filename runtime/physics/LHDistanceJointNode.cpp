@@ -31,15 +31,16 @@ b2Joint* LHDistanceJointNode::createJointWithBodies(b2World* world, b2Body* body
                                                     const b2Vec2& worldAnchorA,
                                                     const b2Vec2& worldAnchorB) {
   if (!checkFinite({frequency_, dampingRatio_}, "the spring setting")) return nullptr;
+  const float frequency = limited(frequency_, physics::limits::kSpringFrequency, "frequency");
+  const float dampingRatio = limited(dampingRatio_, physics::limits::kDampingRatio, "dampingRatio");
   b2DistanceJointDef def;
   def.Initialize(bodyA, bodyB, worldAnchorA, worldAnchorB);
-  if (frequency_ > 0) {
+  if (frequency > 0) {
     // Box2D 2.4 speaks of stiffness and damping, and springs only between
     // a minimum and a maximum length: a free range around the rest length
     // gives the old frequency-and-ratio spring. The range stays finite so
     // the limit terms stay finite too.
-    b2LinearStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
-                      bodyB);
+    b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, bodyA, bodyB);
     def.minLength = 0;
     def.maxLength = std::max(def.length, kSpringRangeMeters);
   }

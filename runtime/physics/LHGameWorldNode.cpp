@@ -1,11 +1,14 @@
 #include "runtime/physics/LHGameWorldNode.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "runtime/LHDictionary.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHBox2dWorld.h"
+#include "runtime/physics/LHPhysicsGuards.h"
 
 namespace cf {
 
@@ -76,7 +79,19 @@ Vec2 LHGameWorldNode::getGravity() {
 
 void LHGameWorldNode::setGravity(Vec2 gravity) {
   if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
-  getLHBox2dWorld()->SetGravity(b2Vec2(gravity.x, gravity.y));
+  const physics::Range range = physics::limits::kGravity;
+  const b2Vec2 held(physics::clampToRange(gravity.x, range),
+                    physics::clampToRange(gravity.y, range));
+  if (held.x != gravity.x || held.y != gravity.y) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "PHYSICS WARNING: gravity (%g, %g) m/s² is out of range %g..%g on each axis; "
+                  "(%g, %g) is used",
+                  double(gravity.x), double(gravity.y), double(range.min), double(range.max),
+                  double(held.x), double(held.y));
+    physics::logLine(line);
+  }
+  getLHBox2dWorld()->SetGravity(held);
 }
 
 void LHGameWorldNode::step(float dt) {

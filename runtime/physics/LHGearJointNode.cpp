@@ -107,7 +107,7 @@ b2Joint* LHGearJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b
   def.bodyB = bodyB;
   def.joint1 = LHGetJointsProtocol(jointNodeA_)->getJoint();
   def.joint2 = LHGetJointsProtocol(jointNodeB_)->getJoint();
-  def.ratio = ratio_;
+  def.ratio = limited(ratio_, physics::limits::kRatio, "gearRatio");
   return createJoint(world, def);
 }
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,18 @@ bool LHJointNodeBase::checkFinite(std::initializer_list<float> values, const cha
       return false;
     }
   return true;
+}
+
+float LHJointNodeBase::limited(float v, physics::Range range, const char* setting) const {
+  const float used = physics::clampToRange(v, range);
+  if (used != v) warn(physics::limitedMessage(setting, v, range, used));
+  return used;
+}
+
+b2Vec2 LHJointNodeBase::tamedAxis(Vec2 axis) {
+  const float larger = std::max(std::fabs(axis.x), std::fabs(axis.y));
+  if (!(larger > 1.0f) || !std::isfinite(larger)) return b2Vec2(axis.x, axis.y);
+  return b2Vec2(axis.x / larger, axis.y / larger);
 }
 
 bool LHJointNodeBase::initWithDictionary(LHDictionary* dictionary, Node* parent) {

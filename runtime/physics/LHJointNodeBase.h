@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/physics/LHJointsProtocol.h"
+#include "runtime/physics/LHPhysicsGuards.h"
 
 class b2Body;
 class b2Joint;
@@ -60,6 +61,11 @@ class LHJointNodeBase : public Node, public LHNodeProtocol, public LHJointsProto
   static LHScene* sceneOf(Node* node);
   // Whether every number is finite; otherwise one warning naming `what`.
   bool checkFinite(std::initializer_list<float> values, const char* what);
+  // v held to the range, with one warning naming the setting when it was not.
+  float limited(float v, physics::Range range, const char* setting) const;
+  // A joint axis scaled so that its larger component is ±1: Box2D normalises
+  // it in single precision, where a huge axis overflows to no direction.
+  static b2Vec2 tamedAxis(Vec2 axis);
 };
 
 }  // namespace cf

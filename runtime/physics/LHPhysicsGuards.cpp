@@ -127,6 +127,19 @@ bool isSafeCircle(float radius, const b2Vec2& center, const char** why) {
   return true;
 }
 
+std::string limitedMessage(const std::string& setting, float v, Range r, float used) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %g is out of range %g..%g; %g is used", setting.c_str(),
+                double(v), double(r.min), double(r.max), double(used));
+  return text;
+}
+
+float limitSetting(const Node* node, const std::string& setting, float v, Range r, float fallback) {
+  const float used = clampToRange(v, r, fallback);
+  if (used != v) warn(node, limitedMessage(setting, v, r, used));
+  return used;
+}
+
 void warn(const Node* node, const std::string& message) {
   std::printf("PHYSICS WARNING: node \"%s\": %s\n", node ? node->getName().c_str() : "",
               message.c_str());

@@ -34,8 +34,11 @@ const Value* find(const ValueMap& map, const char* key) {
 }
 float floatOf(const ValueMap& map, const char* key) {
   const Value* v = find(map, key);
-  float f = v ? v->asFloat() : 0.0f;
-  return std::isfinite(f) ? f : 0.0f;
+  return v ? v->asFloat() : 0.0f;
+}
+// A body setting held to its range, with one warning naming node and key.
+float settingOf(const Node* node, const ValueMap& map, const char* key, physics::Range range) {
+  return physics::limitSetting(node, key, floatOf(map, key), range);
 }
 int intOf(const ValueMap& map, const char* key) {
   const Value* v = find(map, key);
@@ -119,8 +122,8 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   def.position = physics::metersFromPoint(position);
   def.angle =
       -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
-  if (!physics::isFinite(def.position) || !std::isfinite(def.angle)) {
-    physics::warn(node, "position or rotation is not a finite number; no body");
+  if (!physics::isInRange(def.position) || !std::isfinite(def.angle)) {
+    physics::warn(node, "position is too far away or rotation is not a finite number; no body");
     return;
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(node);
@@ -128,16 +131,19 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   world_ = world;
   removalPending_ = false;
 
+  namespace limits = physics::limits;
   body_->SetFixedRotation(boolOf(physics, "fixedRotation"));
-  body_->SetGravityScale(floatOf(physics, "gravityScale"));
+  body_->SetGravityScale(settingOf(node, physics, "gravityScale", limits::kGravityScale));
   body_->SetSleepingAllowed(boolOf(physics, "allowSleep"));
   body_->SetBullet(boolOf(physics, "bullet"));
-  body_->SetAngularDamping(std::max(0.0f, floatOf(physics, "angularDamping")));
-  body_->SetAngularVelocity(floatOf(physics, "angularVelocity"));
-  body_->SetLinearDamping(std::max(0.0f, floatOf(physics, "linearDamping")));
+  body_->SetAngularDamping(settingOf(node, physics, "angularDamping", limits::kDamping));
+  body_->SetAngularVelocity(settingOf(node, physics, "angularVelocity", limits::kAngularSpeed));
+  body_->SetLinearDamping(settingOf(node, physics, "linearDamping", limits::kDamping));
   if (const Value* v = find(physics, "linearVelocity")) {
     Vec2 velocity = PointFromString(v->asString());
-    if (physics::isFinite(velocity)) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    body_->SetLinearVelocity(
+        b2Vec2(physics::limitSetting(node, "linearVelocity x", velocity.x, limits::kLinearSpeed),
+               physics::limitSetting(node, "linearVelocity y", velocity.y, limits::kLinearSpeed)));
   }
 
   Size size = node->getContentSize();
@@ -295,7 +301,7 @@ void LHPhysicsProtocol::updatePhysicsTransform() {
   float angle =
       -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
   b2Vec2 meters = physics::metersFromPoint(position);
-  if (!physics::isFinite(meters) || !std::isfinite(angle)) return;
+  if (!physics::isInRange(meters) || !std::isfinite(angle)) return;
   body_->SetTransform(meters, angle);
   body_->SetAwake(true);
 }

@@ -44,7 +44,7 @@ b2Joint* LHPrismaticJointNode::createJointWithBodies(b2World* world, b2Body* bod
           {lowerTranslation_, upperTranslation_, maxMotorForce_, motorSpeed_, axis_.x, axis_.y},
           "a limit, motor or axis"))
     return nullptr;
-  b2Vec2 axis(axis_.x, axis_.y);
+  b2Vec2 axis = tamedAxis(axis_);
   if (axis.Length() < b2_epsilon) {
     warnOnce("not created: the axis has no direction");
     return nullptr;
@@ -53,10 +53,13 @@ b2Joint* LHPrismaticJointNode::createJointWithBodies(b2World* world, b2Body* bod
   def.Initialize(bodyA, bodyB, worldAnchorA, axis);
   def.enableLimit = enableLimit_;
   def.enableMotor = enableMotor_;
-  def.lowerTranslation = getLowerTranslation();
-  def.upperTranslation = getUpperTranslation();
-  def.maxMotorForce = maxMotorForce_;
-  def.motorSpeed = motorSpeed_;
+  namespace limits = physics::limits;
+  def.lowerTranslation =
+      limited(getLowerTranslation(), limits::kJointTranslation, "lowerTranslation (m)");
+  def.upperTranslation =
+      limited(getUpperTranslation(), limits::kJointTranslation, "upperTranslation (m)");
+  def.maxMotorForce = limited(maxMotorForce_, limits::kMotorTorque, "maxMotorForce");
+  def.motorSpeed = limited(motorSpeed_, limits::kLinearSpeed, "prismaticMotorSpeed");
   return createJoint(world, def);
 }
 

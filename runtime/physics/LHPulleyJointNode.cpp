@@ -36,9 +36,15 @@ b2Joint* LHPulleyJointNode::createJointWithBodies(b2World* world, b2Body* bodyA,
     warnOnce("not created: the ratio must be greater than 0");
     return nullptr;
   }
+  const b2Vec2 groundA = LHScene::metersFromPoint(groundAnchorA_);
+  const b2Vec2 groundB = LHScene::metersFromPoint(groundAnchorB_);
+  if (!physics::isInRange(groundA) || !physics::isInRange(groundB)) {
+    warnOnce("not created: a ground anchor is too far away");
+    return nullptr;
+  }
   b2PulleyJointDef def;
-  def.Initialize(bodyA, bodyB, LHScene::metersFromPoint(groundAnchorA_),
-                 LHScene::metersFromPoint(groundAnchorB_), worldAnchorA, worldAnchorB, ratio_);
+  def.Initialize(bodyA, bodyB, groundA, groundB, worldAnchorA, worldAnchorB,
+                 limited(ratio_, physics::limits::kRatio, "ratio"));
   return createJoint(world, def);
 }
 

@@ -44,10 +44,11 @@ b2Joint* LHRevoluteJointNode::createJointWithBodies(b2World* world, b2Body* body
   def.Initialize(bodyA, bodyB, worldAnchorA);
   def.enableLimit = enableLimit_;
   def.enableMotor = enableMotor_;
-  def.lowerAngle = getLowerAngle();
-  def.upperAngle = getUpperAngle();
-  def.maxMotorTorque = maxMotorTorque_;
-  def.motorSpeed = motorSpeed_;
+  namespace limits = physics::limits;
+  def.lowerAngle = limited(getLowerAngle(), limits::kJointAngle, "lowerAngle (rad)");
+  def.upperAngle = limited(getUpperAngle(), limits::kJointAngle, "upperAngle (rad)");
+  def.maxMotorTorque = limited(maxMotorTorque_, limits::kMotorTorque, "maxMotorTorque");
+  def.motorSpeed = limited(motorSpeed_, limits::kAngularSpeed, "motorSpeed (rad/s)");
   return createJoint(world, def);
 }
 

@@ -24,12 +24,13 @@ bool LHWeldJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent)
 b2Joint* LHWeldJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, b2Body* bodyB,
                                                 const b2Vec2& worldAnchorA, const b2Vec2&) {
   if (!checkFinite({frequency_, dampingRatio_}, "the spring setting")) return nullptr;
+  const float frequency = limited(frequency_, physics::limits::kSpringFrequency, "frequency");
+  const float dampingRatio = limited(dampingRatio_, physics::limits::kDampingRatio, "dampingRatio");
   b2WeldJointDef def;
   def.Initialize(bodyA, bodyB, worldAnchorA);
   // Box2D 2.4 takes stiffness and damping; zero stays rigid.
-  if (frequency_ > 0)
-    b2AngularStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
-                       bodyB);
+  if (frequency > 0)
+    b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, bodyA, bodyB);
   return createJoint(world, def);
 }
 

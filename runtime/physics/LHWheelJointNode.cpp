@@ -33,20 +33,22 @@ b2Joint* LHWheelJointNode::createJointWithBodies(b2World* world, b2Body* bodyA, 
   if (!checkFinite({frequency_, dampingRatio_, maxMotorTorque_, motorSpeed_, axis_.x, axis_.y},
                    "a spring, motor or axis setting"))
     return nullptr;
-  b2Vec2 axis(axis_.x, axis_.y);
+  b2Vec2 axis = tamedAxis(axis_);
   if (axis.Length() < b2_epsilon) {
     warnOnce("not created: the axis has no direction");
     return nullptr;
   }
   b2WheelJointDef def;
   def.Initialize(bodyA, bodyB, worldAnchorA, axis);
+  namespace limits = physics::limits;
   def.enableMotor = enableMotor_;
-  def.maxMotorTorque = maxMotorTorque_;
-  def.motorSpeed = motorSpeed_;
+  def.maxMotorTorque = limited(maxMotorTorque_, limits::kMotorTorque, "wheelMaxMotorForce");
+  def.motorSpeed = limited(motorSpeed_, limits::kAngularSpeed, "wheelMotorSpeed");
+  const float frequency = limited(frequency_, limits::kSpringFrequency, "wheelFrequencyHz");
+  const float dampingRatio = limited(dampingRatio_, limits::kDampingRatio, "wheelDampingRatio");
   // Box2D 2.4 takes stiffness and damping; zero frequency means no spring.
-  if (frequency_ > 0)
-    b2LinearStiffness(def.stiffness, def.damping, frequency_, std::max(dampingRatio_, 0.0f), bodyA,
-                      bodyB);
+  if (frequency > 0)
+    b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, bodyA, bodyB);
   else
     def.stiffness = def.damping = 0;
   return createJoint(world, def);
