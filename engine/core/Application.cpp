@@ -135,15 +135,18 @@ int Application::startUp(const std::string& program) {
   }
   FileUtils::getInstance()->setResourceRoot(
       resolveResourceRoot(options_.resources, basePath, isDirectory));
-  if (!options_.saveDir.empty()) {
-    // Refused now, not at the first save: progress must never be lost silently.
-    FileUtils::getInstance()->setWritablePath(options_.saveDir);
-    std::string problem =
-        savefolder::checkWritableFolder(FileUtils::getInstance()->getWritablePath());
-    if (!problem.empty()) {
+  if (!options_.saveDir.empty()) FileUtils::getInstance()->setWritablePath(options_.saveDir);
+  // Checked now, not at the first save, so progress is never lost silently. A
+  // folder the player asked for must work; the default one only warns, as the
+  // game is still playable without saves.
+  if (std::string problem =
+          savefolder::checkWritableFolder(FileUtils::getInstance()->getWritablePath());
+      !problem.empty()) {
+    if (!options_.saveDir.empty()) {
       std::fprintf(stderr, "%s: --save-dir: %s\n", program.c_str(), problem.c_str());
       return 2;
     }
+    std::fprintf(stderr, "%s: %s; progress will not be saved\n", program.c_str(), problem.c_str());
   }
   if (options_.hasSeed) {
     setRandomSeed(options_.seed);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "tests/app/GameRun.h"
 #include "tests/engine_data/TempDir.h"
@@ -13,9 +15,26 @@
 namespace cf {
 namespace {
 
-test::GameRun runGame(const std::string& saveDir) {
-  return test::runGame("--headless --frames 1 --resources " + std::string(CF_TEST_RESOURCES) +
-                       " --save-dir '" + saveDir + "'");
+// The game for one frame; `saveDir` empty: no --save-dir, and the default
+// folder under `home`.
+test::GameRun runGame(const std::string& saveDir, const std::string& home = "") {
+  const std::string args = "--headless --frames 1 --resources " + std::string(CF_TEST_RESOURCES);
+  if (home.empty()) return test::runGame(args + " --save-dir '" + saveDir + "'");
+  // The child inherits our environment: swap it for the run.
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    if (const char* v = std::getenv(name)) return v;
+    return std::nullopt;
+  };
+  auto restore = [](const char* name, const std::optional<std::string>& v) {
+    v ? setenv(name, v->c_str(), 1) : unsetenv(name);
+  };
+  const auto oldHome = saved("HOME"), oldXdg = saved("XDG_DATA_HOME");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_DATA_HOME", "", 1);
+  test::GameRun run = test::runGame(args);
+  restore("HOME", oldHome);
+  restore("XDG_DATA_HOME", oldXdg);
+  return run;
 }
 
 TEST(SaveDirOption, UnusableFoldersStopTheGameAtStart) {
@@ -42,6 +61,12 @@ TEST(SaveDirOption, UnusableFoldersStopTheGameAtStart) {
   }
   test::GameRun fine = runGame(tmp / "saves");
   EXPECT_EQ(fine.status, 0) << fine.output;
+
+  // Without --save-dir an unusable default folder only warns: the game is
+  // still playable.
+  test::GameRun warned = runGame("", readOnly);
+  EXPECT_EQ(warned.status, 0) << warned.output;
+  EXPECT_NE(warned.output.find("; progress will not be saved"), std::string::npos) << warned.output;
   if (!root) ::chmod(readOnly.c_str(), 0700);
 }
 
