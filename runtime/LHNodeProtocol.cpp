@@ -214,6 +214,9 @@ void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
 Vec2 LHNodeProtocol::positionForNode(Node* node, Vec2 u) {
   Node* parent = node ? node->getParent() : nullptr;
   LHScene* scene = LHScene::sceneOfNode(parent ? parent : node);
+  // A node not yet in a tree (joint nodes read their transform before their
+  // parent adds them) belongs to the scene being loaded.
+  if (!scene) scene = LHScene::sceneBeingLoaded();
   if (!scene) scene = dynamic_cast<LHScene*>(Director::getInstance()->getRunningScene());
   Size design = scene ? scene->getDesignResolutionSize() : Size();
   Vec2 offset = scene ? scene->getDesignOffset() : Vec2();

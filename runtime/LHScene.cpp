@@ -51,7 +51,26 @@ namespace {
 // alive are remembered (a scene forgets itself as it goes), so a later object
 // at the same address can never be mistaken for it.
 thread_local LHScene* gLastSceneOfNode = nullptr;
+thread_local LHScene* gSceneBeingLoaded = nullptr;
+
+// Marks a scene as the one being loaded for the length of its load.
+class LoadingScope {
+ public:
+  explicit LoadingScope(LHScene* scene) : previous_(gSceneBeingLoaded) {
+    gSceneBeingLoaded = scene;
+  }
+  ~LoadingScope() { gSceneBeingLoaded = previous_; }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  LHScene* previous_;
+};
 }  // namespace
+
+LHScene* LHScene::sceneBeingLoaded() {
+  return gSceneBeingLoaded;
+}
 
 LHScene* LHScene::sceneOfNode(Node* node) {
   if (!node) return nullptr;
@@ -184,6 +203,7 @@ bool LHScene::initWithDocument(RefDictionary* document, const std::string& path)
 
   if (!Scene::initWithPhysics()) return false;
 
+  LoadingScope scope(this);
   loading_ = true;
   cachedBackUINode_ = nullptr;
   cachedGameWorldNode_ = nullptr;

@@ -69,6 +69,11 @@ class LHScene : public Scene, public LHNodeProtocol {
   // The LHScene a node belongs to (the root of its tree, which may be the
   // node itself), or nullptr.
   static LHScene* sceneOfNode(Node* node);
+  // The scene whose document is being loaded right now (the innermost, if a
+  // load starts another), or null. Nodes built before they are added to a
+  // parent take their design size and offset from it, never from whatever
+  // scene happens to be running.
+  static LHScene* sceneBeingLoaded();
 
   LHScene();
   ~LHScene() override;

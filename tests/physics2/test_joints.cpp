@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/data/Plist.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNode.h"
@@ -292,6 +294,31 @@ TEST_F(BadJointsTest, NodeThatAppearsLaterIsConnectedOnTheNextVisit) {
   EXPECT_EQ(ghost->GetBodyB(), bodyOf("latecomer"));
   EXPECT_NE(LHJointDescription::describeJointNode(node("bodiless")).find("joint: none"),
             std::string::npos);
+}
+
+class JointPositionTest : public Physics2Test {};
+
+// A joint node reads its position before its parent adds it: it must take
+// the design size and offset of the scene being loaded, whatever screen was
+// running before.
+TEST_F(JointPositionTest, SameDocumentGivesTheSamePositionAfterAnyPreviousScreen) {
+  std::vector<Vec2> positions;
+  for (const char* previous : {"small_design.lhplist", "joints.lhplist"}) {
+    RefPtr<LHScene> running = RefPtr<LHScene>::adopt(new LHScene());
+    ASSERT_TRUE(running->initWithContentOfFile(physics2Fixtures() + previous));
+    Director::getInstance()->runWithScene(running.get());
+    ASSERT_EQ(Director::getInstance()->getRunningScene(), running.get());
+    LHScene* scene = load("joint_position.lhplist");
+    ASSERT_NE(scene, nullptr);
+    const Size design = scene->getDesignResolutionSize();
+    const Vec2 offset = scene->getDesignOffset();
+    Vec2 position = node("placed")->getPosition();
+    EXPECT_NEAR(position.x, design.width * 0.25f + offset.x, kEps) << previous;
+    EXPECT_NEAR(position.y, design.height * 0.5f + offset.y, kEps) << previous;
+    positions.push_back(position);
+    Director::getInstance()->reset();
+  }
+  EXPECT_EQ(positions[0], positions[1]);
 }
 
 }  // namespace
