@@ -65,8 +65,8 @@ bool loadOrCreate(const std::string& path, ValueMap& out,
     if (plist::readValueMapFromFile(path, out, &error)) return true;
     out.clear();
     keepAside(path, error);
-    // If it could not be moved, the defaults stay in memory only: a save
-    // would otherwise replace the only copy of the old progress.
+    // Not moved (in practice: a folder that takes no new names, where no save
+    // can replace it either): no empty file over it, defaults in memory only.
     if (FileUtils::getInstance()->isFileExist(path)) return false;
   }
   if (createEmpty(path)) saveDefaults();
