@@ -171,6 +171,7 @@ TEST_F(ContentBuildRun, RemovedSourcesTakeTheirOutputsAlong) {
   fs::path res = out_ / "res";
   fs::create_directories(src / "documents");
   fs::create_directories(res);
+  fs::copy(fs::path(CF_CONTENT_SOURCE) / "art", src / "art");  // the sheets' outlines
   std::ofstream(res / "keep.txt") << "not ours";
   std::ofstream(src / "documents/first.scene") << "scene first\n";
   std::string a = "--src \"" + src.string() + "\" --out \"" + res.string() + "\"";

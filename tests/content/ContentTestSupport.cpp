@@ -1,5 +1,7 @@
 #include "tests/content/ContentTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/data/Plist.h"
 #include "tools/contentbuild/DocumentParser.h"
 
@@ -41,7 +43,14 @@ BuiltDocument buildSource(const std::string& source, const std::string& fileName
   BuiltDocument out;
   DocumentModel model = parseDocument(source, fileName, out.errors);
   WriteContext fallback;
-  fallback.art = &ArtRegistry::game();
+  static const ArtRegistry art = [] {
+    BuildErrors errors;
+    ArtRegistry r =
+        ArtRegistry::load({CF_CONTENT_SOURCE, "/usr/share/fonts/truetype/dejavu"}, errors);
+    for (const BuildError& e : errors) ADD_FAILURE() << e.format();
+    return r;
+  }();
+  fallback.art = &art;
   fallback.assetFiles = {"zone1.lhasset"};
   ValueMap map = buildDocumentMap(model, context ? *context : fallback, out.errors);
   if (!out.errors.empty()) return out;

@@ -59,6 +59,12 @@ const KeyCase kKeyCases[] = {
      "children/0/generalPosition", "{0.5,0.5}"},
     {"nested centred on the parent by default", "ui\n  node G\n    sprite A image=OrvaneLogo.png\n",
      "children/0/children/0/children/0/generalPosition", "{0,0}"},
+    {"offset in points from the parent's centre, y down",
+     "ui\n  node G\n    node C offset=113.6,-64\n",
+     "children/0/children/0/children/0/generalPosition", "{0.1,-0.1}"},
+    {"offset follows the document's design",
+     "design 1000x500\nui\n  node G\n    node C offset=100,50\n",
+     "children/0/children/0/children/0/generalPosition", "{0.1,0.1}"},
     {"anchor defaults to the centre", "sprite A image=OrvaneLogo.png\n", "children/0/anchor",
      "{0.5,0.5}"},
     {"anchor as written (y from the top)", "sprite A image=OrvaneLogo.png anchor=0,1\n",
@@ -123,9 +129,14 @@ TEST(DocumentSource, LinesBecomeDocumentKeys) {
 }
 
 TEST(DocumentSource, AssetDocumentsHoldOnlyTheirNodes) {
-  BuiltDocument doc = buildSource("asset zone1\nsprite Card image=OrvaneLogo.png\n", "zone1.asset");
+  BuiltDocument doc = buildSource(
+      "asset zone1\nsprite Card image=OrvaneLogo.png\nnode Label offset=-568,32\n", "zone1.asset");
   ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
   EXPECT_EQ(doc.at("children/0/name"), "Card");
+  // An asset's nodes are placed inside the asset instance: at its origin by
+  // default, and offsets are taken from there.
+  EXPECT_EQ(doc.at("children/0/generalPosition"), "{0,0}");
+  EXPECT_EQ(doc.at("children/1/generalPosition"), "{-0.5,0.05}");
   EXPECT_EQ(doc.at("devices"), "<missing>");
   EXPECT_EQ(doc.at("designResolution"), "<missing>");
   EXPECT_EQ(documentOutputPath(parseDocument("asset zone1\n", "zone1.asset", doc.errors)),
@@ -172,6 +183,14 @@ const ErrorCase kErrorCases[] = {
      "t.scene:2: 'alpha' expects a number, got '12px'"},
     {"attribute of another kind", "t.scene", "scene t\nnode N image=x.png\n",
      "t.scene:2: 'node' does not take 'image'"},
+    {"offset and pos together", "t.scene", "scene t\nui\n  node G\n    node C pos=0,0 offset=1,1\n",
+     "t.scene:4: 'pos' and 'offset' both place 'C'; give one"},
+    {"offset on a layer's node", "t.scene", "scene t\nui\n  node C offset=1,1\n",
+     "t.scene:3: 'offset' places a node from its parent's centre; 'C' sits on a layer or the "
+     "scene, so use pos="},
+    {"offset at the top of a scene", "t.scene", "scene t\nnode C offset=1,1\n",
+     "t.scene:2: 'offset' places a node from its parent's centre; 'C' sits on a layer or the "
+     "scene, so use pos="},
     {"attribute twice", "t.scene", "scene t\nnode N z=1 z=2\n", "t.scene:2: 'z' given twice"},
     {"sprite without image", "t.scene", "scene t\nsprite A\n",
      "t.scene:2: sprite 'A' needs image=FILE"},
@@ -191,12 +210,17 @@ const ErrorCase kErrorCases[] = {
      "physics, anim, user"},
     {"unknown image", "t.scene", "scene t\nsprite A image=Nope.png\n",
      "t.scene:2: sprite 'A': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, "
-     "ZelkovaLogo.png)"},
+     "ZelkovaLogo.png, sky1_0_0.png, sky1_1_0.png, …)"},
+    {"a near miss lists its neighbours", "t.scene", "scene t\nsprite A image=sky1_4_0.png\n",
+     "t.scene:2: sprite 'A': no image 'sky1_4_0.png' under Images/ (known: sky1_0_0.png, "
+     "sky1_1_0.png, sky1_2_0.png, sky1_3_0.png, …)"},
     {"image folder without slash", "t.scene",
      "scene t\nsprite A image=OrvaneLogo.png path=Images\n",
      "t.scene:2: path 'Images' must end in '/'"},
-    {"unknown sheet", "t.scene", "scene t\nsprite A image=Shapes.png frame=box\n",
-     "t.scene:2: sprite 'A': no sheet 'Shapes.png' under Publish/"},
+    {"unknown sheet", "t.scene", "scene t\nsprite A image=Shape.png frame=shapeBox\n",
+     "t.scene:2: sprite 'A': no sheet 'Shape.png' under Publish/"},
+    {"unknown frame", "t.scene", "scene t\nsprite A image=Shapes.png frame=box\n",
+     "t.scene:2: sprite 'A': sheet 'Shapes.png' has no frame 'box'"},
     {"missing asset document", "t.scene", "scene t\nasset C file=zone9.lhasset\n",
      "t.scene:2: asset 'C' uses 'zone9.lhasset', but there is no zone9.asset document"},
     {"asset file is not an asset", "t.scene", "scene t\nasset C file=zone1.plist\n",

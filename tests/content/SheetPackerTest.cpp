@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/data/Plist.h"
 #include "tools/contentbuild/SheetPacker.h"
 #include "tools/contentbuild/SheetWriter.h"
@@ -30,23 +32,31 @@ TEST(SheetPacker, FramesNeverOverlapAndKeepTheirPadding) {
       items({{40, 40}, {40, 40}, {80, 20}, {20, 80}, {33, 17}, {17, 33}, {90, 90}, {5, 60}}),
   };
   const int padding = 2;
-  for (size_t c = 0; c < cases.size(); ++c) {
-    PackResult r = packShelves(cases[c], padding);
-    ASSERT_EQ(r.rects.size(), cases[c].size());
-    for (size_t i = 0; i < r.rects.size(); ++i) {
-      const PackedRect& a = r.rects[i];
-      EXPECT_EQ(a.name, cases[c][i].name);
-      EXPECT_EQ(a.width, cases[c][i].width) << "case " << c;
-      EXPECT_EQ(a.height, cases[c][i].height) << "case " << c;
-      EXPECT_GE(a.x, padding);
-      EXPECT_GE(a.y, padding);
-      EXPECT_LE(a.x + a.width + padding, r.width) << "case " << c << " frame " << i;
-      EXPECT_LE(a.y + a.height + padding, r.height) << "case " << c << " frame " << i;
-      for (size_t j = i + 1; j < r.rects.size(); ++j)
-        EXPECT_FALSE(overlapOrTouch(a, r.rects[j], padding))
-            << "case " << c << ": " << i << "/" << j;
+  // Without a limit, and with one narrower than several cases would choose
+  // (textures wider than the software renderer takes grow downwards instead).
+  for (int maxWidth : {0, 128})
+    for (size_t c = 0; c < cases.size(); ++c) {
+      PackResult r = packShelves(cases[c], padding, maxWidth);
+      int widest = 0;
+      for (const PackItem& it : cases[c]) widest = std::max(widest, it.width + 2 * padding);
+      if (maxWidth) {
+        EXPECT_LE(r.width, std::max(maxWidth, widest)) << "case " << c;
+      }
+      ASSERT_EQ(r.rects.size(), cases[c].size());
+      for (size_t i = 0; i < r.rects.size(); ++i) {
+        const PackedRect& a = r.rects[i];
+        EXPECT_EQ(a.name, cases[c][i].name);
+        EXPECT_EQ(a.width, cases[c][i].width) << "case " << c;
+        EXPECT_EQ(a.height, cases[c][i].height) << "case " << c;
+        EXPECT_GE(a.x, padding);
+        EXPECT_GE(a.y, padding);
+        EXPECT_LE(a.x + a.width + padding, r.width) << "case " << c << " frame " << i;
+        EXPECT_LE(a.y + a.height + padding, r.height) << "case " << c << " frame " << i;
+        for (size_t j = i + 1; j < r.rects.size(); ++j)
+          EXPECT_FALSE(overlapOrTouch(a, r.rects[j], padding))
+              << "case " << c << ": " << i << "/" << j;
+      }
     }
-  }
 }
 
 TEST(SheetPacker, EmptyFramesTakeNoRoom) {

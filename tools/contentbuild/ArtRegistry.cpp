@@ -1,16 +1,17 @@
 #include "tools/contentbuild/ArtRegistry.h"
 
 #include "tools/contentbuild/art/ArtFamilies.h"
+#include "tools/contentbuild/art/ArtFonts.h"
 
 namespace cf::content {
 
-const ArtRegistry& ArtRegistry::game() {
-  static const ArtRegistry registry = [] {
-    ArtRegistry r;
-    addLogoArt(r);
-    return r;
-  }();
-  return registry;
+ArtRegistry ArtRegistry::load(const ArtInputs& inputs, BuildErrors& errors) {
+  ArtRegistry r;
+  auto fonts = std::make_shared<const ArtFonts>(inputs.fonts);
+  ArtContext context{*fonts, inputs.source, errors};
+  for (const auto& family : artFamilies()) family(r, context);
+  r.keep(std::move(fonts));
+  return r;
 }
 
 const ArtImage* ArtRegistry::findImage(const std::string& folder, const std::string& file) const {

@@ -3,11 +3,14 @@
 // whole images and sprite sheets here; the builder renders each one once per
 // device profile, at that profile's pixels-per-point ratio.
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "tools/contentbuild/BuildError.h"
 
 typedef struct _cairo cairo_t;
 
@@ -23,6 +26,10 @@ struct ArtImage {
   int width = 0;       // points
   int height = 0;
   DrawFunction draw;
+  // 0: one picture per device profile under folder + suffix + "/". Otherwise
+  // one picture at folder + file drawn at this many pixels per point, for
+  // files the game names by a fixed path ("Particles/star.png").
+  double fixedRatio = 0;
 };
 
 struct ArtFrame {
@@ -41,10 +48,19 @@ struct ArtSheet {
   std::vector<ArtFrame> frames;
 };
 
+class ArtFonts;
+
+// What the art families read besides code: outline sources and font files.
+struct ArtInputs {
+  std::filesystem::path source;  // the content/ folder (art/*.outlines)
+  std::filesystem::path fonts;   // folder holding the DejaVu font files
+};
+
 class ArtRegistry {
  public:
-  // The game's art: every family registered.
-  static const ArtRegistry& game();
+  // The game's art: every family registered; problems in the art sources are
+  // appended to `errors` as file:line messages.
+  static ArtRegistry load(const ArtInputs& inputs, BuildErrors& errors);
 
   void addImage(ArtImage image) { images_.push_back(std::move(image)); }
   void addSheet(ArtSheet sheet) { sheets_.push_back(std::move(sheet)); }
@@ -56,9 +72,13 @@ class ArtRegistry {
   const std::vector<ArtImage>& images() const { return images_; }
   const std::vector<ArtSheet>& sheets() const { return sheets_; }
 
+  // Keeps the fonts the drawings use alive as long as the registry.
+  void keep(std::shared_ptr<const ArtFonts> fonts) { fonts_ = std::move(fonts); }
+
  private:
   std::vector<ArtImage> images_;
   std::vector<ArtSheet> sheets_;
+  std::shared_ptr<const ArtFonts> fonts_;
 };
 
 }  // namespace cf::content

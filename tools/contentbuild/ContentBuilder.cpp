@@ -63,7 +63,7 @@ struct PendingFile {
 
 BuildReport buildContent(const BuildOptions& options) {
   BuildReport report;
-  const ArtRegistry& art = ArtRegistry::game();
+  const ArtRegistry art = ArtRegistry::load({options.source, options.fontDir}, report.errors);
   std::vector<PendingFile> pending;
 
   // Documents: parse all first, so that asset references can be checked.
@@ -101,6 +101,7 @@ BuildReport buildContent(const BuildOptions& options) {
   // Art, once per device profile.
   for (const DeviceProfile& dev : deviceProfiles()) {
     for (const ArtImage& image : art.images()) {
+      if (image.fixedRatio > 0) continue;
       std::string png = renderPng(pixelsFor(image.width, dev.ratio),
                                   pixelsFor(image.height, dev.ratio), dev.ratio, image.draw);
       std::string path = image.folder + dev.suffix + "/" + image.file;
@@ -119,6 +120,19 @@ BuildReport buildContent(const BuildOptions& options) {
       pending.push_back({base, std::move(s.png)});
       pending.push_back({base.substr(0, base.rfind('.')) + ".plist", std::move(s.plist)});
     }
+  }
+
+  // Pictures the game names by a fixed path, one for every device.
+  for (const ArtImage& image : art.images()) {
+    if (image.fixedRatio <= 0) continue;
+    std::string png =
+        renderPng(pixelsFor(image.width, image.fixedRatio),
+                  pixelsFor(image.height, image.fixedRatio), image.fixedRatio, image.draw);
+    std::string path = image.folder + image.file;
+    if (png.empty())
+      report.errors.push_back({path, 0, "drawing failed"});
+    else
+      pending.push_back({path, std::move(png)});
   }
 
   // Files that need no building (particle descriptions, sounds).

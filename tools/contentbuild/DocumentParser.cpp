@@ -55,6 +55,9 @@ const AttributeRule kNodeAttributes[] = {
     {"frame", Kind::String, "spriteName", bit(NodeKind::Sprite)},
     {"file", Kind::String, "assetFile", bit(NodeKind::Asset)},
     {"pos", Kind::Point, "generalPosition", kPlaced},
+    // Points from the parent's centre, y down; the writer turns it into a unit
+    // position with the document's design resolution.
+    {"offset", Kind::Point, "offset", kPlaced},
     {"anchor", Kind::Point, "anchor", kPlaced},
     {"size", Kind::Size, "size", bit(NodeKind::Node) | bit(NodeKind::Asset)},
     {"alpha", Kind::Number, "alpha", kAllNodes},
@@ -81,6 +84,14 @@ class Parser {
   void nodeLine(const SourceLine& line, NodeModel& node);
   bool devicePosition(const SourceLine& line, const SourceAttribute& a, NodeModel& out);
   void noChildren(const SourceLine& line) { errors_.noChildren(line); }
+  // Nodes at the top of a scene or of a layer are placed on the design area
+  // from its top left, where a parent-centred offset has no meaning.
+  bool screenPlaced(const SourceLine& line, const NodeModel& n) {
+    if (!n.attrs.count("offset")) return true;
+    error(line.line, "'offset' places a node from its parent's centre; '" + n.name +
+                         "' sits on a layer or the scene, so use pos=");
+    return false;
+  }
   const NodeKindRule* nodeRule(const std::string& keyword) const {
     for (const auto& r : kNodeKinds)
       if (keyword == r.keyword) return &r;
@@ -89,6 +100,7 @@ class Parser {
 
   SourceErrors errors_;
   const std::string& file_;
+  bool inAsset_ = false;  // top-level nodes of an asset sit inside the asset node
 };
 
 // Header directives: one value each, at the top level of the document.
@@ -163,6 +175,7 @@ bool Parser::header(const SourceLine& line, DocumentModel& doc) {
     return false;
   }
   doc.type = line.keyword == "scene" ? DocumentModel::Type::Scene : DocumentModel::Type::Asset;
+  inAsset_ = doc.type == DocumentModel::Type::Asset;
   doc.name = line.words[0];
   doc.headerLine = line.line;
   std::filesystem::path p(file_);
@@ -198,7 +211,9 @@ void Parser::documentLine(const SourceLine& line, DocumentModel& doc) {
   }
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
     NodeModel n;
-    if (node(line, *rule, true, n)) doc.children.push_back(std::move(n));
+    // An asset's own nodes sit inside the asset node, so offsets apply there.
+    if (node(line, *rule, true, n) && (inAsset_ || screenPlaced(line, n)))
+      doc.children.push_back(std::move(n));
     return;
   }
   std::vector<std::string> known;
@@ -253,6 +268,10 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
       ok = false;
     }
   }
+  if (out.attrs.count("offset") && out.attrs.count("generalPosition")) {
+    error(line.line, "'pos' and 'offset' both place '" + out.name + "'; give one");
+    ok = false;
+  }
   if (rule.kind == NodeKind::Sprite && !out.attrs.count("imageFileName")) {
     error(line.line, "sprite '" + out.name + "' needs image=FILE");
     ok = false;
@@ -291,7 +310,8 @@ bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, No
 void Parser::nodeLine(const SourceLine& line, NodeModel& n) {
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
     NodeModel child;
-    if (node(line, *rule, false, child)) n.children.push_back(std::move(child));
+    if (node(line, *rule, false, child) && (bit(n.kind) & kPlaced || screenPlaced(line, child)))
+      n.children.push_back(std::move(child));
     return;
   }
   if (line.keyword == "physics") return parsePhysicsLine(line, n, errors_);

@@ -1,7 +1,9 @@
 #include "tools/contentbuild/DocumentWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/DeviceProfiles.h"
@@ -27,6 +29,28 @@ const char* nodeTypeName(NodeKind k) {
       return "LHAsset";
   }
   return "LHNode";
+}
+
+// The few images of the folder whose names start most like the one asked
+// for, so a typo finds its neighbour among dozens of tiles.
+std::string closestImages(const ArtRegistry& art, const std::string& folder,
+                          const std::string& file) {
+  constexpr size_t kShown = 4;
+  std::vector<std::pair<size_t, std::string>> ranked;
+  for (const ArtImage& i : art.images()) {
+    if (i.folder != folder) continue;
+    size_t common = 0;
+    while (common < file.size() && common < i.file.size() && file[common] == i.file[common])
+      ++common;
+    ranked.emplace_back(common, i.file);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string out;
+  for (size_t k = 0; k < ranked.size() && k < kShown; ++k)
+    out += (out.empty() ? "" : ", ") + ranked[k].second;
+  if (ranked.size() > kShown) out += ", …";
+  return out;
 }
 
 bool isLayer(NodeKind k) {
@@ -133,13 +157,22 @@ ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel
   out["uuid"] = Value(uuid);
   out["tags"] = Value(ValueVector{});
   for (const auto& [key, v] : n.attrs) out[key] = v.value;
+  if (auto offset = out.find("offset"); offset != out.end()) {
+    auto p = parseNumberList(offset->second.asString(), 2);
+    // Rounded far below a pixel so that 113.6 / 1136 is written as 0.1.
+    auto unit = [](double v, double size) { return std::round(v / size * 1e9) / 1e9; };
+    out["generalPosition"] =
+        Value(formatPoint(unit((*p)[0], doc_.designWidth), unit((*p)[1], doc_.designHeight)));
+    out.erase(offset);
+  }
   if (!isLayer(n.kind)) {
     for (const DefaultKey& d : kPlacedDefaults)
       if (!out.count(d.key)) out[d.key] = Value(d.value);
-    // Centred unless placed: the design's centre at the top level, the
-    // parent's centre below it.
+    // Centred unless placed: the design's centre at the top level of a
+    // scene, the parent's centre below it (an asset's nodes sit in the asset).
     if (!out.count("generalPosition"))
-      out["generalPosition"] = Value(topLevel ? "{0.5,0.5}" : "{0,0}");
+      out["generalPosition"] =
+          Value(topLevel && doc_.type == DocumentModel::Type::Scene ? "{0.5,0.5}" : "{0,0}");
     if (!out.count("alpha")) out["alpha"] = Value(255);
     if (!out.count("rotation")) out["rotation"] = Value(0);
     if (!out.count("zOrder")) out["zOrder"] = Value(0);
@@ -199,9 +232,7 @@ void Writer::sprite(const NodeModel& n, ValueMap& out) {
   } else {
     const ArtImage* image = ctx_.art->findImage(folder, file);
     if (!image) {
-      std::string known;
-      for (const ArtImage& i : ctx_.art->images())
-        if (i.folder == folder) known += (known.empty() ? "" : ", ") + i.file;
+      std::string known = closestImages(*ctx_.art, folder, file);
       error(n.line, "sprite '" + n.name + "': no image '" + file + "' under " + folder +
                         (known.empty() ? "" : " (known: " + known + ")"));
       return;

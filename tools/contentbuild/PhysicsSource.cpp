@@ -40,6 +40,15 @@ const TypedKeyRule kFixtureKeys[] = {
 
 }  // namespace
 
+void applyBodyKeys(const SourceLine& line, const char* what, ValueMap& out, SourceErrors& errors) {
+  applyTypedKeys(line, what, kBodyKeys, std::size(kBodyKeys), out, errors);
+}
+
+void applyFixtureKeys(const SourceLine& line, const char* what, ValueMap& out,
+                      SourceErrors& errors) {
+  applyTypedKeys(line, what, kFixtureKeys, std::size(kFixtureKeys), out, errors);
+}
+
 void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors) {
   if (n.physics) {
     errors.error(line.line, "node '" + n.name + "' already has a physics line");
@@ -56,7 +65,7 @@ void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors
   }
   PhysicsModel p;
   p.line = line.line;
-  applyTypedKeys(line, "physics", kBodyKeys, std::size(kBodyKeys), p.body, errors);
+  applyBodyKeys(line, "physics", p.body, errors);
   if (!p.body.count("shape")) p.body["shape"] = Value(n.attrs.count("spriteName") ? 6 : 0);
   bool hasFixture = false;
   for (const auto& child : line.children) {
@@ -65,8 +74,7 @@ void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors
       hasFixture = true;
       if (!child.words.empty())
         errors.error(child.line, "'fixture' takes key=value attributes only");
-      applyTypedKeys(child, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture,
-                     errors);
+      applyFixtureKeys(child, "fixture", p.genericFixture, errors);
       errors.noChildren(child);
     } else if (child.keyword == "polygon") {
       if (child.words.size() < 3 || !child.attributes.empty()) {
@@ -91,8 +99,7 @@ void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors
   }
   if (!hasFixture) {
     SourceLine empty;
-    applyTypedKeys(empty, "fixture", kFixtureKeys, std::size(kFixtureKeys), p.genericFixture,
-                   errors);
+    applyFixtureKeys(empty, "fixture", p.genericFixture, errors);
   }
   n.physics = std::move(p);
 }

@@ -6,7 +6,7 @@
 
 namespace cf::content {
 
-PackResult packShelves(const std::vector<PackItem>& items, int padding) {
+PackResult packShelves(const std::vector<PackItem>& items, int padding, int maxWidth) {
   PackResult result;
   result.rects.resize(items.size());
   std::vector<size_t> order;
@@ -28,6 +28,7 @@ PackResult packShelves(const std::vector<PackItem>& items, int padding) {
   int target = std::max(widest, static_cast<int>(std::ceil(std::sqrt(double(area)))));
   int sheetWidth = 1;
   while (sheetWidth < target) sheetWidth *= 2;
+  if (maxWidth > 0 && sheetWidth > maxWidth) sheetWidth = std::max(maxWidth, widest);
 
   int x = padding, y = padding, rowHeight = 0, usedWidth = 0;
   for (size_t i : order) {

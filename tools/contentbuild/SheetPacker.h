@@ -29,7 +29,8 @@ struct PackResult {
 // `padding` pixels are kept between frames and around the edge so that
 // filtering never bleeds one frame into another. The sheet's width is the
 // smallest power of two that holds the widest frame and about the square root
-// of the total area; items with zero size get a zero rect at the origin.
-PackResult packShelves(const std::vector<PackItem>& items, int padding);
+// of the total area, but no more than `maxWidth` (0: no limit) unless one
+// frame is wider; items with zero size get a zero rect at the origin.
+PackResult packShelves(const std::vector<PackItem>& items, int padding, int maxWidth = 0);
 
 }  // namespace cf::content

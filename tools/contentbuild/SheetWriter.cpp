@@ -65,7 +65,7 @@ SheetOutput buildSheet(const ArtSheet& sheet, double ratio) {
   std::vector<PackItem> items;
   for (const ArtFrame& f : sheet.frames)
     items.push_back({f.name, pixelsFor(f.width, ratio), pixelsFor(f.height, ratio)});
-  out.layout = packShelves(items, kSheetPadding);
+  out.layout = packShelves(items, kSheetPadding, kMaxSheetWidth);
   out.plist = plist::writeValueMapToString(sheetDescription(sheet, out.layout, ratio, sheet.file));
 
   int w = std::max(out.layout.width, 1), h = std::max(out.layout.height, 1);

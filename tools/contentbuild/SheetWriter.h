@@ -20,6 +20,9 @@ struct SheetOutput {
 };
 
 constexpr int kSheetPadding = 2;  // pixels between frames
+// SDL's software renderer fails on textures about 1000 pixels wide; sheets
+// grow downwards instead.
+constexpr int kMaxSheetWidth = 960;  // pixels
 
 SheetOutput buildSheet(const ArtSheet& sheet, double ratio);
 

@@ -9,6 +9,7 @@
 
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
+#include "tools/contentbuild/art/ArtFonts.h"
 
 namespace cf::content {
 
@@ -21,28 +22,6 @@ constexpr double kPi = 3.14159265358979323846;
 void setRgb(cairo_t* cr, unsigned rgb, double alpha = 1) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
                         (rgb & 0xff) / 255.0, alpha);
-}
-
-// Text centred on cx with extra space between letters; y is the baseline.
-void trackedText(cairo_t* cr, const std::string& text, double cx, double y, double size,
-                 double tracking, cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_BOLD) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, weight);
-  cairo_set_font_size(cr, size);
-  double total = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.substr(i, 1).c_str(), &e);
-    total += e.x_advance + (i + 1 < text.size() ? tracking : 0);
-  }
-  double x = cx - total / 2;
-  for (size_t i = 0; i < text.size(); ++i) {
-    std::string ch = text.substr(i, 1);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, ch.c_str(), &e);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, ch.c_str());
-    x += e.x_advance + tracking;
-  }
 }
 
 struct Stone {
@@ -72,7 +51,7 @@ void drawStone(cairo_t* cr, const Stone& s) {
   cairo_stroke(cr);
 }
 
-void drawOrvane(cairo_t* cr) {
+void drawOrvane(cairo_t* cr, const ArtFonts& fonts) {
   const double cx = kLogoWidth / 2.0;
   // Ground shadow under the cairn.
   cairo_save(cr);
@@ -97,8 +76,7 @@ void drawOrvane(cairo_t* cr) {
   setRgb(cr, 0xe8a33d);
   cairo_fill(cr);
 
-  setRgb(cr, 0xf2e6d0);
-  trackedText(cr, "ORVANE", cx, 272, 64, 10);
+  fonts.centred(cr, FontWeight::Bold, 64, "ORVANE", cx, 272, rgb(0xf2e6d0), 0, 10);
   setRgb(cr, 0xe8a33d);
   cairo_rectangle(cr, cx - 120, 290, 240, 4);
   cairo_fill(cr);
@@ -113,7 +91,7 @@ double leafHalfWidth(double t) {
   return body * tooth;
 }
 
-void drawZelkova(cairo_t* cr) {
+void drawZelkova(cairo_t* cr, const ArtFonts& fonts) {
   const double cx = kLogoWidth / 2.0;
   const double length = 180, width = 56;
   cairo_save(cr);
@@ -169,17 +147,18 @@ void drawZelkova(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_restore(cr);
 
-  setRgb(cr, 0xe8f5e0);
-  trackedText(cr, "ZELKOVA", cx + 100, 172, 48, 4);
-  setRgb(cr, 0x8fd15c);
-  trackedText(cr, "GAMES", cx + 100, 212, 24, 14, CAIRO_FONT_WEIGHT_NORMAL);
+  fonts.centred(cr, FontWeight::Bold, 48, "ZELKOVA", cx + 100, 172, rgb(0xe8f5e0), 0, 4);
+  fonts.centred(cr, FontWeight::Regular, 24, "GAMES", cx + 100, 212, rgb(0x8fd15c), 0, 14);
 }
 
 }  // namespace
 
-void addLogoArt(ArtRegistry& registry) {
-  registry.addImage({"Images/", "OrvaneLogo.png", kLogoWidth, kLogoHeight, drawOrvane});
-  registry.addImage({"Images/", "ZelkovaLogo.png", kLogoWidth, kLogoHeight, drawZelkova});
+void addLogoArt(ArtRegistry& registry, const ArtContext& context) {
+  const ArtFonts& fonts = context.fonts;
+  registry.addImage({"Images/", "OrvaneLogo.png", kLogoWidth, kLogoHeight,
+                     [&fonts](cairo_t* cr) { drawOrvane(cr, fonts); }});
+  registry.addImage({"Images/", "ZelkovaLogo.png", kLogoWidth, kLogoHeight,
+                     [&fonts](cairo_t* cr) { drawZelkova(cr, fonts); }});
 }
 
 }  // namespace cf::content
