@@ -49,17 +49,17 @@ Vec2 LHNodeTransform::convertToNodeScale(const Node* node, Vec2 scale) {
 }
 
 float LHNodeTransform::convertToWorldAngle(const Node* node, float angle) {
-  float r = -angle * 0.017453292f;
+  float r = -angle * kDegToRad;
   Vec2 d = node->convertToWorldSpace(Vec2(std::cos(r), std::sin(r))) -
            node->convertToWorldSpace(Vec2(0, 0));
-  return float(LHUtils::LHNormalAbsoluteAngleDegrees(-std::atan2(d.y, d.x) * 57.29578f));
+  return float(LHUtils::LHNormalAbsoluteAngleDegrees(-std::atan2(d.y, d.x) * kRadToDeg));
 }
 
 float LHNodeTransform::convertToNodeAngle(const Node* node, float angle) {
-  float r = -angle * 0.017453292f;
+  float r = -angle * kDegToRad;
   Vec2 d = node->convertToNodeSpace(Vec2(std::cos(r), std::sin(r))) -
            node->convertToNodeSpace(Vec2(0, 0));
-  return float(LHUtils::LHNormalAbsoluteAngleDegrees(-std::atan2(d.y, d.x) * 57.29578f));
+  return float(LHUtils::LHNormalAbsoluteAngleDegrees(-std::atan2(d.y, d.x) * kRadToDeg));
 }
 
 Vec2 LHNodeTransform::unitForGlobalPosition(const Node* node, Vec2 position) {

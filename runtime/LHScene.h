@@ -45,6 +45,7 @@
 #include "runtime/LHDevice.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/physics/LHContactReports.h"
+#include "runtime/physics/LHUnits.h"
 
 class b2World;
 
@@ -167,11 +168,11 @@ class LHScene : public Scene, public LHNodeProtocol {
   Vec2 getGlobalGravity();
 
   // --- points and metres (32 points per metre)
-  static float getPtm() { return 32.0f; }
-  static b2Vec2 metersFromPoint(Vec2 point) { return {point.x / 32.0f, point.y / 32.0f}; }
-  static Vec2 pointFromMeters(b2Vec2 meters) { return {meters.x * 32.0f, meters.y * 32.0f}; }
-  static float metersFromValue(float points) { return points / 32.0f; }
-  static float valueFromMeters(float meters) { return meters * 32.0f; }
+  static float getPtm() { return units::kPointsPerMeter; }
+  static b2Vec2 metersFromPoint(Vec2 point) { return units::metersFromPoint(point); }
+  static Vec2 pointFromMeters(b2Vec2 meters) { return units::pointFromMeters(meters); }
+  static float metersFromValue(float points) { return units::metersFromValue(points); }
+  static float valueFromMeters(float meters) { return units::valueFromMeters(meters); }
 
   // --- late loading
   // Queues a node (retained) for performLateLoading.

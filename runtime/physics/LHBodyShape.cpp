@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsGuards.h"
+#include "runtime/physics/LHUnits.h"
 
 namespace cf {
 
@@ -254,7 +255,7 @@ bool LHBodyShape::initWithDictionary(const ValueMap& dict, const ValueVector& po
       verts.reserve(points.size());
       for (const Value& p : points) {
         Vec2 v = pointOf(p);
-        verts.push_back(physics::metersFromPoint(Vec2(v.x * scaleX, -(scaleY * v.y))));
+        verts.push_back(units::metersFromPoint(Vec2(v.x * scaleX, -(scaleY * v.y))));
       }
       if (reverse) std::reverse(verts.begin(), verts.end());
       addPolygonFixture(body, node, dict, verts, index);
@@ -274,10 +275,10 @@ bool LHBodyShape::initWithValueMap(const ValueMap& entry, b2Body* body, Node* no
   const Value* points = find(entry, "points");
   if (!points) {
     b2CircleShape circle;
-    circle.m_radius = physics::metersFromValue(floatOf(entry, "radius") / factor);
+    circle.m_radius = units::metersFromValue(floatOf(entry, "radius") / factor);
     Vec2 c;
     if (const Value* center = find(entry, "center")) c = pointOf(*center);
-    circle.m_p = physics::metersFromPoint(Vec2(c.x / factor * scaleX, -(c.y / factor * scaleY)));
+    circle.m_p = units::metersFromPoint(Vec2(c.x / factor * scaleX, -(c.y / factor * scaleY)));
     const char* why = nullptr;
     if (!physics::isSafeCircle(circle.m_radius, circle.m_p, &why)) {
       physics::warn(node, "shape \"" + shapeName_ + "\": circle left out: " + why);
@@ -296,7 +297,7 @@ bool LHBodyShape::initWithValueMap(const ValueMap& entry, b2Body* body, Node* no
       for (const Value& p : pts) {
         Vec2 v = pointOf(p);
         verts.push_back(
-            physics::metersFromPoint(Vec2(v.x / factor * scaleX, -(v.y / factor * scaleY))));
+            units::metersFromPoint(Vec2(v.x / factor * scaleX, -(v.y / factor * scaleY))));
       }
       if (reverse) std::reverse(verts.begin(), verts.end());
       addPolygonFixture(body, node, entry, verts, index);
@@ -317,7 +318,7 @@ bool LHBodyShape::initWithDictionaryAndTriangles(const ValueMap& dict,
     b2Vec2 verts[3];
     for (int k = 0; k < 3; ++k) {
       Vec2 p = points[i + 2 - k];
-      verts[k] = physics::metersFromPoint(Vec2(p.x * scaleX, p.y * scaleY));
+      verts[k] = units::metersFromPoint(Vec2(p.x * scaleX, p.y * scaleY));
     }
     // Triangulations of drawn shapes are trusted by the editor, but a sliver
     // would abort inside Box2D.
@@ -346,7 +347,7 @@ bool LHBodyShape::initChainWithDictionaryAndPoints(const ValueMap& dict,
   b2Vec2 previous(0, 0);
   bool bad = false;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    b2Vec2 v = physics::metersFromPoint(Vec2(points[i].x * scaleX, points[i].y * scaleY));
+    b2Vec2 v = units::metersFromPoint(Vec2(points[i].x * scaleX, points[i].y * scaleY));
     if (!physics::isInRange(v)) {
       bad = true;
       break;
@@ -399,7 +400,7 @@ bool LHBodyShape::initWithName(const std::string& name, Vec2 from, Vec2 to, Node
   shapeName_ = name;
   shapeID_ = 0;
   b2World* world = scene ? scene->getBox2dWorld() : nullptr;
-  b2Vec2 a = physics::metersFromPoint(from), b = physics::metersFromPoint(to);
+  b2Vec2 a = units::metersFromPoint(from), b = units::metersFromPoint(to);
   if (!world || world->IsLocked()) {
     physics::warn(node, "edge \"" + name + "\" not created: no physics world, or it is stepping");
     return true;

@@ -5,20 +5,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "runtime/physics/LHBodyKinds.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
 namespace cf {
 
 const char* LHPhysicsDescription::bodyTypeName(const b2Body* body) {
-  switch (body->GetType()) {
-    case b2_staticBody:
-      return "static";
-    case b2_kinematicBody:
-      return "kinematic";
-    default:
-      return "dynamic";
-  }
+  return cf::bodyTypeName(int(body->GetType()));
 }
 
 const char* LHPhysicsDescription::fixtureTypeName(const b2Fixture* fixture) {

@@ -1,5 +1,5 @@
 #pragma once
-// Units and the checks that stand between documents and Box2D. Debian's Box2D
+// The checks that stand between documents and Box2D (units: LHUnits.h). Debian's Box2D
 // keeps its asserts on, and an assert aborts the game, so every vertex list,
 // radius, extent and number from a document passes through these first.
 
@@ -16,8 +16,6 @@ class Node;
 
 namespace physics {
 
-// Points per metre of the physics world.
-constexpr float kPtm = 32.0f;
 // Smallest half extent or radius handed to Box2D, in metres (half the linear
 // slop: below it Box2D welds vertices and contacts become meaningless).
 constexpr float kMinExtent = 0.5f * b2_linearSlop;
@@ -88,19 +86,6 @@ float limitSetting(const Node* node, const std::string& setting, float v, Range 
 // One line describing a setting held to its range ("gravityScale 1e+38 is out
 // of range -100..100; 100 is used"), for callers that warn their own way.
 std::string limitedMessage(const std::string& setting, float v, Range r, float used);
-
-inline b2Vec2 metersFromPoint(Vec2 p) {
-  return b2Vec2(p.x / kPtm, p.y / kPtm);
-}
-inline Vec2 pointFromMeters(const b2Vec2& v) {
-  return Vec2(v.x * kPtm, v.y * kPtm);
-}
-inline float metersFromValue(float x) {
-  return x / kPtm;
-}
-inline float valueFromMeters(float x) {
-  return x * kPtm;
-}
 
 inline bool isFinite(float v) {
   return std::isfinite(v);

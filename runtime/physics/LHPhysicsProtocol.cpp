@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/CachedCast.h"
 #include "engine/base/Collections.h"
@@ -16,17 +17,21 @@
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "runtime/LHUtils.h"
+#include "runtime/physics/LHBodyKinds.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHBox2dWorld.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsGuards.h"
+#include "runtime/physics/LHUnits.h"
 
 namespace cf {
 
-namespace {
+static_assert(int(LHBodyType::Static) == b2_staticBody &&
+                  int(LHBodyType::Kinematic) == b2_kinematicBody &&
+                  int(LHBodyType::Dynamic) == b2_dynamicBody,
+              "document body types are Box2D's");
 
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
+namespace {
 
 const Value* find(const ValueMap& map, const char* key) {
   auto it = map.find(key);
@@ -98,7 +103,7 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   if (!scene) scene = dynamic_cast<LHScene*>(node->getScene());
   if (body_) removeBody();
   const Value* shapeValue = find(physics, "shape");
-  const int shape = shapeValue ? shapeValue->asInt() : 6;
+  const auto shape = shapeValue ? LHBodyShapeKind(shapeValue->asInt()) : kDefaultBodyShapeKind;
   int type = intOf(physics, "type");
 
   b2World* world = scene ? scene->getBox2dWorld() : nullptr;
@@ -110,18 +115,17 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
     physics::warn(node, "body not created: the physics world is stepping");
     return;
   }
-  if (type < 0 || type > 2) {
+  if (std::string_view(bodyTypeName(type)) == "?") {
     physics::warn(node, "body type " + std::to_string(type) + " is not 0, 1 or 2; made static");
-    type = 0;
+    type = int(LHBodyType::Static);
   }
 
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(type);
   Vec2 position = node->getPosition();
   if (Node* parent = node->getParent()) position = parent->convertToWorldSpace(position);
-  def.position = physics::metersFromPoint(position);
-  def.angle =
-      -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
+  def.position = units::metersFromPoint(position);
+  def.angle = -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegToRad;
   if (!physics::isInRange(def.position) || !std::isfinite(def.angle)) {
     physics::warn(node, "position is too far away or rotation is not a finite number; no body");
     return;
@@ -147,7 +151,7 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   }
 
   Size size = node->getContentSize();
-  Size meters(size.width / physics::kPtm, size.height / physics::kPtm);
+  Size meters(size.width / units::kPointsPerMeter, size.height / units::kPointsPerMeter);
   Vec2 scale =
       LHNodeTransform::convertToWorldScale(node, Vec2(node->getScaleX(), node->getScaleY()));
   previousScale_ = scale;
@@ -162,20 +166,20 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   };
 
   switch (shape) {
-    case 0:
+    case LHBodyShapeKind::Rectangle:
       keep(LHBodyShape::createRectangleWithDictionary(fixture, body_, node, scene, meters));
       break;
-    case 1:
+    case LHBodyShapeKind::Circle:
       keep(LHBodyShape::createCircleWithDictionary(fixture, body_, node, scene, meters));
       break;
-    case 2: {
+    case LHBodyShapeKind::Polygon: {
       std::vector<Vec2> triangles;
       if (physicsTrianglePoints(triangles))
         keep(LHBodyShape::createWithDictionaryAndTriangles(fixture, triangles, body_, node, scene,
                                                            scale.x, scale.y));
       break;
     }
-    case 3: {
+    case LHBodyShapeKind::Chain: {
       std::vector<Vec2> points;
       bool closed = false;
       if (physicsChainPoints(points, closed))
@@ -183,12 +187,12 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
                                                              scene, scale.x, scale.y));
       break;
     }
-    case 4:
+    case LHBodyShapeKind::Oval:
       if (const Value* oval = find(physics, "ovalShape"))
         keep(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene,
                                                scale.x, scale.y));
       break;
-    case 5: {
+    case LHBodyShapeKind::Traced: {
       const Value* uuidValue = find(physics, "fixtureUUID");
       std::string uuid = uuidValue ? uuidValue->asString() : std::string();
       RefArray* traced = scene->tracedFixturesWithUUID(uuid);
@@ -202,7 +206,7 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
         physics::warn(node, "traced fixture \"" + uuid + "\" not found; body has no fixtures");
       break;
     }
-    case 6: {
+    case LHBodyShapeKind::EditorBody: {
       auto* sprite = dynamic_cast<LHSprite*>(node);
       if (!sprite) break;
       const ValueMap* editorBody = scene->getEditorBodyInfoForSpriteName(
@@ -298,9 +302,8 @@ void LHPhysicsProtocol::updatePhysicsTransform() {
     position = parent->convertToWorldSpace(position);
     if (layer) position = layer->convertToNodeSpace(position);
   }
-  float angle =
-      -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegreesToRadians;
-  b2Vec2 meters = physics::metersFromPoint(position);
+  float angle = -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegToRad;
+  b2Vec2 meters = units::metersFromPoint(position);
   if (!physics::isInRange(meters) || !std::isfinite(angle)) return;
   body_->SetTransform(meters, angle);
   body_->SetAwake(true);
@@ -312,7 +315,7 @@ AffineTransform LHPhysicsProtocol::absoluteTransform() {
   Node* node = selfNode();
   if (!node || !body_) return AffineTransform::IDENTITY();
   const b2Transform& xf = body_->GetTransform();
-  Vec2 p = physics::pointFromMeters(xf.p);
+  Vec2 p = units::pointFromMeters(xf.p);
   const Size& size = node->getContentSize();
   // The body's rotation, counter-clockwise, from its stored cosine and sine.
   AffineTransform turn{xf.q.c, xf.q.s, -xf.q.s, xf.q.c, 0, 0};
@@ -339,8 +342,7 @@ void LHPhysicsProtocol::visitPhysicsProtocol() {
     absolute = ancestors.inverse() * absolute;
   }
   Vec2 position = absolute.apply(node->getAnchorPointInPoints());
-  float rotation =
-      LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * kRadiansToDegrees);
+  float rotation = LHNodeTransform::localAngleFromGlobalAngle(node, -body_->GetAngle() * kRadToDeg);
   updatePosition(position);
   updateRotation(rotation);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/physics/LHUnits.h"
 
 namespace cf {
 
@@ -20,11 +21,11 @@ bool LHRevoluteJointNode::initWithDictionary(LHDictionary* dictionary, Node* par
   enableLimit_ = dictionary->boolForKey("enableLimit");
   enableMotor_ = dictionary->boolForKey("enableMotor");
   // Clockwise degrees to counter-clockwise radians.
-  lowerAngle_ = -dictionary->floatForKey("lowerAngle") * 0.017453292f;
-  upperAngle_ = -dictionary->floatForKey("upperAngle") * 0.017453292f;
+  lowerAngle_ = -dictionary->floatForKey("lowerAngle") * kDegToRad;
+  upperAngle_ = -dictionary->floatForKey("upperAngle") * kDegToRad;
   maxMotorTorque_ = dictionary->floatForKey("maxMotorTorque");
   // Clockwise turns per second to counter-clockwise radians per second.
-  motorSpeed_ = float(double(dictionary->floatForKey("motorSpeed")) * -360.0 * 0.01745329238474369);
+  motorSpeed_ = float(units::turnsToRadians(-double(dictionary->floatForKey("motorSpeed"))));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/physics/LHUnits.h"
 
 namespace cf {
 
@@ -21,8 +22,7 @@ bool LHWheelJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent
   dampingRatio_ = dictionary->floatForKey("wheelDampingRatio");
   maxMotorTorque_ = dictionary->floatForKey("wheelMaxMotorForce");
   // Turns per second to radians per second; unlike the hinge, the sign stays.
-  motorSpeed_ =
-      float(double(dictionary->floatForKey("wheelMotorSpeed")) * 360.0 * 0.01745329238474369);
+  motorSpeed_ = float(units::turnsToRadians(dictionary->floatForKey("wheelMotorSpeed")));
   Vec2 axis = dictionary->pointForKey("axis");
   axis_ = Vec2(-axis.x, axis.y);
   return true;

@@ -2,13 +2,20 @@
 
 #include <iterator>
 
+#include "runtime/physics/LHBodyKinds.h"
+
 namespace cf::content {
 
 namespace {
 
-const std::vector<EnumName> kBodyTypes = {{"static", 0}, {"kinematic", 1}, {"dynamic", 2}};
-const std::vector<EnumName> kShapeKinds = {{"rect", 0}, {"circle", 1}, {"polygon", 2}, {"chain", 3},
-                                           {"oval", 4}, {"traced", 5}, {"editor", 6}};
+template <std::size_t N>
+std::vector<EnumName> enumNames(const LHKindName (&table)[N]) {
+  std::vector<EnumName> names;
+  for (const LHKindName& k : table) names.push_back({k.name, k.value});
+  return names;
+}
+const std::vector<EnumName> kBodyTypes = enumNames(kBodyTypeNames);
+const std::vector<EnumName> kShapeKinds = enumNames(kBodyShapeKindNames);
 
 // The runtime reads absent keys as 0/false, which would make every body
 // weightless and every fixture collide with nothing; writing the editor's
@@ -66,7 +73,9 @@ void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors
   PhysicsModel p;
   p.line = line.line;
   applyBodyKeys(line, "physics", p.body, errors);
-  if (!p.body.count("shape")) p.body["shape"] = Value(n.attrs.count("spriteName") ? 6 : 0);
+  if (!p.body.count("shape"))
+    p.body["shape"] = Value(int(n.attrs.count("spriteName") ? LHBodyShapeKind::EditorBody
+                                                            : LHBodyShapeKind::Rectangle));
   bool hasFixture = false;
   for (const auto& child : line.children) {
     if (child.keyword == "fixture") {

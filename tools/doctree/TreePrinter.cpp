@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHAnimationDescription.h"
+#include "runtime/physics/LHBodyKinds.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -35,25 +36,13 @@ std::string fmt(const char* format, double a, double b) {
   return buf;
 }
 
-const char* bodyTypeName(b2BodyType type) {
-  switch (type) {
-    case b2_staticBody:
-      return "static";
-    case b2_kinematicBody:
-      return "kinematic";
-    case b2_dynamicBody:
-      return "dynamic";
-  }
-  return "?";
-}
-
 void printBody(std::ostream& out, Node* node) {
   auto* physics = dynamic_cast<LHPhysicsProtocol*>(node);
   if (!physics || !physics->getBox2dBody()) return;
   b2Body* body = physics->getBox2dBody();
   int fixtures = 0;
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
-  out << " body=" << bodyTypeName(body->GetType()) << " fixtures=" << fixtures;
+  out << " body=" << bodyTypeName(int(body->GetType())) << " fixtures=" << fixtures;
   if (!physics->getBodyShapes().empty()) {
     out << " shapes=[";
     bool first = true;
