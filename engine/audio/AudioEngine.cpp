@@ -13,6 +13,12 @@ namespace {
 
 AudioEngine* gInstance = nullptr;
 constexpr int kEffectChannels = 16;
+// Tracks loop seamlessly, so their first sample may already be mid-sound (the
+// last bar rings into the first); a cold start fades in this long (ms) so it
+// does not click. SDL_mixer steps the volume once per device buffer (46 ms at
+// 2048 frames), so the fade spans several buffers. Later loops play at full
+// volume.
+constexpr int kMusicStartFadeMs = 400;
 
 int mixVolume(float v) {
   return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -110,7 +116,7 @@ bool AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   // one already playing.
   Mix_HaltMusic();
   Mix_VolumeMusic(mixVolume(musicVolume_));
-  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+  if (Mix_FadeInMusic(m, loop ? -1 : 1, kMusicStartFadeMs) != 0) {
     SDL_Log("AudioEngine: cannot play music %s (%s)", path.c_str(), Mix_GetError());
     musicPath_.clear();
     return false;

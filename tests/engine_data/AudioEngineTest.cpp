@@ -80,6 +80,7 @@ TEST_F(AudioEngineTest, EffectsAndMusicPlayOnTheDummyDevice) {
 
   ASSERT_TRUE(audio->playBackgroundMusic("beep.wav", true));
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN) << "a cold start must not click";
   audio->pauseBackgroundMusic();
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
   audio->resumeBackgroundMusic();
