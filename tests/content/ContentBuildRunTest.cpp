@@ -127,6 +127,29 @@ TEST_F(ContentBuildRun, LogoDocumentAsTheLogoSceneReadsIt) {
   EXPECT_TRUE(fs::file_size(out_ / "fonts/Regular.ttf") > 0);
 }
 
+// Every texture stays narrower than SDL's software renderer takes (about
+// 1000 pixels); pictures the game names by a fixed path are written once
+// there; the contact sheet is written where asked.
+TEST_F(ContentBuildRun, TexturesStayNarrowFixedPathsOnceAndTheContactSheet) {
+  fs::path sheet = out_ / "contact.png";
+  RunResult r = run(args() + " --contact-sheet \"" + sheet.string() + "\"");
+  ASSERT_EQ(r.status, 0) << r.output;
+  int textures = 0;
+  for (const auto& e : fs::recursive_directory_iterator(out_)) {
+    if (e.path().extension() != ".png" || e.path() == sheet) continue;
+    // The logo screen shows its logos unrotated and unscaled, drawn as plain
+    // quads, which the renderer takes at any width.
+    std::string file = e.path().filename().string();
+    if (file == "OrvaneLogo.png" || file == "ZelkovaLogo.png") continue;
+    EXPECT_LT(pngSize(e.path()).first, 1000) << e.path();
+    ++textures;
+  }
+  EXPECT_GT(textures, 0);
+  EXPECT_EQ(pngSize(out_ / "Particles/star.png"), std::make_pair(64, 64));
+  EXPECT_FALSE(fs::exists(out_ / "Particles/hd"));
+  EXPECT_GT(pngSize(sheet).first, 0);
+}
+
 TEST_F(ContentBuildRun, UnchangedRebuildWritesNothing) {
   ASSERT_EQ(run(args()).status, 0);
   fs::path doc = out_ / "Publish/logoScreen.lhplist";

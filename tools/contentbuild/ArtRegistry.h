@@ -74,6 +74,7 @@ class ArtRegistry {
 
   // Keeps the fonts the drawings use alive as long as the registry.
   void keep(std::shared_ptr<const ArtFonts> fonts) { fonts_ = std::move(fonts); }
+  const ArtFonts* fonts() const { return fonts_.get(); }
 
  private:
   std::vector<ArtImage> images_;

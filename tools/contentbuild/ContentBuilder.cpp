@@ -9,6 +9,7 @@
 #include "engine/data/Plist.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/ArtRenderer.h"
+#include "tools/contentbuild/ContactSheet.h"
 #include "tools/contentbuild/DeviceProfiles.h"
 #include "tools/contentbuild/DocumentParser.h"
 #include "tools/contentbuild/DocumentWriter.h"
@@ -186,6 +187,12 @@ BuildReport buildContent(const BuildOptions& options) {
   std::string error;
   if (report.errors.empty() && !tree.write(kManifest, manifest, &error))
     report.errors.push_back({kManifest, 0, error});
+  if (report.errors.empty() && !options.contactSheet.empty()) {
+    std::string png = renderContactSheet(art);
+    std::ofstream out(options.contactSheet, std::ios::binary);
+    if (png.empty() || !out.write(png.data(), static_cast<std::streamsize>(png.size())))
+      report.errors.push_back({options.contactSheet.string(), 0, "cannot write the contact sheet"});
+  }
   report.written = tree.written();
   report.unchanged = tree.unchanged();
   return report;

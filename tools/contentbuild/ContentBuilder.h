@@ -22,6 +22,8 @@ struct BuildOptions {
   std::filesystem::path source;  // the content/ folder
   std::filesystem::path output;  // the resource root
   std::filesystem::path fontDir = "/usr/share/fonts/truetype/dejavu";
+  // Empty: none; else where to write a PNG of every sheet frame and its body.
+  std::filesystem::path contactSheet;
 };
 
 struct BuildReport {

@@ -9,21 +9,24 @@
 namespace {
 
 void usage(FILE* to) {
-  std::fprintf(to,
-               "usage: contentbuild --src DIR --out DIR [--fonts DIR] [--quiet]\n"
-               "\n"
-               "Builds scene and asset documents, art, sprite sheets and fonts from the\n"
-               "content sources in DIR (documents/*.scene, documents/*.asset, files/**)\n"
-               "into the resource tree the game loads. Files are rewritten only when\n"
-               "their bytes change. Errors are printed as file:line: message and make\n"
-               "the exit status 1; nothing is written then.\n"
-               "\n"
-               "  --src DIR     content source folder (e.g. content)\n"
-               "  --out DIR     resource root (e.g. build/resources)\n"
-               "  --fonts DIR   folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf\n"
-               "  --quiet       no summary line\n"
-               "  --help        this text\n"
-               "  --version     the program's version\n");
+  std::fprintf(
+      to,
+      "usage: contentbuild --src DIR --out DIR [--fonts DIR] [--contact-sheet FILE] [--quiet]\n"
+      "\n"
+      "Builds scene and asset documents, art, sprite sheets and fonts from the\n"
+      "content sources in DIR (documents/*.scene, documents/*.asset, files/**)\n"
+      "into the resource tree the game loads. Files are rewritten only when\n"
+      "their bytes change. Errors are printed as file:line: message and make\n"
+      "the exit status 1; nothing is written then.\n"
+      "\n"
+      "  --src DIR     content source folder (e.g. content)\n"
+      "  --out DIR     resource root (e.g. build/resources)\n"
+      "  --fonts DIR   folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf\n"
+      "  --contact-sheet FILE\n"
+      "                also write FILE (.png): every sheet frame, named, with its body\n"
+      "  --quiet       no summary line\n"
+      "  --help        this text\n"
+      "  --version     the program's version\n");
 }
 
 }  // namespace
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       haveOut = true;
     } else if (a == "--fonts") {
       options.fontDir = value("--fonts");
+    } else if (a == "--contact-sheet") {
+      options.contactSheet = value("--contact-sheet");
     } else if (a == "--quiet") {
       quiet = true;
     } else {
