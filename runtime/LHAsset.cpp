@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
 
@@ -67,18 +68,20 @@ LHAsset::~LHAsset() {
   shouldRemoveBody();
 }
 
-void LHAsset::loadFromAssetDocument(RefDictionary* document) {
+bool LHAsset::loadFromAssetDocument(RefDictionary* document, const std::string& assetFileName) {
   LHDictionary* root = LHDictionary::cast(document);
   if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
   auto& inProgress = documentsInProgress();
   if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
     std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
                 getName().c_str());
-    return;
+    return true;
   }
+  LHDocumentBuild build(assetFileName);
   inProgress.push_back(document);
   loadChildrenFromDictionary(root);
   inProgress.pop_back();
+  return !build.refused();
 }
 
 bool LHAsset::initWithName(const std::string& name, const std::string& assetFileName,
@@ -89,7 +92,11 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   NeutralWorld neutral(scene);
   if (RefDictionary* document = scene ? scene->assetInfoForFile(assetFileName) : nullptr) {
     if (parent) parent->addChild(this);
-    loadFromAssetDocument(document);
+    if (!loadFromAssetDocument(document, assetFileName)) {
+      // Refused for its size: not left half built in the tree.
+      removeFromParent();
+      return false;
+    }
   }
   return true;
 }
@@ -104,10 +111,11 @@ bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
 
   RefDictionary* document = nullptr;
-  if (dictionary->objectForKey("assetFile") && scene)
-    document = scene->assetInfoForFile(dictionary->stringForKey("assetFile"));
+  const std::string assetFile = dictionary->stringForKey("assetFile");
+  if (dictionary->objectForKey("assetFile") && scene) document = scene->assetInfoForFile(assetFile);
   if (document) {
-    loadFromAssetDocument(document);
+    // A refused asset refuses the scene that places it.
+    loadFromAssetDocument(document, assetFile);
   } else {
     std::printf(
         "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "

@@ -37,7 +37,8 @@ class LHAsset : public LHBodyCarrier<LHAsset, Node>,
 
   LHAsset();
   ~LHAsset() override;
-  // Always true (even when the document is missing).
+  // True even when the document is missing; false (and outside the tree)
+  // when it passes a limit of DocumentLimits.h.
   virtual bool initWithName(const std::string& name, const std::string& assetFileName,
                             Node* parent);
   virtual bool initWithDictionary(LHDictionary* dictionary, Node* parent);
@@ -55,8 +56,9 @@ class LHAsset : public LHBodyCarrier<LHAsset, Node>,
              uint32_t parentFlags) override;
 
  private:
-  // Keeps the document's "tracedFixtures" and loads its children.
-  void loadFromAssetDocument(RefDictionary* document);
+  // Keeps the document's "tracedFixtures" and loads its children. False when
+  // the document passed a limit (LHDocumentBuild.h).
+  bool loadFromAssetDocument(RefDictionary* document, const std::string& assetFileName);
 
   RefPtr<RefDictionary> tracedFixtures_;
 };

@@ -11,6 +11,7 @@
 #include "engine/data/TextGeometry.h"
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUserPropertyProtocol.h"
@@ -114,6 +115,7 @@ const Node* LHNodeProtocol::LHGetNode(const LHNodeProtocol* protocol) {
 
 Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return nullptr;
+  if (!LHDocumentBuild::admitNode(dictionary->valueForKey("name"))) return nullptr;
   const std::string& nodeType = dictionary->valueForKey("nodeType");
   LHScene* scene = LHScene::sceneOfNode(parent);
 
@@ -140,6 +142,7 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
     return nullptr;
   }
   if (entry->isJoint) {
+    if (!LHDocumentBuild::admitJoint(dictionary->valueForKey("name"))) return nullptr;
     // Joints connect to their bodies once the whole tree exists.
     if (scene)
       if (Node* joint = entry->create(dictionary, parent)) scene->addLateLoadingNode(joint);

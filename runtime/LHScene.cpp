@@ -13,6 +13,7 @@
 #include "runtime/LHArray.h"
 #include "runtime/LHBackUINode.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHNode.h"
 #include "runtime/LHUINode.h"
 #include "runtime/LHUtils.h"
@@ -176,6 +177,7 @@ bool LHScene::initWithDocument(RefDictionary* document, const std::string& path)
   if (!document) return false;
   RefPtr<RefDictionary> keepAlive = document;
   LHDictionary* root = LHDictionary::cast(document);
+  LHDocumentBuild build(path);
 
   int aspect = root->intForKey("aspect");
   designResolutionSize_ = root->sizeForKey("designResolution");
@@ -223,6 +225,10 @@ bool LHScene::initWithDocument(RefDictionary* document, const std::string& path)
   rectForScreen(root->dictForKey("gameWorld"), gameWorldRect_);
 
   loadChildrenFromDictionary(root);
+  if (build.refused()) {
+    loading_ = false;
+    return false;
+  }
 
   if (root->boolForKey("useGlobalGravity")) {
     Vec2 direction = root->pointForKey("globalGravityDirection");

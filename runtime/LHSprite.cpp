@@ -1,5 +1,8 @@
 #include "runtime/LHSprite.h"
 
+#include <cstdio>
+
+#include "engine/base/InputExcerpt.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
 #include "engine/render/TextureCache.h"
@@ -67,10 +70,21 @@ void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* 
   FileUtils* files = FileUtils::getInstance();
   std::string text = files->getStringFromFile(files->fullPathForFilename(descriptionPath));
   ++gSheetDescriptionReads;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(text, texture);
-  if (!scene) return;
+  // Read once for both the frames and the bodies.
   ValueMap description;
-  if (!plist::readValueMapFromString(text, description)) return;
+  std::string error;
+  if (!plist::readValueMapFromString(text, description, &error))
+    std::printf("WARNING: cannot read the sheet description %s: %s\n",
+                inputExcerpt(descriptionPath, 1024).c_str(), error.c_str());
+  bool added = SpriteFrameCache::getInstance()->addSpriteFramesWithValueMap(description, texture,
+                                                                            descriptionPath);
+  if (!scene) return;
+  if (!added) {
+    // Marks the sheet as read for this scene, so that its sprites do not
+    // read a broken or refused description again one by one.
+    scene->setEditorBodyInfoForSpriteName("", imageFilePath, Value::Null);
+    return;
+  }
   auto frames = description.find("frames");
   if (frames == description.end() || frames->second.getType() != Value::Type::MAP) return;
   for (const auto& [frameName, entry] : frames->second.asValueMap()) {
@@ -96,9 +110,12 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   bool ok = false;
   if (dictionary->objectForKey("spriteName")) {
     spriteFrameName_ = dictionary->stringForKey("spriteName");
-    bool cached = SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
-    if (!cached || !scene || !scene->hasEditorBodyInfoForImageFilePath(imageFilePath_))
-      cacheSpriteFramesInfo(imageFilePath_, scene);
+    // A scene reads each sheet once: a frame still missing after that is not
+    // in the sheet, and reading it again for every such sprite would cost
+    // the whole sheet each time.
+    bool read = scene ? scene->hasEditorBodyInfoForImageFilePath(imageFilePath_)
+                      : SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
+    if (!read) cacheSpriteFramesInfo(imageFilePath_, scene);
     ok = Sprite::initWithSpriteFrameName(spriteFrameName_);
   } else {
     ok = Sprite::initWithFile(imageFilePath_);

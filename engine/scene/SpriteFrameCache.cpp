@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/base/Value.h"
+#include "engine/data/DocumentLimits.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
 #include "engine/data/TextGeometry.h"
@@ -43,9 +45,24 @@ bool SpriteFrameCache::addSpriteFramesWithFileContent(std::string_view plistText
     SDL_Log("SpriteFrameCache: cannot read the sheet description: %s", error.c_str());
     return false;
   }
+  return addSpriteFramesWithValueMap(root, texture, "the sheet description");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithValueMap(const ValueMap& root, Texture2D* texture,
+                                                   const std::string& sheetName) {
+  const std::string shown = inputExcerpt(sheetName, 1024);
+  if (!texture) {
+    SDL_Log("SpriteFrameCache: no texture for %s", shown.c_str());
+    return false;
+  }
   const Value* frames = find(root, "frames");
   if (!frames || frames->getType() != Value::Type::MAP) {
-    SDL_Log("SpriteFrameCache: the sheet description has no frames");
+    SDL_Log("SpriteFrameCache: %s has no frames", shown.c_str());
+    return false;
+  }
+  if (frames->asValueMap().size() > doclimits::kMaxSheetFrames) {
+    SDL_Log("SpriteFrameCache: %s: %zu frames, more than %zu; the sheet is refused", shown.c_str(),
+            frames->asValueMap().size(), doclimits::kMaxSheetFrames);
     return false;
   }
   for (const auto& [name, entry] : frames->asValueMap()) {

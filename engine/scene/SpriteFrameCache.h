@@ -38,6 +38,7 @@
 #include <string_view>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
 namespace cf {
 
@@ -50,8 +51,12 @@ class SpriteFrameCache {
 
   // Registers every frame of the description on `texture`; frames already
   // registered under a name are replaced. Returns false, with one log line,
-  // when the text does not parse or has no "frames" dictionary.
+  // when the text does not parse, has no "frames" dictionary or more frames
+  // than doclimits::kMaxSheetFrames (then nothing is registered).
   bool addSpriteFramesWithFileContent(std::string_view plistText, Texture2D* texture);
+  // The same for a description already read; `sheetName` is for the log.
+  bool addSpriteFramesWithValueMap(const ValueMap& description, Texture2D* texture,
+                                   const std::string& sheetName);
   // Reads the description; the image is metadata's "textureFileName" beside
   // it or, without one, the description path with ".png" for its extension.
   bool addSpriteFramesWithFile(const std::string& plistPath);

@@ -2,6 +2,7 @@
 
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
 
 namespace cf {
@@ -60,6 +61,7 @@ void LHBezier::loadShapeFromDictionary(LHDictionary* dictionary) {
 
   LHArray* points = dictionary->arrayForKey("points");
   std::size_t n = points ? points->count() : 0;
+  if (!LHDocumentBuild::admitPoints(n, getName(), "bezier points")) return;
   std::vector<std::pair<std::size_t, std::size_t>> segments;
   for (std::size_t i = 1; i < n; ++i) segments.emplace_back(i - 1, i);
   if (dictionary->boolForKey("closed") && n >= 2) segments.emplace_back(n - 1, 0);

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
 #include "engine/scene/Node.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "runtime/physics/LHUnits.h"
@@ -14,6 +15,16 @@
 namespace cf {
 
 namespace {
+
+// Whether a document's polygon list (an array of point arrays) is within the
+// points a body shape may hold; past it the document is refused.
+bool admitPolygons(const ValueVector& polygons, const Node* node) {
+  std::size_t points = 0;
+  for (const Value& polygon : polygons)
+    if (polygon.getType() == Value::Type::VECTOR) points += polygon.asValueVector().size();
+  return LHDocumentBuild::admitPoints(points, node ? node->getName() : std::string(),
+                                      "fixture points");
+}
 
 // Fixture user data of our shapes carries this tag in its lowest bit, so
 // that game code's own fixture user data (aligned pointers, or nothing) is
@@ -246,6 +257,7 @@ bool LHBodyShape::initWithDictionary(const ValueMap& dict, const ValueVector& po
                                      b2Body* body, Node* node, LHScene*, float scaleX,
                                      float scaleY) {
   readNameAndId(dict);
+  if (!admitPolygons(polygons, node)) return true;
   const bool reverse = (scaleX < 0) == (scaleY < 0);
   std::size_t index = 0;
   for (const Value& polygon : polygons) {
@@ -287,6 +299,8 @@ bool LHBodyShape::initWithValueMap(const ValueMap& entry, b2Body* body, Node* no
     addFixture(body, entry, circle);
     return true;
   }
+  if (points->getType() == Value::Type::VECTOR && !admitPolygons(points->asValueVector(), node))
+    return true;
   const bool reverse = (scaleX < 0) == (scaleY < 0);
   std::size_t index = 0;
   for (const Value& polygon : points->asValueVector()) {

@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
 #include "runtime/physics/LHDrawNode.h"
@@ -84,7 +85,13 @@ void LHShape::loadShapeFromDictionary(LHDictionary* dictionary, LHScene* scene) 
 
   Color4F overlay = colourOf(dictionary, "colorOverlay", alpha);
 
-  if (LHArray* points = dictionary->arrayForKey("points"))
+  LHArray* points = dictionary->arrayForKey("points");
+  LHArray* triangles = dictionary->arrayForKey("triangles");
+  if (!LHDocumentBuild::admitPoints(points ? points->count() : 0, getName(), "outline points") ||
+      !LHDocumentBuild::admitPoints(triangles ? triangles->count() : 0, getName(),
+                                    "triangle corners"))
+    return;
+  if (points)
     for (std::size_t i = 0; i < points->count(); ++i)
       if (LHDictionary* entry = points->dictAtIndex(i)) {
         Vec2 p = entry->pointForKey("point");
@@ -93,7 +100,7 @@ void LHShape::loadShapeFromDictionary(LHDictionary* dictionary, LHScene* scene) 
 
   std::vector<Vec2> positions, texCoords;
   std::vector<Color4F> colours;
-  if (LHArray* triangles = dictionary->arrayForKey("triangles")) {
+  if (triangles) {
     // Whole triangles only; an incomplete trailing group is ignored.
     std::size_t corners = triangles->count() - triangles->count() % 3;
     for (std::size_t i = 0; i < corners; ++i) {
