@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/InputExcerpt.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
@@ -74,7 +75,7 @@ bool LHAsset::loadFromAssetDocument(RefDictionary* document, const std::string& 
   auto& inProgress = documentsInProgress();
   if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
     std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
-                getName().c_str());
+                inputExcerpt(getName()).c_str());
     return true;
   }
   LHDocumentBuild build(assetFileName);
@@ -121,7 +122,7 @@ bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
         "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "
         "created but not saved. Check your level and in the Scene Navigator, click on the lock "
         "icon next to the asset name.\n",
-        getName().c_str());
+        inputExcerpt(getName()).c_str());
     loadChildrenFromDictionary(dictionary);
   }
   createAnimationsFromDictionary(dictionary);

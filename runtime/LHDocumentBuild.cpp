@@ -27,7 +27,8 @@ bool refuse(const std::string& nodeName, const std::string& what) {
   BuildState& s = state();
   if (!s.refused)
     std::printf("\nERROR: %s: node \"%s\": %s; the document is refused.\n",
-                inputExcerpt(s.files.back()).c_str(), inputExcerpt(nodeName).c_str(), what.c_str());
+                inputExcerpt(s.files.back(), kExcerptPathChars).c_str(),
+                inputExcerpt(nodeName).c_str(), what.c_str());
   s.refused = true;
   std::fflush(stdout);
   return false;

@@ -12,20 +12,17 @@ namespace cf {
 
 namespace {
 
-// Paths are shown whole up to the longest a system accepts.
-constexpr std::size_t kShownPathChars = 4096;
-
 // The reason of a one-line error that begins with the path itself.
 std::string reasonAfterPath(std::string error, const std::string& path) {
   if (error.rfind(path + ": ", 0) == 0) error.erase(0, path.size() + 2);
-  return inputExcerpt(error, kShownPathChars);
+  return inputExcerpt(error, kExcerptPathChars);
 }
 
 }  // namespace
 
 std::string describeDocumentFailure(const std::string& path) {
   FileUtils* files = FileUtils::getInstance();
-  const std::string shown = inputExcerpt(path, kShownPathChars);
+  const std::string shown = inputExcerpt(path, kExcerptPathChars);
   const std::string fullPath = files->fullPathForFilename(path);
   std::error_code ec;
   // A path whose folders cannot be searched is not "not found": reading it
@@ -33,7 +30,7 @@ std::string describeDocumentFailure(const std::string& path) {
   const bool present = !fullPath.empty() && (std::filesystem::exists(fullPath, ec) ||
                                              (ec && ec != std::errc::no_such_file_or_directory));
   if (!present)
-    return shown + " not found (looked for " + inputExcerpt(fullPath, kShownPathChars) + ")";
+    return shown + " not found (looked for " + inputExcerpt(fullPath, kExcerptPathChars) + ")";
   std::string text, error;
   if (!fileio::readWholeFile(fullPath, text, plist::kMaxFileSize, &error))
     return shown + " is not readable: " + reasonAfterPath(error, fullPath);

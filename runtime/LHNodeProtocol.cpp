@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/CachedCast.h"
+#include "engine/base/InputExcerpt.h"
 #include "engine/base/ShortDecimal.h"
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
@@ -133,12 +134,12 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
         "\n\nWARNING: Expected a class of type %s subclassed from %s but nothing was returned. "
         "Check your \"createNodeObjectForSubclassWithName\" method and make sure you return a "
         "valid creation function.\n\n",
-        subclassType.c_str(), nodeType.c_str());
+        inputExcerpt(subclassType).c_str(), inputExcerpt(nodeType).c_str());
   }
 
   const LHNodeTypeRegistry::Entry* entry = LHNodeTypeRegistry::find(nodeType);
   if (!entry) {
-    std::printf("UNKNOWN NODE TYPE %s\n", nodeType.c_str());
+    std::printf("UNKNOWN NODE TYPE %s\n", inputExcerpt(nodeType).c_str());
     return nullptr;
   }
   if (entry->isJoint) {

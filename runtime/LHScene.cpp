@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/data/FileUtils.h"
@@ -159,7 +160,8 @@ bool LHScene::initWithContentOfFile(const std::string& path) {
   std::string fullPath = files->fullPathForFilename(path);
   if (fullPath.empty() || !files->isFileExist(fullPath)) {
     std::printf("\nERROR: Could not load level file %s. The file located at %s doesn't exist.\n",
-                path.c_str(), fullPath.c_str());
+                inputExcerpt(path, kExcerptPathChars).c_str(),
+                inputExcerpt(fullPath, kExcerptPathChars).c_str());
     return false;
   }
   RefPtr<RefDictionary> document = plist::readDictionaryFromFile(fullPath);
@@ -167,7 +169,8 @@ bool LHScene::initWithContentOfFile(const std::string& path) {
     std::printf(
         "\nERROR: Could not load level file %s. The file located at %s does not appear to be "
         "valid.\n",
-        path.c_str(), fullPath.c_str());
+        inputExcerpt(path, kExcerptPathChars).c_str(),
+        inputExcerpt(fullPath, kExcerptPathChars).c_str());
     return false;
   }
   return initWithDocument(document.get(), path);

@@ -11,6 +11,10 @@ namespace cf {
 
 // Characters of input an error line repeats before cutting it off.
 inline constexpr std::size_t kInputExcerptChars = 80;
+// Characters of a whole message built around input (a warning quoting several
+// names from a document), and of a file path, before they are cut off.
+inline constexpr std::size_t kExcerptMessageChars = 400;
+inline constexpr std::size_t kExcerptPathChars = 4096;
 
 // `text` made safe to print inside an error line: at most `maxChars`
 // characters (code points) followed by "…" when it was longer; control bytes

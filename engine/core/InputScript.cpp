@@ -204,7 +204,8 @@ bool parseInputScript(std::string_view text, const std::string& name, InputScrip
   double lastTime = 0;
   int lineNo = 0;
   auto fail = [&](const std::string& what) {
-    if (error) *error = name + ":" + std::to_string(lineNo) + ": " + what;
+    if (error)
+      *error = inputExcerpt(name, kExcerptPathChars) + ":" + std::to_string(lineNo) + ": " + what;
     return false;
   };
   if (text.size() > runlimits::kMaxScriptBytes) {

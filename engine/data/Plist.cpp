@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/data/FileIO.h"
 
 namespace cf::plist {
@@ -79,7 +80,7 @@ class Reader {
     }
     if (!plistNode) return fail("no root element");
     if (std::string_view(plistNode.name()) != "plist")
-      return fail(std::string("root element is <") + plistNode.name() + ">, not <plist>");
+      return fail("root element is <" + inputExcerpt(plistNode.name()) + ">, not <plist>");
     for (pugi::xml_node n : plistNode.children()) {
       if (n.type() == pugi::node_element) {
         if (root) return fail("<plist> holds more than one value");
@@ -91,7 +92,7 @@ class Reader {
     }
     if (!root) return fail("<plist> is empty");
     if (std::string_view(root.name()) != "dict")
-      return fail(std::string("root value is <") + root.name() + ">, not <dict>");
+      return fail("root value is <" + inputExcerpt(root.name()) + ">, not <dict>");
     return true;
   }
 
@@ -124,7 +125,8 @@ class Reader {
       if (type == pugi::node_pcdata || type == pugi::node_cdata)
         scratch += n.value();
       else if (type == pugi::node_element)
-        return fail(std::string("element <") + n.name() + "> inside <" + leaf.name() + ">");
+        return fail("element <" + inputExcerpt(n.name()) + "> inside <" +
+                    inputExcerpt(leaf.name()) + ">");
     }
     out = scratch;
     return true;
@@ -140,7 +142,7 @@ class Reader {
       if (type == pugi::node_element) {
         if (!f(n, n.name())) return false;
       } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(n.value())) {
-        return fail(std::string("stray text inside <") + container.name() + ">");
+        return fail("stray text inside <" + inputExcerpt(container.name()) + ">");
       }
     }
     return true;
@@ -156,17 +158,17 @@ class Reader {
     std::string keyScratch;
     bool ok = forEachElement(dict, [&](pugi::xml_node n, const char* name) {
       if (named(name, "key")) {
-        if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
+        if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
         if (!leafText(n, key, keyScratch)) return false;
         pendingKey = n;
         return true;
       }
-      if (!pendingKey) return fail(std::string("<") + name + "> in <dict> without a key");
+      if (!pendingKey) return fail("<" + inputExcerpt(name) + "> in <dict> without a key");
       pendingKey = pugi::xml_node();
       return f(key, n, name);
     });
     if (!ok) return false;
-    if (pendingKey) return fail("key \"" + std::string(key) + "\" has no value");
+    if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
     return true;
   }
 
@@ -302,7 +304,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
     case Leaf::UNKNOWN:
       break;
   }
-  rd.fail(std::string("unknown element <") + name + ">");
+  rd.fail("unknown element <" + inputExcerpt(name) + ">");
   return nullptr;
 }
 
@@ -434,7 +436,7 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
     case Leaf::UNKNOWN:
       break;
   }
-  return rd.fail(std::string("unknown element <") + n.name() + ">");
+  return rd.fail("unknown element <" + inputExcerpt(n.name()) + ">");
 }
 
 bool readValueMap(std::string_view xml, const std::string& source, ValueMap& out,

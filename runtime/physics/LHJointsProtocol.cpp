@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/scene/Node.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNodeProtocol.h"
@@ -60,7 +61,7 @@ void LHJointsProtocol::loadJointInfoFromDictionary(LHDictionary* dictionary) {
     if (dictionary->objectForKey(key)) {
       *id = dictionary->stringForKey(key);
     } else {
-      std::printf("WARNING: Joint %s is not connected to a node\n", name.c_str());
+      std::printf("WARNING: Joint %s is not connected to a node\n", inputExcerpt(name).c_str());
       std::fflush(stdout);
     }
   }
@@ -204,8 +205,9 @@ b2World* LHJointsProtocol::sceneWorld() const {
 
 void LHJointsProtocol::warn(const std::string& message) const {
   const Node* node = LHGetNode(this);
-  std::printf("JOINT WARNING: joint \"%s\": %s\n", node ? node->getName().c_str() : "",
-              message.c_str());
+  std::printf("JOINT WARNING: joint \"%s\": %s\n",
+              inputExcerpt(node ? node->getName() : "").c_str(),
+              inputExcerpt(message, kExcerptMessageChars).c_str());
   std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/scene/Node.h"
 
 namespace cf::physics {
@@ -141,8 +142,9 @@ float limitSetting(const Node* node, const std::string& setting, float v, Range 
 }
 
 void warn(const Node* node, const std::string& message) {
-  std::printf("PHYSICS WARNING: node \"%s\": %s\n", node ? node->getName().c_str() : "",
-              message.c_str());
+  std::printf("PHYSICS WARNING: node \"%s\": %s\n",
+              inputExcerpt(node ? node->getName() : std::string()).c_str(),
+              inputExcerpt(message, kExcerptMessageChars).c_str());
   std::fflush(stdout);
 }
 

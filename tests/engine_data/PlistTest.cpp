@@ -219,6 +219,31 @@ TEST_F(PlistTest, HostileDocumentsFailWithAClearReason) {
   }
 }
 
+TEST_F(PlistTest, QuotedNamesInErrorsAreCutAndEscaped) {
+  const std::string longName(1024 * 1024, 'k');
+  struct Case {
+    const char* name;
+    std::string xml;
+    std::string shown;  // how the error quotes the name
+  };
+  const Case cases[] = {
+      {"megabyte key", wrap("<dict><key>" + longName + "</key></dict>"),
+       "key \"" + std::string(80, 'k') + "\xe2\x80\xa6\" has no value"},
+      {"megabyte element", wrap("<dict><key>a</key><" + longName + "/></dict>"),
+       "unknown element <" + std::string(80, 'k') + "\xe2\x80\xa6>"},
+      {"terminal escape in a key", wrap("<dict><key>\x1b[2J</key></dict>"),
+       "key \"\\x1b[2J\" has no value"},
+      {"bytes that are not UTF-8", wrap("<dict><key>a\xff\xfe</key></dict>"),
+       "key \"a\\xff\\xfe\" has no value"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(plist::readDictionaryFromString(c.xml, &error), nullptr) << c.name;
+    EXPECT_NE(error.find(c.shown), std::string::npos) << c.name << ": " << error.substr(0, 300);
+    EXPECT_LT(error.size(), 200u) << c.name;
+  }
+}
+
 TEST_F(PlistTest, NestingLimitIsExactly512) {
   std::string error;
   EXPECT_TRUE(plist::readDictionaryFromString(nested(512), &error)) << error;
