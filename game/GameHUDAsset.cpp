@@ -1,6 +1,7 @@
 #include "game/GameHUDAsset.h"
 
-#include <cstdio>
+#include <SDL_log.h>
+
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -83,7 +84,7 @@ void GameHUDAsset::SetTimerState(int state) {
       if (clockDial_) clockDial_->stopAllActions();
       break;
     default:
-      std::printf("GameHUDAsset: Check TimerState\n");
+      SDL_Log("GameHUDAsset: Check TimerState");
   }
 }
 

@@ -68,6 +68,8 @@ class LevelScene : public LHScene {
   bool shouldDisableContactBetweenNodes(Node* nodeA, Node* nodeB) override;
   void didBeginContact(const LHContactInfo& contact) override;
   void didEndContact(const LHContactInfo& contact) override;
+  // Only first touches matter (the boundary rule): no post-solve, end or veto reports.
+  LHContactReports contactReports() const override;
 
   // --- set-up (LevelScene.cpp)
   void Loading();

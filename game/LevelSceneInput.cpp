@@ -99,4 +99,12 @@ void LevelScene::didBeginContact(const LHContactInfo& contact) {
 
 void LevelScene::didEndContact(const LHContactInfo&) {}
 
+LHContactReports LevelScene::contactReports() const {
+  LHContactReports reports;
+  reports.postSolve = false;
+  reports.end = false;
+  reports.veto = false;
+  return reports;
+}
+
 }  // namespace cf

@@ -2,9 +2,8 @@
 // finger, the refusal over platforms and shapes, and the exchange of a
 // queued sprite for a physics twin in the game world.
 
+#include <SDL_log.h>
 #include <box2d/b2_body.h>
-
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "game/LevelScene.h"
@@ -134,7 +133,7 @@ void LevelScene::ExchangeWithPhysicsShape(Vec2 point) {
   hudShapes_->removeObjectAtIndex(hudShapes_->count() - 1);
   if (!shape) {
     // A queue entry the sheet has no frame for is used up; nothing falls.
-    std::printf("no shape frame for %s in Shapes.png\n", queued->getName().c_str());
+    SDL_Log("no shape frame for %s in Shapes.png", queued->getName().c_str());
     return;
   }
   shapeGhosts_->addObject(queued);

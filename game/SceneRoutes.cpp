@@ -1,6 +1,6 @@
 #include "game/SceneRoutes.h"
 
-#include <cstdio>
+#include <SDL_log.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -18,7 +18,7 @@ void replaceWith(Scene* next, float fade) {
 
 void replaceThrough(const std::function<Scene*()>& factory, const char* what, float fade) {
   if (!factory) {
-    std::printf("no %s screen to show\n", what);
+    SDL_Log("no %s screen to show", what);
     return;
   }
   replaceWith(factory(), fade);

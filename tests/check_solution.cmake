@@ -1,0 +1,35 @@
+# Replays one committed level solution headless through the game and checks
+# that it wins its level with every star the level offers, that the game
+# printed exactly one result line, and that the win was saved (the next level
+# unlocked in levelData.plist).
+#   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir
+file(REMOVE_RECURSE ${SAVES})
+file(MAKE_DIRECTORY ${SAVES})
+execute_process(
+  COMMAND ${GAME} --headless --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
+          --resources ${RESOURCES}
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "level ${LEVEL}: the game exited with ${rc}\n${err}")
+endif()
+string(REGEX MATCHALL "level [0-9]+ (won|failed)[^\n]*" results "${out}")
+list(LENGTH results count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "level ${LEVEL}: expected one result line, got ${count}:\n${out}")
+endif()
+if(NOT results MATCHES "^level ${LEVEL} won: score ([0-9]+), stars ([0-9]+) of ([0-9]+), time left ([0-9]+) s$")
+  message(FATAL_ERROR "level ${LEVEL}: the solution does not win: ${results}")
+endif()
+if(NOT CMAKE_MATCH_2 EQUAL CMAKE_MATCH_3)
+  message(FATAL_ERROR "level ${LEVEL}: the solution leaves stars behind: ${results}")
+endif()
+message(STATUS "${results}")
+math(EXPR next "${LEVEL} + 1")
+if(next LESS_EQUAL 60)
+  file(READ ${SAVES}/levelData.plist saved)
+  if(NOT saved MATCHES "<key>Level${next}</key>[ \t\r\n]*<array>[ \t\r\n]*<string>${next}</string>[ \t\r\n]*<false/>")
+    message(FATAL_ERROR "level ${LEVEL}: the win did not unlock level ${next} in levelData.plist")
+  endif()
+endif()
