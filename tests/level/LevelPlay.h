@@ -14,6 +14,7 @@
 #include "engine/core/Headless.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/InputScriptPlayer.h"
+#include "engine/core/RunLimits.h"
 #include "engine/data/FileUtils.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Label.h"
@@ -29,13 +30,14 @@ constexpr double kFrame = 1.0 / 60.0;
 class LevelPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(1136, 640));
+    ASSERT_TRUE(initHeadlessForTests(284, 160));
     FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
     installFrontEndRoutes();
   }
   void TearDown() override {
     LevelScene::setOutcomeObserver(nullptr);
     Director::getInstance()->reset();
+    keep_.reset();
   }
 
   // Level `number` as the running scene, with GameEngine set as the level
@@ -50,6 +52,7 @@ class LevelPlay : public ::testing::Test {
     LevelScene* scene = LevelScene::createScene("Publish/" + std::to_string(number) + ".lhplist");
     if (scene) Director::getInstance()->runWithScene(scene);
     level_ = scene;
+    keep_ = scene;
     return scene;
   }
 
@@ -70,8 +73,9 @@ class LevelPlay : public ::testing::Test {
     return true;
   }
   void step() {
-    if (script_) {
-      script_->pushDueEvents(now());
+    bool moreDue = script_ != nullptr;
+    while (moreDue) {
+      moreDue = script_->pushDueEvents(now(), runlimits::kScriptEventsPerBatch);
       SDL_Event e;
       while (SDL_PollEvent(&e)) InputSystem::handleSDLEvent(e);
     }
@@ -128,6 +132,7 @@ class LevelPlay : public ::testing::Test {
   }
 
   LevelScene* level_ = nullptr;
+  RefPtr<LevelScene> keep_;  // the level outlives its hand-over, for checks after it
   long frames_ = 0;
   std::unique_ptr<InputScriptPlayer> script_;
   ScopedSaveFolder saves_;

@@ -1,0 +1,209 @@
+// Level 1 played headless from its real document: the opening, the
+// committed solution, the ways to lose, refused drops, pausing and the back
+// key. Points are scene points (y up); level 1's planks are centred at
+// (428,260) and (708,260), the gap between them runs from x 508 to 628.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/TransitionScene.h"
+#include "game/GameEngine.h"
+#include "game/GameHUDAsset.h"
+#include "game/GameOverScene.h"
+#include "game/PauseScreenAsset.h"
+#include "runtime/LHAsset.h"
+#include "runtime/LHSprite.h"
+#include "screens/MainMenuScene.h"
+#include "screens/ResultScene.h"
+#include "tests/level/LevelPlay.h"
+
+namespace cf::test {
+namespace {
+
+// Fingers for level 1 (the shape is held 150 points above them).
+constexpr Vec2 kBridgeFinger{568, 140};   // the bar across the gap
+constexpr Vec2 kOnPlankFinger{428, 110};  // held over the left plank's centre
+constexpr Vec2 kClearFinger{150, 150};    // over nothing at all
+
+class LevelOneTest : public LevelPlay {
+ protected:
+  void SetUp() override {
+    LevelPlay::SetUp();
+    ASSERT_NE(start(1), nullptr);
+  }
+  std::size_t queued() const { return level_->getHudShapes()->count(); }
+  std::size_t placed() const { return level_->getPlacedShapes()->count(); }
+  // Press, wait for the shape to arrive under the finger, let go there.
+  void drop(Vec2 finger) {
+    InputSystem::dispatchTouchBegan(0, finger);
+    runFor(0.4);
+    InputSystem::dispatchTouchEnded(0, finger);
+    step();
+  }
+};
+
+TEST_F(LevelOneTest, TutorialThenReadyThenGoBeforeAnyTouchIsTaken) {
+  // Tutorial 3.5 s + 1 s, then "Ready?" and "Go !" of 1.5 s each.
+  runUntil(4.4);
+  EXPECT_EQ(level_->getStartStage(), 0) << "the tutorial plays first";
+  EXPECT_EQ(labelShowing(level_, "Ready?"), nullptr);
+  runUntil(4.6);
+  EXPECT_NE(labelShowing(level_, "Ready?"), nullptr);
+
+  // During the opening nothing takes a touch: no pick, no drop, no pause.
+  drag(kBridgeFinger, kBridgeFinger + Vec2(0, 10));
+  tap(centreOf(level_->getPauseButton()));
+  runUntil(6.2);
+  EXPECT_NE(labelShowing(level_, "Go !"), nullptr);
+  drop(kBridgeFinger);
+  EXPECT_EQ(level_->getCurrentShape(), nullptr);
+  EXPECT_EQ(queued(), 3u);
+  EXPECT_EQ(placed(), 0u);
+  EXPECT_FALSE(level_->isPaused());
+  EXPECT_FALSE(level_->isPlaying());
+  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "60") << "the clock waits for Go";
+
+  runUntil(7.6);
+  EXPECT_TRUE(level_->isPlaying());
+  drop(kBridgeFinger);
+  EXPECT_EQ(queued(), 2u) << "after Go a drop is taken";
+  EXPECT_EQ(placed(), 1u);
+}
+
+TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20)) << "the solution drops everything";
+  const double lastDrop = now();
+
+  runUntil(lastDrop + 2.9);
+  EXPECT_EQ(labelShowing(level_, "3"), nullptr);
+  runUntil(lastDrop + 3.05);
+  EXPECT_NE(labelShowing(level_, "3"), nullptr) << "3 shows 3 s after the last drop";
+  runUntil(lastDrop + 4.05);
+  EXPECT_NE(labelShowing(level_, "2"), nullptr);
+  const std::string frozen = level_->getHud()->getTimerLabel()->getString();
+  runUntil(lastDrop + 5.05);
+  EXPECT_NE(labelShowing(level_, "1"), nullptr);
+  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), frozen) << "clock stopped at 2";
+  const int scoreBefore = level_->getHud()->getScore();
+  EXPECT_EQ(scoreBefore, 1100 + 1000 + 10000) << "bar, box and dark star all settled";
+  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+
+  runUntil(lastDrop + 6.05);
+  const int left = std::stoi(frozen);
+  const int bonus = int(float(left) / 60.0f * float(scoreBefore));
+  EXPECT_EQ(level_->getHud()->getScore(), scoreBefore + bonus);
+  EXPECT_EQ(GameEngine::GetInstance()->levelScore, scoreBefore + bonus);
+  EXPECT_EQ(GameEngine::GetInstance()->levelStars, 1) << "the dark star rests in its slot";
+  EXPECT_TRUE(level_->getTimeBonusAsset()->isVisible());
+  EXPECT_EQ(level_->getTimeBonusLabel()->getString(),
+            "Time Bonus = " + std::to_string(int(float(left) / 60.0f * 100.0f)) + "%");
+  EXPECT_FALSE(level_->hasFailed());
+
+  runUntil(lastDrop + 8.9);
+  EXPECT_EQ(running(), level_) << "the result screen follows 3 s after the win";
+  runUntil(lastDrop + 9.5);
+  EXPECT_NE(runningAs<ResultScene>(), nullptr);
+}
+
+TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) {
+  runUntilPlaying();
+  drop(kClearFinger);
+  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 5));
+  EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
+  const double touched = now();
+  runUntil(touched + 1.9);
+  EXPECT_EQ(running(), level_);
+  runUntil(touched + 2.4);
+  EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+}
+
+TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
+  runUntilPlaying();
+  const double go = now();
+  runUntil(go + 59.5);
+  EXPECT_FALSE(level_->hasFailed());
+  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 1));
+  EXPECT_EQ(level_->getFailure(), LevelFailure::Time);
+  EXPECT_EQ(queued(), 3u);
+  runUntil(now() + 2.4);
+  EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+}
+
+TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  const Vec2 home = next->getPosition();
+  InputSystem::dispatchTouchBegan(0, kOnPlankFinger);
+  runFor(0.7);
+  EXPECT_TRUE(level_->isBlinking()) << "held over the plank it blinks";
+  InputSystem::dispatchTouchEnded(0, kOnPlankFinger);
+  runFor(0.3);
+  EXPECT_EQ(queued(), 3u);
+  EXPECT_EQ(placed(), 0u);
+  EXPECT_EQ(level_->getCurrentShape(), next) << "the next touch picks the same shape";
+  EXPECT_NEAR(next->getPosition().x, home.x, 0.01);
+  EXPECT_NEAR(next->getPosition().y, home.y, 0.01);
+  EXPECT_FLOAT_EQ(next->getScale(), 0.5f);
+  EXPECT_EQ(next->getOpacity(), 255);
+  EXPECT_FALSE(level_->isBlinking());
+  runFor(4);
+  EXPECT_EQ(level_->getCountdown(), 3) << "no countdown";
+  EXPECT_TRUE(next->isVisible());
+}
+
+TEST_F(LevelOneTest, PauseButtonThenContinue) {
+  runUntilPlaying();
+  tap(centreOf(level_->getPauseButton()));
+  ASSERT_TRUE(level_->isPaused());
+  runFor(1);
+  drop(kBridgeFinger);
+  EXPECT_EQ(queued(), 3u) << "no drops while paused";
+  tap(centreOf(level_->getRestartButton()));
+  runFor(1);
+  EXPECT_EQ(running(), level_) << "nor restarts";
+
+  tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+  EXPECT_FALSE(level_->isPaused());
+  drop(kBridgeFinger);
+  EXPECT_EQ(queued(), 2u);
+}
+
+TEST_F(LevelOneTest, PauseThenRetryReloadsTheLevelFromItsOpening) {
+  runUntilPlaying();
+  drop(kBridgeFinger);
+  tap(centreOf(level_->getPauseButton()));
+  runFor(1);
+  tap(centreOf(level_->getPauseScreen()->getRetryButton()));
+  runFor(0.6);
+  auto* again = runningAs<LevelScene>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, level_);
+  EXPECT_EQ(again->getHudShapes()->count(), 3u);
+  EXPECT_FALSE(again->isPlaying()) << "the opening runs again";
+}
+
+TEST_F(LevelOneTest, PauseThenExitGoesToTheMenu) {
+  runUntilPlaying();
+  tap(centreOf(level_->getPauseButton()));
+  runFor(1);
+  tap(centreOf(level_->getPauseScreen()->getExitButton()));
+  runFor(0.6);
+  EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+}
+
+TEST_F(LevelOneTest, BackKeyPausesThenLeaves) {
+  runUntil(2);
+  backKey();
+  EXPECT_FALSE(level_->isPaused()) << "not before play";
+  runUntilPlaying();
+  backKey();
+  EXPECT_TRUE(level_->isPaused());
+  runFor(1);
+  EXPECT_EQ(running(), level_);
+  backKey();
+  runFor(0.6);
+  EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+}
+
+}  // namespace
+}  // namespace cf::test
