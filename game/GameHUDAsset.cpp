@@ -9,6 +9,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameEngine.h"
+#include "game/GameFactories.h"
 #include "game/LevelTuning.h"
 
 namespace cf {
@@ -36,11 +37,7 @@ Label* makeLabel(const std::string& text, float size) {
 
 GameHUDAsset* GameHUDAsset::createWithName(const std::string& name, const std::string& file,
                                            Node* parent) {
-  RefPtr<GameHUDAsset> hud = RefPtr<GameHUDAsset>::adopt(new GameHUDAsset());
-  if (!hud->initWithName(name, file, parent)) return nullptr;
-  hud->retain();
-  hud->autorelease();
-  return hud.get();
+  return CreateAssetWithName<GameHUDAsset>(name, file, parent);
 }
 
 bool GameHUDAsset::initWithName(const std::string& name, const std::string& file, Node* parent) {

@@ -1,10 +1,9 @@
 #include "game/GameOverScene.h"
 
-#include <cstdio>
-
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "game/ButtonLabels.h"
+#include "game/GameFactories.h"
 #include "game/GameSound.h"
 #include "game/LevelTuning.h"
 #include "game/SceneRoutes.h"
@@ -25,15 +24,7 @@ constexpr ButtonLabel kLabels[] = {
 }  // namespace
 
 GameOverScene* GameOverScene::createScene() {
-  RefPtr<GameOverScene> scene = RefPtr<GameOverScene>::adopt(new GameOverScene());
-  if (!scene->initWithContentOfFile(kDocument)) {
-    std::printf("SOMETHING WENT WRONG\n");
-    return nullptr;
-  }
-  std::printf("DID INIT OK\n");
-  scene->retain();
-  scene->autorelease();
-  return scene.get();
+  return CreateSceneFromDocument<GameOverScene>(kDocument);
 }
 
 GameOverScene::GameOverScene() {

@@ -2,14 +2,13 @@
 
 #include <box2d/b2_body.h>
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/scene/Label.h"
 #include "game/GameEngine.h"
+#include "game/GameFactories.h"
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
@@ -68,15 +67,7 @@ void LevelScene::setOutcomeObserver(std::function<void(const LevelOutcome&)> obs
 }
 
 LevelScene* LevelScene::createScene(const std::string& path) {
-  RefPtr<LevelScene> scene = RefPtr<LevelScene>::adopt(new LevelScene());
-  if (!scene->initWithContentOfFile(path)) {
-    std::printf("SOMETHING WENT WRONG\n");
-    return nullptr;
-  }
-  std::printf("DID INIT OK\n");
-  scene->retain();
-  scene->autorelease();
-  return scene.get();
+  return CreateSceneFromDocument<LevelScene>(path);
 }
 
 LevelScene::LevelScene()

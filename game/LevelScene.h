@@ -139,6 +139,8 @@ class LevelScene : public LHScene {
   void MoveCirclePlatforms() {}
   void RunMatchThree() {}
 
+  // Unschedules the blinking and restores the held shape's full opacity at once.
+  void StopBlinking();
   void CollectTaggedNodes();
   void CollectPlacedShapes();
   void AddMultiplierLabels();

@@ -17,6 +17,9 @@ namespace {
 
 const char* const kBlinkKey = "LevelScene::BlinkShape";
 const char* const kCountdownKey = "LevelScene::LevelCleared";
+// The fade of one blink: stopped with the blinking, or it would dim the
+// shape again after full opacity is restored.
+constexpr int kBlinkFadeTag = 0x626c6e6b;
 
 Node* nodeAt(const RefArray* array, std::size_t i) {
   return static_cast<Node*>(array->getObjectAtIndex(i));
@@ -66,9 +69,7 @@ void LevelScene::MoveShape(Vec2 delta) {
       schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod, kRepeatForever,
                level::kBlinkPeriod, kBlinkKey);
   } else if (blinking_) {
-    unschedule(kBlinkKey);
-    blinking_ = false;
-    currentShape_->setOpacity(255);
+    StopBlinking();
   }
 }
 
@@ -79,7 +80,10 @@ void LevelScene::BlinkShape(float) {
     return;
   }
   const int to = currentShape_->getOpacity() == 255 ? level::kBlinkOpacity : 255;
-  currentShape_->runAction(FadeTo::create(level::kBlinkFade, uint8_t(to)));
+  Action* fade = FadeTo::create(level::kBlinkFade, uint8_t(to));
+  fade->setTag(kBlinkFadeTag);
+  currentShape_->stopActionByTag(kBlinkFadeTag);
+  currentShape_->runAction(fade);
   blinking_ = true;
 }
 
@@ -104,7 +108,12 @@ void LevelScene::MoveBackShapeToPos() {
   const Vec2 next = toParentSpaceOf(nullptr, hudPoint("nextShapePos"), currentShape_);
   currentShape_->runAction(MoveTo::create(level::kRefusedMove, next));
   currentShape_->runAction(ScaleTo::create(level::kRefusedMove, level::kRefusedScale));
+  StopBlinking();
+}
+
+void LevelScene::StopBlinking() {
   unschedule(kBlinkKey);
+  currentShape_->stopActionByTag(kBlinkFadeTag);
   currentShape_->setOpacity(255);
   blinking_ = false;
 }

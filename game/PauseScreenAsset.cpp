@@ -3,6 +3,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/EventListener.h"
 #include "game/ButtonLabels.h"
+#include "game/GameFactories.h"
 #include "game/GameSound.h"
 #include "game/LevelTuning.h"
 #include "game/SceneRoutes.h"
@@ -23,11 +24,7 @@ constexpr ButtonLabel kLabels[] = {
 
 PauseScreenAsset* PauseScreenAsset::createWithName(const std::string& name, const std::string& file,
                                                    Node* parent) {
-  RefPtr<PauseScreenAsset> asset = RefPtr<PauseScreenAsset>::adopt(new PauseScreenAsset());
-  if (!asset->initWithName(name, file, parent)) return nullptr;
-  asset->retain();
-  asset->autorelease();
-  return asset.get();
+  return CreateAssetWithName<PauseScreenAsset>(name, file, parent);
 }
 
 bool PauseScreenAsset::initWithName(const std::string& name, const std::string& file,

@@ -1,10 +1,9 @@
 #include "screens/LogoScene.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
+#include "game/GameFactories.h"
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScreenTimings.h"
@@ -12,15 +11,7 @@
 namespace cf {
 
 LogoScene* LogoScene::createScene() {
-  RefPtr<LogoScene> scene = RefPtr<LogoScene>::adopt(new LogoScene());
-  if (!scene->initWithContentOfFile(kDocumentPath)) {
-    std::printf("SOMETHING WENT WRONG\n");
-    return nullptr;
-  }
-  std::printf("DID INIT OK\n");
-  scene->retain();
-  scene->autorelease();
-  return scene.get();
+  return CreateSceneFromDocument<LogoScene>(kDocumentPath);
 }
 
 bool LogoScene::initWithContentOfFile(const std::string& path) {

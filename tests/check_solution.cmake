@@ -1,12 +1,12 @@
 # Replays one committed level solution headless through the game and checks
 # that it wins its level with every star the level offers, that the game
 # printed exactly one result line, and that the win was saved (the next level
-# unlocked in levelData.plist).
+# unlocked in levelData.plist). A small frame keeps the replay quick.
 #   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir
 file(REMOVE_RECURSE ${SAVES})
 file(MAKE_DIRECTORY ${SAVES})
 execute_process(
-  COMMAND ${GAME} --headless --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
+  COMMAND ${GAME} --headless --window 284x160 --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
           --resources ${RESOURCES}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -90,10 +90,10 @@ TEST_F(GameHUDAssetTest, TimeBonusIsTheShareOfTheMinuteLeft) {
     int secondsLeft, score, bonus, percent;
   };
   const Case cases[] = {
-      {30, 9000, 4500, 50},  // the example of the design
-      {0, 9000, 0, 0},       // time up: nothing
-      {60, 1234, 1234, 100}, // untouched clock doubles the score
-      {37, 1000, 616, 61},   // truncated, not rounded
+      {30, 9000, 4500, 50},   // the example of the design
+      {0, 9000, 0, 0},        // time up: nothing
+      {60, 1234, 1234, 100},  // untouched clock doubles the score
+      {37, 1000, 616, 61},    // truncated, not rounded
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.secondsLeft);

@@ -134,9 +134,11 @@ TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
   InputSystem::dispatchTouchBegan(0, kOnPlankFinger);
-  runFor(0.7);
-  EXPECT_TRUE(level_->isBlinking()) << "held over the plank it blinks";
-  InputSystem::dispatchTouchEnded(0, kOnPlankFinger);
+  runFor(0.3);
+  InputSystem::dispatchTouchMoved(0, kOnPlankFinger + Vec2(2, 0));
+  runFor(0.4);
+  EXPECT_TRUE(level_->isBlinking()) << "dragged over the plank it blinks";
+  InputSystem::dispatchTouchEnded(0, kOnPlankFinger + Vec2(2, 0));
   runFor(0.3);
   EXPECT_EQ(queued(), 3u);
   EXPECT_EQ(placed(), 0u);

@@ -1,0 +1,39 @@
+#pragma once
+// The creators every game screen and asset class shares: build the object,
+// run its initialiser, and hand it out autoreleased (or nothing).
+
+#include <cstdio>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace cf {
+
+class Node;
+
+// A scene loaded from its document: logs "DID INIT OK" and returns it, or
+// logs "SOMETHING WENT WRONG" and returns nullptr.
+template <class T>
+T* CreateSceneFromDocument(const std::string& path) {
+  RefPtr<T> scene = RefPtr<T>::adopt(new T());
+  if (!scene->initWithContentOfFile(path)) {
+    std::printf("SOMETHING WENT WRONG\n");
+    return nullptr;
+  }
+  std::printf("DID INIT OK\n");
+  scene->retain();
+  scene->autorelease();
+  return scene.get();
+}
+
+// An asset subclass made by code from its asset document (initWithName).
+template <class T>
+T* CreateAssetWithName(const std::string& name, const std::string& file, Node* parent) {
+  RefPtr<T> asset = RefPtr<T>::adopt(new T());
+  if (!asset->initWithName(name, file, parent)) return nullptr;
+  asset->retain();
+  asset->autorelease();
+  return asset.get();
+}
+
+}  // namespace cf
