@@ -26,11 +26,13 @@ void addPlatformArt(ArtRegistry& registry, const ArtContext& context);     // ar
 void addGameElementArt(ArtRegistry& registry, const ArtContext& context);  // art/GameElements.cpp
 void addBackgroundArt(ArtRegistry& registry, const ArtContext& context);   // art/Backgrounds.cpp
 void addParticleArt(ArtRegistry& registry, const ArtContext& context);     // art/Particles.cpp
+void addIconArt(ArtRegistry& registry, const ArtContext& context);         // art/Icon.cpp
 
 // Every family, in registration order.
 inline const std::vector<ArtFamily>& artFamilies() {
   static const std::vector<ArtFamily> families = {
-      addLogoArt, addShapeArt, addPlatformArt, addGameElementArt, addBackgroundArt, addParticleArt};
+      addLogoArt,       addShapeArt,    addPlatformArt, addGameElementArt,
+      addBackgroundArt, addParticleArt, addIconArt};
   return families;
 }
 

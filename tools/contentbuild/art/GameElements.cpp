@@ -197,11 +197,12 @@ void failPanel(cairo_t* cr, const ArtFonts&) {
   drawPanel(cr, 0, 0, kFailW, kFailH, kHudStyle, 0.92);
 }
 
-void ripple(cairo_t* cr) {
+// The rings that spread from a result-screen button, in the button's tint.
+void ripple(cairo_t* cr, const Colour& tint) {
   for (int k = 0; k < 3; ++k) {
     double r = kRipple / 2.0 - 4 - k * 14;
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75 - k * 0.2);
+    setColour(cr, lighter(tint, 0.5 + 0.15 * k), 0.8 - k * 0.2);
     cairo_set_line_width(cr, 5 - k);
     cairo_stroke(cr);
   }
@@ -271,7 +272,11 @@ void addGameElementArt(ArtRegistry& registry, const ArtContext& context) {
   add("nextShapeSlot", kNextSlot, kNextSlot, centred(kNextSlot, kNextSlot, nextSlot));
   add("timeBonusPanel", kBonusW, kBonusH, bonusPanel);
   add("gameOverPanel", kFailW, kFailH, [&fonts](cairo_t* cr) { failPanel(cr, fonts); });
-  add("exit-ripple", kRipple, kRipple, centred(kRipple, kRipple, ripple));
+  for (auto [name, tint] :
+       {std::pair{"exit-ripple", kExitStyle.top}, std::pair{"replay-ripple", kRetryStyle.bottom},
+        std::pair{"next-ripple", kContinueStyle.bottom}})
+    add(name, kRipple, kRipple,
+        centred(kRipple, kRipple, [tint = tint](cairo_t* cr) { ripple(cr, tint); }));
   registry.addSheet(std::move(sheet));
 }
 
