@@ -77,24 +77,27 @@ void dashedPath(cairo_t* cr, const Colour& c, double width, double dash, double 
 }
 
 // A multiplier outline: the family's form, dashed, on a faint glassy fill.
+// A dark line under the dashes keeps them readable on the palest sky.
 void multiplier(cairo_t* cr, const Outline& o) {
   outlinePath(cr, o);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_fill_preserve(cr);
+  setColour(cr, rgb(0x1b2949), 0.35);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke_preserve(cr);
   dashedPath(cr, rgb(0xffffff), 4, 10, 0.95);
-  outlinePath(cr, o);
-  cairo_save(cr);
-  cairo_translate(cr, 0, 1.5);
-  dashedPath(cr, rgb(0x1b2949), 4, 10, 0.35);
-  cairo_restore(cr);
 }
 
 void starSlot(cairo_t* cr) {
   Outline o = starOutline(5, kSlot / 2.0 - 4, 16);
   o.corner = 3;
   outlinePath(cr, o);
-  cairo_set_source_rgba(cr, 0.18, 0.16, 0.47, 0.18);
+  cairo_set_source_rgba(cr, 0.18, 0.16, 0.47, 0.3);
   cairo_fill_preserve(cr);
+  setColour(cr, rgb(0x2f2a78), 0.55);
+  cairo_set_line_width(cr, 6.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
   dashedPath(cr, rgb(0xffe07a), 3.5, 8, 0.95);
 }
 
