@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,18 @@ inline void frame(LHScene* scene, float dt = 1.0f / 60.0f) {
   scene->getGameWorldNode()->step(dt);
   scene->visit(nullptr, AffineTransform::IDENTITY(), 0);
 }
+
+// Names table cases by their `what` ("line drawn left to right" becomes
+// line_drawn_left_to_right), for INSTANTIATE_TEST_SUITE_P.
+struct NamedByWhat {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string name = info.param.what;
+    for (char& ch : name)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+  }
+};
 
 inline float signedArea(const b2PolygonShape& p) {
   float a = 0;

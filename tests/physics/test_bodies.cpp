@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 
 #include "engine/core/Director.h"
@@ -301,12 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoSidedCase{"outline drawn counter-clockwise",
                      {{-200, 0}, {-200, -60}, {200, -60}, {200, 0}},
                      true}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    NamedByWhat());
 
 TEST(Bodies, EditorCircleRadiusIgnoresNodeScaleAndHonoursContentScale) {
   auto scene = loadScene("shapes.lhplist");
@@ -490,12 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedScale,
                                            Value(ValueVector{Value("{0,0}"), Value("{2,0}"),
                                                              Value("{2,2}"), Value("{0,2}")})}),
                                  Size(64, 64)}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NamedByWhat());
 
 // A shelf grown while static or asleep catches a box falling where it grew.
 TEST(Bodies, GrownShelfCollidesAtItsNewSizeAtOnce) {

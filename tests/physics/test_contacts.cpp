@@ -214,12 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclaredCase{"impulses only", {false, true, true, true}, false, true, true},
                       DeclaredCase{"no veto", {true, true, true, false}, true, true, false},
                       DeclaredCase{"nothing", {false, false, false, false}, false, false, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    NamedByWhat());
 
 }  // namespace
 }  // namespace cf::test
