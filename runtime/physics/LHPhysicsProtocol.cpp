@@ -419,6 +419,10 @@ bool LHPhysicsProtocol::rescaledFixtures(Vec2 prev, Vec2 scale,
         r.vertices.push_back(scaled(chain->m_nextVertex));
         for (const b2Vec2& v : r.vertices)
           if (!physics::isInRange(v)) return false;
+        // Box2D's edges need their ends apart, as when the chain was made.
+        for (int i = 1; i < chain->m_count; ++i)
+          if (b2DistanceSquared(r.vertices[i - 1], r.vertices[i]) <= b2_linearSlop * b2_linearSlop)
+            return false;
         break;
       }
       default:
