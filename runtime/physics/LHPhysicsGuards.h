@@ -1,7 +1,8 @@
 #pragma once
-// The checks that stand between documents and Box2D (units: LHUnits.h). Debian's Box2D
-// keeps its asserts on, and an assert aborts the game, so every vertex list,
-// radius, extent and number from a document passes through these first.
+// The checks that stand between documents and Box2D (the units are in
+// LHUnits.h). Debian's Box2D keeps its asserts on, and an assert aborts the
+// game, so every vertex list, radius, extent and number from a document
+// passes through these first, and every setting is held to a range.
 
 #include <box2d/box2d.h>
 
