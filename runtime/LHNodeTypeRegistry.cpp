@@ -9,6 +9,8 @@
 #include "runtime/LHSprite.h"
 #include "runtime/LHUINode.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/water/LHGravityArea.h"
+#include "runtime/water/LHWater.h"
 
 // Classes of the other runtime folders join the table as soon as their
 // headers exist.
@@ -72,14 +74,6 @@
 #include "runtime/camera/LHParallaxLayer.h"
 #define CF_HAS_LHPARALLAXLAYER 1
 #endif
-#if __has_include("runtime/water/LHWater.h")
-#include "runtime/water/LHWater.h"
-#define CF_HAS_LHWATER 1
-#endif
-#if __has_include("runtime/water/LHGravityArea.h")
-#include "runtime/water/LHGravityArea.h"
-#define CF_HAS_LHGRAVITYAREA 1
-#endif
 
 #if __has_include("runtime/physics/LHJointsProtocol.h")
 #include "runtime/physics/LHJointsProtocol.h"
@@ -128,12 +122,8 @@ std::map<std::string, LHNodeTypeRegistry::Entry> builtInTypes() {
 #ifdef CF_HAS_LHPARALLAXLAYER
   t["LHParallaxLayer"] = {maker<LHParallaxLayer>(), false};
 #endif
-#ifdef CF_HAS_LHWATER
   t["LHWaves"] = {maker<LHWater>(), false};
-#endif
-#ifdef CF_HAS_LHGRAVITYAREA
   t["LHAreaGravity"] = {maker<LHGravityArea>(), false};
-#endif
 #ifdef CF_HAS_LHROPEJOINTNODE
   t["LHRopeJoint"] = {maker<LHRopeJointNode>(), true};
 #endif

@@ -1,12 +1,11 @@
 #pragma once
 // The node factory's table: document "nodeType" text to the function that
 // builds that class. The runtime's own classes are registered on first use;
-// classes of the other runtime folders (physics/, animation/, camera/,
-// water/) are registered there too, by a guarded include of their headers, so
-// a class appears in the factory as soon as its header exists, without an
-// edit here. Code outside the runtime (or a test) may add or replace entries
-// at any time with registerNodeType; registration is explicit because the
-// runtime is a static library whose unreferenced objects the linker drops.
+// the water folder's classes are named there directly (a missing one fails
+// the build), and those of the other runtime folders (physics/, animation/,
+// camera/) by a guarded include of their headers. Code outside the runtime (or a test) may add or
+// replace entries at any time with registerNodeType; registration is explicit because the runtime
+// is a static library whose unreferenced objects the linker drops.
 //
 // Joint types are registered with isJoint = true: the factory creates them
 // only inside a scene, queues them for the scene's late-loading pass and

@@ -68,6 +68,9 @@ LHBox2dWorld* LHGameWorldNode::getLHBox2dWorld() {
     world_ = std::make_unique<LHBox2dWorld>(b2Vec2(0, 0), scene_);
     world_->SetAllowSleeping(true);
     world_->SetContinuousPhysics(true);
+    // Forces applied between frames (buoyancy) act on every sub-step; step()
+    // clears them once the frame is done.
+    world_->SetAutoClearForces(false);
   }
   return world_.get();
 }
