@@ -57,6 +57,9 @@ BuiltDocument buildSource(const std::string& source, const std::string& fileName
   out.xml = plist::writeValueMapToString(map);
   std::string error;
   out.root = plist::readDictionaryFromString(out.xml, &error);
+  // The reader hands the tree out autoreleased; the document keeps it alone,
+  // so tests without a pool of their own leave nothing behind.
+  AutoreleasePool::getInstance()->clear();
   return out;
 }
 
