@@ -11,6 +11,24 @@
 // describes the same shape. Points are awarded once a shape rests; when the
 // queue is empty a 3-2-1 countdown counts the stars and decides.
 //
+// What a level document provides (tags by getChildrenWithTags, names by
+// getChildNodeWithName; "optional" ones switch their feature off):
+//   "TAG_SHAPES"          the queue, first in the document = first to drop;
+//                         "TAG_ROTATING" spins one while it waits
+//   "TAG_PLATFORMS"       nothing may be dropped with its centre on them
+//   "TAG_STAR"            one star each, always won
+//   "TAG_DARK_STAR"       a star won while it rests in a "TAG_STAR_SLOT"
+//                         (queued star shapes carry it too)
+//   "TAG_RELEASED_SHAPES" shapes in play from the start, no points
+//   "TAG_SHAPE_EXPLOSIVE" on a shape: explodes in match-three play
+//   "shapeBoxEmpty", "shapeTriangleEmpty", "shapePentagonEmpty" (optional)
+//                         multiplier outlines tagged "TAG_3" or "TAG_5"
+//   "touchNode"           the area that takes drop touches
+//   "GameHudBottomAsset"  with "restartButtonBG" and "pauseButton"
+//   "waterLevel"          (optional) lowest drop height, slow-settling line
+//   "TutorialNode"        (level 1) its "TutorialSeq" plays before "Ready?"
+//   "Room1BottomAnim" ... "Room4BottomAnim"  the zone's ground
+//
 // Files: LevelScene.cpp (set-up, opening, frame loop, ways out),
 // LevelSceneInput.cpp (listeners, buttons, back key, boundary rule),
 // LevelSceneShapes.cpp (feeding and dropping), LevelSceneScoring.cpp

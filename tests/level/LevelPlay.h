@@ -42,14 +42,19 @@ class LevelPlay : public ::testing::Test {
 
   // Level `number` as the running scene, with GameEngine set as the level
   // grid would set it.
-  LevelScene* start(int number, const std::string& root = CF_TEST_RESOURCES) {
+  LevelScene* start(int number) {
+    return startDocument(CF_TEST_RESOURCES, "Publish/" + std::to_string(number) + ".lhplist",
+                         number - 1);
+  }
+  // Any level document below `root`, played as the level of that index.
+  LevelScene* startDocument(const std::string& root, const std::string& path, int levelIndex) {
     FileUtils::getInstance()->setResourceRoot(root);
     GameEngine* engine = GameEngine::GetInstance();
-    engine->currentLevel = number - 1;
-    engine->currentZone = (number - 1) / 15;
+    engine->currentLevel = levelIndex;
+    engine->currentZone = levelIndex / 15;
     engine->levelScore = 0;
     engine->levelStars = 0;
-    LevelScene* scene = LevelScene::createScene("Publish/" + std::to_string(number) + ".lhplist");
+    LevelScene* scene = LevelScene::createScene(path);
     if (scene) Director::getInstance()->runWithScene(scene);
     level_ = scene;
     keep_ = scene;

@@ -28,8 +28,11 @@ class LevelOneTest : public LevelPlay {
  protected:
   void SetUp() override {
     LevelPlay::SetUp();
+    LevelScene::setOutcomeObserver(
+        [this](const LevelOutcome& o) { outcomes_.push_back(describeLevelOutcome(o)); });
     ASSERT_NE(start(1), nullptr);
   }
+  std::vector<std::string> outcomes_;  // the lines a --level run would print
   std::size_t queued() const { return level_->getHudShapes()->count(); }
   std::size_t placed() const { return level_->getPlacedShapes()->count(); }
   // Press, wait for the shape to arrive under the finger, let go there.
@@ -103,6 +106,29 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
   EXPECT_EQ(running(), level_) << "the result screen follows 3 s after the win";
   runUntil(lastDrop + 9.5);
   EXPECT_NE(runningAs<ResultScene>(), nullptr);
+  EXPECT_EQ(outcomes_,
+            std::vector<std::string>{"level 1 won: score " + std::to_string(scoreBefore + bonus) +
+                                     ", stars 1 of 1, time left " + frozen + " s"});
+}
+
+TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
+  runUntilPlaying();
+  drop(kBridgeFinger);
+  runFor(1);
+  drop({420, 160});  // the box onto the left plank
+  runFor(1);
+  drop({708, 170});  // the star onto the right plank, away from the slot
+  const double lastDrop = now();
+  runUntil(lastDrop + 5.9);
+  EXPECT_FALSE(level_->hasFailed()) << "the countdown decides only at its end";
+  EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
+  runUntil(lastDrop + 6.05);
+  EXPECT_TRUE(level_->hasFailed());
+  EXPECT_EQ(level_->getFailure(), LevelFailure::NoStar);
+  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+  runFor(0.4);
+  EXPECT_NE(runningAs<GameOverScene>(), nullptr) << "at once, without the 2 s wait";
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: no star"});
 }
 
 TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) {
@@ -115,6 +141,7 @@ TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) 
   EXPECT_EQ(running(), level_);
   runUntil(touched + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: boundary"});
 }
 
 TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
@@ -127,6 +154,7 @@ TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
   EXPECT_EQ(queued(), 3u);
   runUntil(now() + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: time"});
 }
 
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
