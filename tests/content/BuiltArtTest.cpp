@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Headless.h"
 #include "engine/data/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
@@ -204,6 +205,18 @@ TEST_F(BuiltArt, PauseButtonsSlideFromOutOfViewOntoTheScreen) {
     EXPECT_LT(std::fabs(sprite->getPosition().y), 320 - sprite->getContentSize().height / 2)
         << b.name << " is on screen after " << b.slideIn;
   }
+}
+
+// A pump's stream: the flow's direction multiplies the file's gravity on each
+// axis, so both must be non-zero for a flow in any direction to move.
+TEST_F(BuiltArt, PumpStreamLoadsWithItsDropAndGravityOnBothAxes) {
+  RefPtr<LHScene> sc = scene(kScreens[0]);
+  ASSERT_TRUE(sc);
+  RefPtr<ParticleSystem> stream(ParticleSystem::create("Particles/Snow_water.plist"));
+  ASSERT_TRUE(stream);
+  EXPECT_NE(stream->getTexture(), nullptr);
+  EXPECT_NE(stream->getGravity().x, 0);
+  EXPECT_NE(stream->getGravity().y, 0);
 }
 
 TEST_F(BuiltArt, FailureScreenHoldsItsButtonsAndLabelPlaces) {

@@ -1,6 +1,7 @@
 // Particle pictures: the star of the level-complete burst
-// ("Particles/star.png", tinted grey by the emitter) and the rising bubble of
-// the under-water zone (Images/<suffix>/bubble.png).
+// ("Particles/star.png", tinted grey by the emitter), the drop of a pump's
+// stream ("Particles/drop.png", named by content/files/Particles/Snow_water.plist)
+// and the rising bubble of the under-water zone (Images/<suffix>/bubble.png).
 
 #include <cairo.h>
 
@@ -18,6 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kStarSize = 32;     // points
 constexpr double kStarRatio = 2;  // pixels per point: crisp on either device
 constexpr int kBubbleSize = 24;   // points
+constexpr int kDropSize = 16;     // points
 
 void particleStar(cairo_t* cr) {
   const double c = kStarSize / 2.0;
@@ -49,12 +51,28 @@ void bubble(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// White, so the emitter's colours tint it; soft-edged so sizes blend.
+void drop(cairo_t* cr) {
+  const double c = kDropSize / 2.0;
+  cairo_pattern_t* g = cairo_pattern_create_radial(c - 1.5, c - 1.5, 0.5, c, c, c);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.8);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, c, c, c, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 }  // namespace
 
 void addParticleArt(ArtRegistry& registry, const ArtContext&) {
   ArtImage star{"Particles/", "star.png", kStarSize, kStarSize, particleStar};
   star.fixedRatio = kStarRatio;
   registry.addImage(std::move(star));
+  ArtImage water{"Particles/", "drop.png", kDropSize, kDropSize, drop};
+  water.fixedRatio = kStarRatio;
+  registry.addImage(std::move(water));
   registry.addImage({"Images/", "bubble.png", kBubbleSize, kBubbleSize, bubble});
 }
 
