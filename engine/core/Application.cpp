@@ -91,9 +91,9 @@ std::string Application::unreachableScreenshot(double frameSeconds) const {
   const double runEnd = double(options_.frames) * frameSeconds;
   for (const ScreenshotRequest& shot : options_.screenshots)
     if (shot.time > runEnd + kTimeEpsilon)
-      return "--screenshot at " + formatSeconds(shot.time) + " s (" + inputExcerpt(shot.path) +
-             ") is never reached: --frames " + std::to_string(options_.frames) +
-             " ends the run at " + formatSeconds(runEnd) + " s";
+      return "--screenshot at " + formatSeconds(shot.time) + " s (" +
+             inputExcerpt(shot.path, kExcerptPathChars) + ") is never reached: --frames " +
+             std::to_string(options_.frames) + " ends the run at " + formatSeconds(runEnd) + " s";
   return {};
 }
 
@@ -105,7 +105,7 @@ int Application::startUp(const std::string& program) {
   }
   if (!options_.resources.empty() && !isDirectory(options_.resources)) {
     std::fprintf(stderr, "%s: --resources %s: no such folder\n", program.c_str(),
-                 inputExcerpt(options_.resources).c_str());
+                 inputExcerpt(options_.resources, kExcerptPathChars).c_str());
     return 2;
   }
   if (!options_.script.empty()) {
@@ -221,7 +221,8 @@ bool Application::runFrame(long frameIndex, double dt) {
       Renderer* renderer = director->getRenderer();
       const std::string& path = shots[nextScreenshot_].path;
       if (!renderer || !renderer->saveScreenshot(path)) {
-        std::fprintf(stderr, "cannot save the screenshot %s\n", path.c_str());
+        std::fprintf(stderr, "%s: cannot save the screenshot %s\n", program_.c_str(),
+                     inputExcerpt(path, kExcerptPathChars).c_str());
         screenshotFailed_ = true;
       }
       ++nextScreenshot_;
@@ -274,11 +275,11 @@ int Application::loop() {
   if (nextScreenshot_ < options_.screenshots.size()) {
     const ScreenshotRequest& shot = options_.screenshots[nextScreenshot_];
     const std::size_t missed = options_.screenshots.size() - nextScreenshot_;
-    std::fprintf(stderr, "%s: the run ended at %s s, before the screenshot at %s s (%s)%s\n",
-                 program_.c_str(),
-                 formatSeconds(double(frame) * director->getAnimationInterval()).c_str(),
-                 formatSeconds(shot.time).c_str(), inputExcerpt(shot.path).c_str(),
-                 missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
+    std::fprintf(
+        stderr, "%s: the run ended at %s s, before the screenshot at %s s (%s)%s\n",
+        program_.c_str(), formatSeconds(double(frame) * director->getAnimationInterval()).c_str(),
+        formatSeconds(shot.time).c_str(), inputExcerpt(shot.path, kExcerptPathChars).c_str(),
+        missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
     return 1;
   }
   return screenshotFailed_ ? 1 : 0;
