@@ -39,7 +39,7 @@ constexpr int kBonusW = 440, kBonusH = 84;
 constexpr int kFailW = 460, kFailH = 400;
 constexpr int kRipple = 140;
 
-const PanelStyle kHudStyle{rgb(0x2d4472), rgb(0x1b2949), rgb(0x0e1730), 16};
+const PanelStyle kHudStyle{rgb(0x3b5586), rgb(0x263a63), rgb(0x0e1730), 16};
 const PanelStyle kContinueStyle{rgb(0xa8e0ff), rgb(0x5db6ef), rgb(0x1d6aa3), 22};
 const PanelStyle kRetryStyle{rgb(0xffe6bd), rgb(0xffbf73), rgb(0xa85c16), 22};
 const PanelStyle kExitStyle{rgb(0x434d5c), rgb(0x272e39), rgb(0x12161c), 22};
