@@ -23,6 +23,8 @@
 // ends the run itself (endsRunItself) runs until it does. Windowed runs keep
 // the same fixed steps, paced by the clock (at most 4 steps per loop), and
 // stop at --frames N if given. Director::end() or a script's quit stops either.
+// A --screenshot later than --frames allows is refused before the first
+// frame; one that a run ends before (a quit, Director::end()) fails the run.
 
 #include <memory>
 #include <string>
