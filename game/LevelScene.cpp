@@ -23,6 +23,7 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/water/LHWater.h"
 
 namespace cf {
 
@@ -122,6 +123,9 @@ void LevelScene::InitChilds() {
   pauseScreen_->setPosition(win.width / 2, win.height / 2);
 
   waterLevelNode_ = named(*this, "waterLevel");
+  water_ = dynamic_cast<LHWater*>(named(*this, "WaterArea"));
+  if (waterLevelNode_ && water_)
+    waterOffset_ = waterLevelNode_->getPosition() - water_->getPosition();
   touchNode_ = named(*this, "touchNode");
   CreateTimeBonus();
 }
@@ -265,6 +269,10 @@ void LevelScene::update(float) {
     StopFrameLoop();
     scheduleOnce([this](float dt) { LevelFailed(dt); }, level::kFailureDelay, kFailKey);
   }
+}
+
+void LevelScene::FollowWaterLevel() {
+  if (waterLevelNode_ && water_) water_->setPosition(waterLevelNode_->getPosition() - waterOffset_);
 }
 
 void LevelScene::Fail(LevelFailure why) {

@@ -50,6 +50,7 @@ class GameHUDAsset;
 class Label;
 class LHAsset;
 class LHSprite;
+class LHWater;
 class PauseScreenAsset;
 
 // Why a level was lost, first cause first.
@@ -151,9 +152,10 @@ class LevelScene : public LHScene {
   int getStarsOffered() const { return starsOffered_; }
 
  private:
-  // Frame loop steps that arrive with water, circle platforms and the
-  // match-three rules; they do nothing yet.
-  void FollowWaterLevel() {}
+  // Keeps the water surface where the (possibly animated) water-level node is.
+  void FollowWaterLevel();
+  // Frame loop steps that arrive with circle platforms and the match-three
+  // rules; they do nothing yet.
   void MoveCirclePlatforms() {}
   void RunMatchThree() {}
 
@@ -200,6 +202,8 @@ class LevelScene : public LHScene {
   Node* pentagonMultiplierZone_ = nullptr;
   Node* hudBottom_ = nullptr;
   Node* waterLevelNode_ = nullptr;
+  LHWater* water_ = nullptr;
+  Vec2 waterOffset_;  // water-level node minus water position, at set-up
   GameHUDAsset* hud_ = nullptr;
   PauseScreenAsset* pauseScreen_ = nullptr;
   LHAsset* timeBonusAsset_ = nullptr;
