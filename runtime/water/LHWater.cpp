@@ -156,19 +156,30 @@ Vec2 LHWater::gameWorldPosition() const {
 }
 
 float LHWater::globalXToWaveX(float x) const {
-  const float scaledWidth = width_ * getScaleX();
-  if (scaledWidth == 0.0f) return 0.0f;
-  return (x - gameWorldPosition().x + scaledWidth / 2) / scaledWidth * width_;
+  return waveXAt(x, gameWorldPosition());
 }
 
 float LHWater::waveYToGlobalY(float v) const {
-  return gameWorldPosition().y + getScaleY() * (height_ / 2 - v);
+  return surfaceYAt(v, gameWorldPosition());
 }
 
 Rect LHWater::getGameWorldWaveRect() const {
-  const Vec2 p = gameWorldPosition();
+  return waveRectAt(gameWorldPosition());
+}
+
+float LHWater::waveXAt(float x, Vec2 position) const {
+  const float scaledWidth = width_ * getScaleX();
+  if (scaledWidth == 0.0f) return 0.0f;
+  return (x - position.x + scaledWidth / 2) / scaledWidth * width_;
+}
+
+float LHWater::surfaceYAt(float v, Vec2 position) const {
+  return position.y + getScaleY() * (height_ / 2 - v);
+}
+
+Rect LHWater::waveRectAt(Vec2 position) const {
   const float w = width_ * getScaleX(), h = height_ * getScaleY();
-  return Rect(p.x - w / 2, p.y - h / 2, w, h);
+  return Rect(position.x - w / 2, position.y - h / 2, w, h);
 }
 
 // --- drawing ---------------------------------------------------------------------
@@ -183,9 +194,12 @@ void LHWater::setShapeTriangles(const std::vector<Vec2>& points, const Color4F& 
 // The strip between the wave line and the edge at +H/2, before the y flip of
 // setShapeTriangles: that edge becomes the bottom of the water.
 void LHWater::buildTriangles() {
-  samples_.clear();
-  for (int k = 0; float(k) <= numLines_; ++k) samples_.push_back(valueAt(k * lineStep_));
-  if (samples_.empty()) return;
+  nextSamples_.clear();
+  for (int k = 0; float(k) <= numLines_; ++k) nextSamples_.push_back(valueAt(k * lineStep_));
+  // Still water keeps the strip it has.
+  if (nextSamples_.empty() || (drawn_ && nextSamples_ == samples_)) return;
+  samples_.swap(nextSamples_);
+  drawn_ = true;
   const float halfW = width_ / 2, halfH = height_ / 2;
   triangles_.clear();
   Vec2 prevB(-halfW, halfH), prevC(-halfW, samples_[0] - halfH);

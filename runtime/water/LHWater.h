@@ -91,8 +91,12 @@ class LHWater : public Node, public LHNodeProtocol, public LHNodeAnimationProtoc
   // Buoyancy and splashes for every dynamic body of the world with a node.
   void floatBodies(b2World* world);
   // Buoyancy for one overlapping body; true when a fixture got any.
-  bool floatBody(b2Body* body, float waveX);
+  bool floatBody(b2Body* body, float waveX, Vec2 position);
   Vec2 gameWorldPosition() const;
+  // The geometry above for a game world position found once per frame.
+  float waveXAt(float x, Vec2 position) const;
+  float surfaceYAt(float v, Vec2 position) const;
+  Rect waveRectAt(Vec2 position) const;
 
   float width_ = 0, height_ = 0, numLines_ = 1, lineStep_ = 0;
   float waterDensity_ = 0;
@@ -108,7 +112,9 @@ class LHWater : public Node, public LHNodeProtocol, public LHNodeAnimationProtoc
   // Identities only, never dereferenced: nodes whose bodies were in the
   // water at the end of the last frame.
   std::set<const Node*> bodiesInWater_;
-  std::vector<float> samples_;
+  std::vector<float> samples_;  // the line the strip was built from
+  std::vector<float> nextSamples_;
+  bool drawn_ = false;
   std::vector<Vec2> triangles_;
 };
 

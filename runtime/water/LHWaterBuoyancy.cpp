@@ -39,8 +39,8 @@ Rect LHWater::getBoundingRectForBody(b2Body* body) {
   return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-bool LHWater::floatBody(b2Body* body, float waveX) {
-  const float surface = units::metersFromValue(waveYToGlobalY(valueAt(waveX)));
+bool LHWater::floatBody(b2Body* body, float waveX, Vec2 position) {
+  const float surface = units::metersFromValue(surfaceYAt(valueAt(waveX), position));
   bool acted = false;
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
     if (f->IsSensor()) continue;
@@ -61,16 +61,17 @@ void LHWater::floatBodies(b2World* world) {
     controller_->world = world;
   }
   controller_->density = -waterDensity_;
-  const Rect waterRect = getGameWorldWaveRect();
+  const Vec2 position = gameWorldPosition();
+  const Rect waterRect = waveRectAt(position);
   std::set<const Node*> stillIn;
   for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
     auto* node = reinterpret_cast<Node*>(body->GetUserData().pointer);
     if (body->GetType() != b2_dynamicBody || !node) continue;
     if (!LHUtils::LHRectOverlapsRect(waterRect, getBoundingRectForBody(body))) continue;
-    const float waveX = globalXToWaveX(units::pointFromMeters(body->GetPosition()).x);
+    const float waveX = waveXAt(units::pointFromMeters(body->GetPosition()).x, position);
     const bool wasIn = bodiesInWater_.count(node) != 0;
     if (wasIn) stillIn.insert(node);
-    if (!floatBody(body, waveX) || wasIn || !splash_) continue;
+    if (!floatBody(body, waveX, position) || wasIn || !splash_) continue;
     auto [first, second] =
         createSplash(waveX, node->getScaleY() * splashH_, node->getScaleX() * splashW_, splashT_);
     if (first) first->step();
