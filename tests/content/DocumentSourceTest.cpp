@@ -117,6 +117,36 @@ const KeyCase kKeyCases[] = {
      "node N\n  anim Look\n    track frame\n      key 0 star_on\n",
      "children/0/animations/0/properties/LHSpriteFrameProperty/Frames/0/spriteSheetName",
      "star_on"},
+    {"water type", "gameworld\n  water Pool size=600x120\n", "children/0/children/0/nodeType",
+     "LHWaves"},
+    {"water rectangle from its size", "gameworld\n  water Pool size=600x120\n",
+     "children/0/children/0/height", "120"},
+    {"water keys", "gameworld\n  water Pool lines=30 density=1.5 current=2\n",
+     "children/0/children/0/waterDensity", "1.5"},
+    {"water current", "gameworld\n  water Pool current=2\n",
+     "children/0/children/0/turbulenceVelocity", "2"},
+    {"water splash off", "gameworld\n  water Pool splash=false\n", "children/0/children/0/splash",
+     "false"},
+    {"water splash frames", "gameworld\n  water Pool splashFrames=25\n",
+     "children/0/children/0/splashT", "25"},
+    {"water has a swell by default", "gameworld\n  water Pool\n",
+     "children/0/children/0/turbulence", "true"},
+    {"water is see-through by default", "gameworld\n  water Pool\n", "children/0/children/0/alpha",
+     "160"},
+    {"water colour as written", "gameworld\n  water Pool color=#0000FF\n",
+     "children/0/children/0/colorOverlay", "{{0,0},{1,1}}"},
+    {"gravity area type", "gameworld\n  gravityarea Lift force=30\n",
+     "children/0/children/0/nodeType", "LHAreaGravity"},
+    {"rectangular by default", "gameworld\n  gravityarea Lift\n", "children/0/children/0/type",
+     "0"},
+    {"radial area", "gameworld\n  gravityarea Well radial=true force=32\n",
+     "children/0/children/0/type", "1"},
+    {"radial flag is not a document key", "gameworld\n  gravityarea Well radial=true\n",
+     "children/0/children/0/radial", "<missing>"},
+    {"push direction, y up", "gameworld\n  gravityarea Lift direction=1,0.5\n",
+     "children/0/children/0/direction", "{1,0.5}"},
+    {"area size and scale", "gameworld\n  gravityarea Lift size=100x50 scale=2,1\n",
+     "children/0/children/0/scale", "{2,1}"},
 };
 
 TEST(DocumentSource, LinesBecomeDocumentKeys) {
@@ -163,7 +193,7 @@ const ErrorCase kErrorCases[] = {
      "t.asset:1: a .asset file must start with 'asset NAME'"},
     {"unknown top-level line", "t.scene", "scene t\nsprit A\n",
      "t.scene:2: unknown line 'sprit'; expected one of: design, aspect, background, world, "
-     "boundaries, gravity, gameworld, ui, backui, node, sprite, asset"},
+     "boundaries, gravity, gameworld, ui, backui, node, sprite, asset, water, gravityarea"},
     {"bad design", "t.scene", "scene t\ndesign 1136\n",
      "t.scene:2: 'design' expects WxH, got '1136'"},
     {"aspect out of range", "t.scene", "scene t\naspect 3\n",
@@ -206,8 +236,8 @@ const ErrorCase kErrorCases[] = {
     {"unterminated quote", "t.scene", "scene t\nnode N\n  user P a=\"open\n",
      "t.scene:3: unterminated quoted text"},
     {"unknown line in a node", "t.scene", "scene t\nnode N\n  bogus\n",
-     "t.scene:3: unknown line 'bogus' inside a node; expected one of: node, sprite, asset, "
-     "physics, anim, user"},
+     "t.scene:3: unknown line 'bogus' inside a node; expected one of: node, sprite, asset, water, "
+     "gravityarea, physics, anim, user"},
     {"unknown image", "t.scene", "scene t\nsprite A image=Nope.png\n",
      "t.scene:2: sprite 'A': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, "
      "ZelkovaLogo.png, sky1_0_0.png, sky1_1_0.png, …)"},
@@ -249,6 +279,16 @@ const ErrorCase kErrorCases[] = {
      "t.scene:5: animation 'A' has two LHOpacityProperty tracks"},
     {"negative repetitions", "t.scene", "scene t\nnode N\n  anim A repetitions=-1\n",
      "t.scene:3: 'repetitions' expects a whole number >= 0 (0 repeats forever), got '-1'"},
+    {"water takes no picture", "t.scene", "scene t\ngameworld\n  water Pool image=a.png\n",
+     "t.scene:3: 'water' does not take 'image'"},
+    {"water line count is a number", "t.scene", "scene t\ngameworld\n  water Pool lines=many\n",
+     "t.scene:3: 'lines' expects a number, got 'many'"},
+    {"gravity area needs a name", "t.scene", "scene t\ngameworld\n  gravityarea force=3\n",
+     "t.scene:3: 'gravityarea' needs a name"},
+    {"direction is a vector", "t.scene", "scene t\ngameworld\n  gravityarea L direction=up\n",
+     "t.scene:3: 'direction' expects x,y, got 'up'"},
+    {"areas keep to their own keys", "t.scene", "scene t\ngameworld\n  gravityarea L splash=true\n",
+     "t.scene:3: 'gravityarea' does not take 'splash'"},
 };
 
 TEST(DocumentSource, MistakesGiveOneLineWithFileAndLine) {

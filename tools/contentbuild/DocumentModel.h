@@ -13,7 +13,7 @@
 
 namespace cf::content {
 
-enum class NodeKind { GameWorld, UI, BackUI, Node, Sprite, Asset };
+enum class NodeKind { GameWorld, UI, BackUI, Node, Sprite, Asset, Water, GravityArea };
 
 // One attribute already converted to the value the document stores.
 struct ModelValue {

@@ -23,7 +23,9 @@ constexpr unsigned bit(NodeKind k) {
   return 1u << static_cast<unsigned>(k);
 }
 constexpr unsigned kLayers = bit(NodeKind::GameWorld) | bit(NodeKind::UI) | bit(NodeKind::BackUI);
-constexpr unsigned kPlaced = bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset);
+constexpr unsigned kAreas = bit(NodeKind::Water) | bit(NodeKind::GravityArea);
+constexpr unsigned kPlaced =
+    bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset) | kAreas;
 constexpr unsigned kAllNodes = kLayers | kPlaced;
 
 struct NodeKindRule {
@@ -40,6 +42,8 @@ const NodeKindRule kNodeKinds[] = {
     {"node", NodeKind::Node, nullptr, false},
     {"sprite", NodeKind::Sprite, nullptr, false},
     {"asset", NodeKind::Asset, nullptr, false},
+    {"water", NodeKind::Water, nullptr, false},
+    {"gravityarea", NodeKind::GravityArea, nullptr, false},
 };
 
 struct AttributeRule {
@@ -59,7 +63,7 @@ const AttributeRule kNodeAttributes[] = {
     // position with the document's design resolution.
     {"offset", Kind::Point, "offset", kPlaced},
     {"anchor", Kind::Point, "anchor", kPlaced},
-    {"size", Kind::Size, "size", bit(NodeKind::Node) | bit(NodeKind::Asset)},
+    {"size", Kind::Size, "size", bit(NodeKind::Node) | bit(NodeKind::Asset) | kAreas},
     {"alpha", Kind::Number, "alpha", kAllNodes},
     {"rotation", Kind::Number, "rotation", kPlaced},
     {"scale", Kind::Scale, "scale", kPlaced},
@@ -67,6 +71,22 @@ const AttributeRule kNodeAttributes[] = {
     {"tags", Kind::Names, "tags", kAllNodes},
     {"color", Kind::Color, "colorOverlay", kAllNodes},
     {"subclass", Kind::String, "subclassNodeType", kAllNodes},
+    // Water (AreaSource.cpp has the defaults).
+    {"lines", Kind::Number, "numLines", bit(NodeKind::Water)},
+    {"density", Kind::Number, "waterDensity", bit(NodeKind::Water)},
+    {"turbulence", Kind::Bool, "turbulence", bit(NodeKind::Water)},
+    {"waveLength", Kind::Number, "turbulenceL", bit(NodeKind::Water)},
+    {"waveHeight", Kind::Number, "turbulenceH", bit(NodeKind::Water)},
+    {"waveSpeed", Kind::Number, "turbulenceV", bit(NodeKind::Water)},
+    {"current", Kind::Number, "turbulenceVelocity", bit(NodeKind::Water)},
+    {"splash", Kind::Bool, "splash", bit(NodeKind::Water)},
+    {"splashHeight", Kind::Number, "splashH", bit(NodeKind::Water)},
+    {"splashWidth", Kind::Number, "splashW", bit(NodeKind::Water)},
+    {"splashFrames", Kind::Number, "splashT", bit(NodeKind::Water)},
+    // Gravity areas.
+    {"force", Kind::Number, "force", bit(NodeKind::GravityArea)},
+    {"direction", Kind::Point, "direction", bit(NodeKind::GravityArea)},
+    {"radial", Kind::Bool, "radial", bit(NodeKind::GravityArea)},
 };
 
 class Parser {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/contentbuild/AnimationTrackForms.h"
+#include "tools/contentbuild/AreaSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
 #include "tools/contentbuild/StableUuid.h"
 
@@ -27,6 +28,10 @@ const char* nodeTypeName(NodeKind k) {
       return "LHSprite";
     case NodeKind::Asset:
       return "LHAsset";
+    case NodeKind::Water:
+      return "LHWaves";
+    case NodeKind::GravityArea:
+      return "LHAreaGravity";
   }
   return "LHNode";
 }
@@ -165,6 +170,7 @@ ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel
         Value(formatPoint(unit((*p)[0], doc_.designWidth), unit((*p)[1], doc_.designHeight)));
     out.erase(offset);
   }
+  writeAreaKeys(n.kind, out);
   if (!isLayer(n.kind)) {
     for (const DefaultKey& d : kPlacedDefaults)
       if (!out.count(d.key)) out[d.key] = Value(d.value);
