@@ -32,6 +32,14 @@ struct ArtImage {
   double fixedRatio = 0;
 };
 
+// An image the game names by a fixed path, drawn at `ratio` pixels per point.
+inline ArtImage fixedPathImage(std::string folder, std::string file, int width, int height,
+                               DrawFunction draw, double ratio) {
+  ArtImage image{std::move(folder), std::move(file), width, height, std::move(draw)};
+  image.fixedRatio = ratio;
+  return image;
+}
+
 struct ArtFrame {
   std::string name;  // frame name in the sheet
   int width = 0;     // points

@@ -60,9 +60,7 @@ void icon(cairo_t* cr) {
 }  // namespace
 
 void addIconArt(ArtRegistry& registry, const ArtContext&) {
-  ArtImage image{"", "gameIcon.png", kIconSize, kIconSize, icon};
-  image.fixedRatio = kIconRatio;
-  registry.addImage(std::move(image));
+  registry.addImage(fixedPathImage("", "gameIcon.png", kIconSize, kIconSize, icon, kIconRatio));
 }
 
 }  // namespace cf::content

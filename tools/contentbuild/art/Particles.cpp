@@ -16,10 +16,10 @@ namespace cf::content {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kStarSize = 32;     // points
-constexpr double kStarRatio = 2;  // pixels per point: crisp on either device
-constexpr int kBubbleSize = 24;   // points
-constexpr int kDropSize = 16;     // points
+constexpr int kStarSize = 32;         // points
+constexpr double kParticleRatio = 2;  // pixels per point: crisp on either device
+constexpr int kBubbleSize = 24;       // points
+constexpr int kDropSize = 16;         // points
 
 void particleStar(cairo_t* cr) {
   const double c = kStarSize / 2.0;
@@ -67,12 +67,10 @@ void drop(cairo_t* cr) {
 }  // namespace
 
 void addParticleArt(ArtRegistry& registry, const ArtContext&) {
-  ArtImage star{"Particles/", "star.png", kStarSize, kStarSize, particleStar};
-  star.fixedRatio = kStarRatio;
-  registry.addImage(std::move(star));
-  ArtImage water{"Particles/", "drop.png", kDropSize, kDropSize, drop};
-  water.fixedRatio = kStarRatio;
-  registry.addImage(std::move(water));
+  registry.addImage(
+      fixedPathImage("Particles/", "star.png", kStarSize, kStarSize, particleStar, kParticleRatio));
+  registry.addImage(
+      fixedPathImage("Particles/", "drop.png", kDropSize, kDropSize, drop, kParticleRatio));
   registry.addImage({"Images/", "bubble.png", kBubbleSize, kBubbleSize, bubble});
 }
 
