@@ -8,11 +8,7 @@
 #include "engine/input/Touch.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
-
-#if __has_include("runtime/physics/LHRopeJointNode.h")
 #include "runtime/physics/LHRopeJointNode.h"
-#define CF_HAS_LHROPEJOINTNODE 1
-#endif
 #if __has_include("runtime/camera/LHCamera.h")
 #include "runtime/camera/LHCamera.h"
 #define CF_HAS_LHCAMERA 1
@@ -103,14 +99,14 @@ void LHScene::onTouchesMoved(const std::vector<Touch*>& touches, Event* event) {
 
 void LHScene::onTouchesEnded(const std::vector<Touch*>& touches, Event* event) {
   if (touches.empty()) return;
-  [[maybe_unused]] Vec2 location = touches[0]->getLocation();
-#ifdef CF_HAS_LHROPEJOINTNODE
-  RefArray* ropes = getChildrenOfType<LHRopeJointNode>(this);
+  // The line a finger drew from touching down to lifting cuts every rope it
+  // crosses.
+  const Vec2 location = touches[0]->getLocation();
+  RefPtr<RefArray> ropes(getChildrenOfType<LHRopeJointNode>(this));
   for (const auto& object : *ropes) {
     auto* rope = static_cast<LHRopeJointNode*>(object.get());
     if (rope->canBeCut()) rope->cutWithLineFromPointA(touchBeganLocation_, location);
   }
-#endif
   onTouchEnded(touches[0], event);
 }
 

@@ -48,9 +48,15 @@ LHValue* LHUtils::LHLinesIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
   float b = x3 * y4 - y3 * x4;
   float x = (a * (x3 - x4) - (x1 - x2) * b) / d;
   float y = (a * (y3 - y4) - (y1 - y2) * b) / d;
-  if (x < std::min(x1, x2) || x > std::max(x1, x2) || x < std::min(x3, x4) || x > std::max(x3, x4))
-    return nullptr;
-  if (y < std::min(y1, y2) || y > std::max(y1, y2) || y < std::min(y3, y4) || y > std::max(y3, y4))
+  // The crossing is computed in single precision: on an upright or level
+  // segment it lands a rounding step off the line, so the bounds allow that.
+  const float scale = std::max({1.0f, std::fabs(x1), std::fabs(x2), std::fabs(x3), std::fabs(x4),
+                                std::fabs(y1), std::fabs(y2), std::fabs(y3), std::fabs(y4)});
+  const float slack = scale * 1e-5f;
+  auto within = [slack](float v, float e1, float e2) {
+    return v >= std::min(e1, e2) - slack && v <= std::max(e1, e2) + slack;
+  };
+  if (!within(x, x1, x2) || !within(x, x3, x4) || !within(y, y1, y2) || !within(y, y3, y4))
     return nullptr;
   return LHValue::create(Vec2(x, y));
 }

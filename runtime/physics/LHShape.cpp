@@ -25,7 +25,9 @@ Color4F colourOf(const LHDictionary* dictionary, const char* colourKey, float al
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha / 255.0f};
 }
 
-Texture2D* loadTexture(const std::string& relativeImagePath, LHScene* scene, bool tiled) {
+}  // namespace
+
+Texture2D* LHShape::loadTexture(const std::string& relativeImagePath, LHScene* scene, bool tiled) {
   std::string fileName = LHUtils::getLastPathComponent(relativeImagePath);
   std::string folder =
       LHUtils::getLastPathComponent(LHUtils::removeLastPathComponent(relativeImagePath));
@@ -39,8 +41,6 @@ Texture2D* loadTexture(const std::string& relativeImagePath, LHScene* scene, boo
   texture->setTexParameters(params);
   return texture;
 }
-
-}  // namespace
 
 LHShape* LHShape::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
   return LHCreateNode<LHShape>(dictionary, parent);

@@ -4,6 +4,7 @@
 // over the points, plus the outline. It may carry a body built from its
 // triangles (polygon fixtures) or its outline (a closed chain).
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -17,6 +18,7 @@ namespace cf {
 class LHDictionary;
 class LHDrawNode;
 class LHScene;
+class Texture2D;
 
 class LHShape : public LHBodyCarrier<LHShape, Node>,
                 public LHNodeProtocol,
@@ -26,6 +28,10 @@ class LHShape : public LHBodyCarrier<LHShape, Node>,
   // Adds itself to `parent` and loads its geometry, body, children and
   // animations; autoreleased, or nullptr.
   static LHShape* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
+  // The texture of a document's "relativeImagePath" for the scene's device,
+  // repeating on both axes (and with nearest filtering unless tiled), or
+  // nullptr. Ropes draw with it too.
+  static Texture2D* loadTexture(const std::string& relativeImagePath, LHScene* scene, bool tiled);
 
   LHShape();
   ~LHShape() override;
