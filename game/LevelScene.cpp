@@ -249,6 +249,7 @@ void LevelScene::ShowBanner(const std::string& text) {
   Label* banner =
       Label::createWithTTF(text, std::string(level::kRegularFont), level::kBannerFontSize);
   banner->setPosition(win.width / 2, win.height / 2);
+  banner->enableShadow();  // white text over a pale morning sky
   banner->setScale(0);
   addChild(banner);
   banner->runAction(Sequence::create(

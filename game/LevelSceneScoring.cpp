@@ -75,6 +75,7 @@ void LevelScene::ShapeSettleScore() {
     Label* pop = Label::createWithTTF(std::to_string(points), std::string(level::kRegularFont),
                                       level::kScorePopFontSize);
     pop->setPosition(toParentSpaceOf(shape, shape->getPosition(), nullptr));
+    pop->enableShadow();
     addChild(pop);
     pop->runAction(Sequence::create(
         Spawn::create(FadeTo::create(level::kScorePopTime, 0),
