@@ -81,7 +81,9 @@ void LHGravityArea::visit(Renderer* renderer, const AffineTransform& parentTrans
       }
       const b2Vec2 d = p - centre;
       const float dist = d.Length();
-      if (dist >= radius) continue;
+      // At the very centre there is no direction to pull in (atan2 would
+      // say +x and kick the body sideways at full strength).
+      if (dist >= radius || dist < b2_epsilon) continue;
       const float strength = (radius - dist) / radius * -perFrame;
       const float angle = std::atan2(d.y, d.x);
       body->ApplyLinearImpulse(b2Vec2(std::cos(angle) * strength, std::sin(angle) * strength), p,

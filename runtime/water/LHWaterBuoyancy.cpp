@@ -3,7 +3,7 @@
 
 #include <box2d/box2d.h>
 
-#include <algorithm>
+#include <cmath>
 
 #include "runtime/LHUtils.h"
 #include "runtime/physics/LHPhysicsGuards.h"
@@ -72,8 +72,9 @@ void LHWater::floatBodies(b2World* world) {
     const bool wasIn = bodiesInWater_.count(node) != 0;
     if (wasIn) stillIn.insert(node);
     if (!floatBody(body, waveX, position) || wasIn || !splash_) continue;
-    auto [first, second] =
-        createSplash(waveX, node->getScaleY() * splashH_, node->getScaleX() * splashW_, splashT_);
+    // A mirrored body splashes like any other.
+    auto [first, second] = createSplash(waveX, std::fabs(node->getScaleY()) * splashH_,
+                                        std::fabs(node->getScaleX()) * splashW_, splashT_);
     if (first) first->step();
     if (second) second->step();
     stillIn.insert(node);

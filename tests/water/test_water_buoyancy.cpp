@@ -88,5 +88,13 @@ TEST_F(WaterSceneTest, BodyLeavingTheWaterSplashesAgainOnReentry) {
   EXPECT_FALSE(pond->getWaves().empty());
 }
 
+TEST_F(WaterSceneTest, MirroredBodySplashesToo) {
+  ASSERT_NE(load("pond.lhplist"), nullptr);
+  auto* pond = as<LHWater>("pond");
+  scene_->getChildNodeWithName("diver")->setScaleX(-1);
+  for (int i = 0; i < 120 && pond->getWaves().empty(); ++i) frame();
+  EXPECT_EQ(pond->getWaves().size(), 2u);
+}
+
 }  // namespace
 }  // namespace cf::test
