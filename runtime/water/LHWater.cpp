@@ -53,8 +53,11 @@ bool LHWater::initWithDictionary(LHDictionary* dictionary, Node* parent) {
 
 void LHWater::loadWaterFromDictionary(LHDictionary* d) {
   namespace tune = water;
+  // Each setting held to its range; one that is not a number reads as the
+  // range's lower end when 0 lies outside it.
   auto limited = [this, d](const char* key, physics::Range range) {
-    return physics::limitSetting(this, key, d->floatForKey(key), range);
+    const float fallback = range.min > 0.0f ? range.min : 0.0f;
+    return physics::limitSetting(this, key, d->floatForKey(key), range, fallback);
   };
   const physics::Range extent{0.0f, physics::kMaxCoordinate * units::kPointsPerMeter};
   width_ = limited("width", extent);

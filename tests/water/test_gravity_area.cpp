@@ -52,7 +52,10 @@ TEST_F(GravityAreaTest, DiscPullsTowardsItsCentreFullStrengthThereNoneAtTheRim) 
   } cases[] = {
       {"nearCentre", -(64 - 4) / 64.0f},  // 4 points right of the centre
       {"atCentre", 0.0f},                 // no direction to pull in
-      {"halfwayRight", -0.5f},           {"halfwayLeft", 0.5f}, {"onRim", 0.0f}, {"pastRim", 0.0f},
+      {"halfwayRight", -0.5f},
+      {"halfwayLeft", 0.5f},
+      {"onRim", 0.0f},
+      {"pastRim", 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -96,5 +96,17 @@ TEST_F(WaterSceneTest, MirroredBodySplashesToo) {
   EXPECT_EQ(pond->getWaves().size(), 2u);
 }
 
+TEST_F(WaterSceneTest, WildSettingsAreHeldToRangesAndTheWorldStaysFinite) {
+  ASSERT_NE(load("wild.lhplist"), nullptr);
+  auto* wild = as<LHWater>("wild");
+  EXPECT_EQ(wild->getNumLines(), 1.0f);
+  EXPECT_LE(wild->getWaterDensity(), 1000.0f);
+  frames(120);
+  const b2Vec2 p = bodyOf("swimmer")->GetPosition();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  for (const Vec2& v : wild->getDrawNode()->getPositions())
+    ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+}
+
 }  // namespace
 }  // namespace cf::test

@@ -19,7 +19,7 @@ float stripArea(const LHDrawNode* draw) {
   return sum;
 }
 
-TEST_F(WaterSceneTest, StillWaterDrawsTheWholeRectangleFromElevenSamplesPerTenLines) {
+TEST_F(WaterSceneTest, StillWaterDrawsTheWholeRectangleFromOneSampleMoreThanItHasLines) {
   ASSERT_NE(load("pool.lhplist"), nullptr);
   auto* pool = as<LHWater>("pool");
   ASSERT_NE(pool, nullptr);
