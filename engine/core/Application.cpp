@@ -212,9 +212,12 @@ bool Application::runFrame(long frameIndex, double dt) {
   if (quit_) return false;
 
   // Screenshots due at this frame's end are taken from its drawing, before
-  // it is presented.
+  // it is presented. Headless frames that none takes are not rasterised.
   const double frameEnd = double(frameIndex + 1) * dt;
   auto& shots = options_.screenshots;
+  const bool shotDue =
+      nextScreenshot_ < shots.size() && shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon;
+  director->setRasterizing(!options_.headless || shotDue);
   director->setFrameDrawnCallback([this, frameEnd, &shots, director] {
     while (nextScreenshot_ < shots.size() &&
            shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon) {

@@ -155,6 +155,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
   if (!renderer_ || !view_) return;
   renderer_->setViewTransform(view_->getWorldToPixelTransform());
+  renderer_->setRasterizing(rasterizing_);
   renderer_->clear(clearColor_);
   if (runningScene_) runningScene_->visit(renderer_, AffineTransform::IDENTITY(), 0);
   renderer_->render();
@@ -195,6 +196,7 @@ void Director::reset() {
   endRequested_ = false;
   displayStats_ = false;
   paused_ = false;
+  rasterizing_ = true;
   deltaTime_ = 0.0f;
 }
 

@@ -81,6 +81,16 @@ class Director {
   void mainLoop(float dt);
   // Draws the running scene into the view's renderer without presenting.
   void drawScene();
+  // Whether frames reach pixels (on by default). Headless runs turn it off
+  // for every frame no screenshot takes, since nobody sees those: the scene
+  // is still visited and every node's draw() still runs (animations,
+  // actions and timers advance exactly as when drawn), but the renderer
+  // drops what is queued, clears nothing and rasterises nothing. On the
+  // software renderer that is nearly all of a frame's cost. A frame drawn
+  // after unrasterised ones is the same, byte for byte, as if all had been
+  // drawn: each frame is drawn whole from a cleared target.
+  void setRasterizing(bool on) { rasterizing_ = on; }
+  bool isRasterizing() const { return rasterizing_; }
   // Runs after each drawn frame, before it is presented (screenshots).
   void setFrameDrawnCallback(std::function<void()> callback) { frameDrawn_ = std::move(callback); }
   uint64_t getTotalFrames() const { return totalFrames_; }
@@ -111,6 +121,7 @@ class Director {
   bool displayStats_ = false;
   std::function<void()> frameDrawn_;
   bool paused_ = false;
+  bool rasterizing_ = true;
   float deltaTime_ = 0.0f;
 };
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/render/Texture2D.h"
+#include "engine/render/TrianglePieces.h"
 
 namespace cf {
 
@@ -32,38 +33,6 @@ int sdlBlendModeFor(const BlendFunc& f) {
 
 namespace {
 
-// A corner while a triangle is being cut at texture-cell borders: every
-// attribute as a float so that cut points interpolate all of them.
-struct CutVertex {
-  float x, y, r, g, b, a, u, v;
-};
-
-CutVertex lerp(const CutVertex& p, const CutVertex& q, float t) {
-  return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.r + (q.r - p.r) * t,
-          p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t,
-          p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t};
-}
-
-float coord(const CutVertex& p, bool alongV) {
-  return alongV ? p.v : p.u;
-}
-
-// Keeps the part of the convex polygon `in` where the coordinate is >= lo
-// (keepAbove) or <= lo (otherwise).
-void clipHalf(const std::vector<CutVertex>& in, std::vector<CutVertex>& out, bool alongV,
-              float bound, bool keepAbove) {
-  out.clear();
-  size_t n = in.size();
-  for (size_t i = 0; i < n; ++i) {
-    const CutVertex& p = in[i];
-    const CutVertex& q = in[(i + 1) % n];
-    float dp = keepAbove ? coord(p, alongV) - bound : bound - coord(p, alongV);
-    float dq = keepAbove ? coord(q, alongV) - bound : bound - coord(q, alongV);
-    if (dp >= 0) out.push_back(p);
-    if ((dp >= 0) != (dq >= 0)) out.push_back(lerp(p, q, dp / (dp - dq)));
-  }
-}
-
 // Cells a span [lo, hi] touches; a span ending exactly on a border does not
 // reach into the next cell.
 void cellRange(float lo, float hi, int& first, int& last) {
@@ -86,6 +55,15 @@ float clamp01(float t) {
   return std::clamp(t, 0.f, 1.f);
 }
 
+CutVertex toCut(const Renderer::PixelVertex& p) {
+  return CutVertex{p.x, p.y, float(p.r), float(p.g), float(p.b), float(p.a), p.u, p.v};
+}
+
+// Blend modes under which a source of alpha 0 changes nothing.
+bool blendKeepsTargetUnderAlphaZero(int mode) {
+  return mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
@@ -102,7 +80,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::clear(const Color4F& color) {
-  if (!sdl_) return;
+  if (!sdl_ || !rasterizing_) return;
   Color4B c(color);
   SDL_RenderSetClipRect(sdl_, nullptr);
   appliedClip_ = -1;
@@ -110,94 +88,191 @@ void Renderer::clear(const Color4F& color) {
   SDL_RenderClear(sdl_);
 }
 
+int Renderer::currentClip() const {
+  int clip = clipStack_.empty() ? -1 : clipStack_.back();
+  if (clip >= 0 && (clips_[clip].w <= 0 || clips_[clip].h <= 0)) return kClippedAway;
+  return clip;
+}
+
 void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nverts,
                             const uint16_t* indices, size_t nindices, const BlendFunc& blendFunc,
                             const AffineTransform& nodeToWorld, float globalZOrder) {
-  if (!verts || nverts == 0) return;
-  int clip = clipStack_.empty() ? -1 : clipStack_.back();
-  if (clip >= 0 && (clips_[clip].w <= 0 || clips_[clip].h <= 0)) return;
-
-  const AffineTransform m = view_ * nodeToWorld;
-  const size_t count = indices ? nindices - nindices % 3 : nverts - nverts % 3;
-  const size_t firstIndex = indices_.size();
+  if (!rasterizing_ || !verts || nverts == 0) return;
+  const int clip = currentClip();
+  if (clip == kClippedAway) return;
+  const int mode = sdlBlendModeFor(blendFunc);
+  const Mesh mesh{verts,
+                  nverts,
+                  indices,
+                  indices ? nindices - nindices % 3 : nverts - nverts % 3,
+                  view_ * nodeToWorld,
+                  blendKeepsTargetUnderAlphaZero(mode)};
+  const size_t firstVertex = vertices_.size(), firstIndex = indices_.size();
   const size_t separatorsBefore = separators_;
-
-  auto pixelVertex = [&](const V2F_C4B_T2F& v) {
-    Vec2 p = m.apply(v.vertices);
-    return PixelVertex{p.x,        p.y,        v.colors.r,    v.colors.g,
-                       v.colors.b, v.colors.a, v.texCoords.u, v.texCoords.v};
-  };
-
-  // SDL samples only inside [0,1]: coordinates beyond it are cut at cell
-  // borders, which only textured geometry can need.
-  bool needsCut = false;
-  if (tex) {
-    for (size_t i = 0; i < nverts && !needsCut; ++i) {
-      const Tex2F& t = verts[i].texCoords;
-      needsCut = !(t.u >= 0 && t.u <= 1 && t.v >= 0 && t.v <= 1);
-    }
+  if (!(tex ? queueTextured(tex, mesh) : queueUntextured(mesh)) || indices_.size() == firstIndex) {
+    // Bad input draws nothing: SDL would refuse the whole batch over it.
+    vertices_.resize(firstVertex);
+    indices_.resize(firstIndex);
+    separators_ = separatorsBefore;
+    return;
   }
-
-  if (!tex) {
-    // Untextured: one pixel vertex per input vertex, indices kept.
-    const int base = int(vertices_.size());
-    vertices_.reserve(vertices_.size() + nverts);
-    for (size_t i = 0; i < nverts; ++i) {
-      PixelVertex pv = pixelVertex(verts[i]);
-      // SDL refuses a whole call over one bad number; a node whose transform
-      // has gone bad (a body that blew up) just draws nothing.
-      if (!std::isfinite(pv.x) || !std::isfinite(pv.y)) {
-        vertices_.resize(size_t(base));
-        return;
-      }
-      vertices_.push_back(pv);
-    }
-    for (size_t i = 0; i < count; i += 3) {
-      int k[3];
-      for (int j = 0; j < 3; ++j) {
-        size_t idx = indices ? indices[i + j] : i + j;
-        if (idx >= nverts) {  // a bad index would make SDL refuse the whole batch
-          indices_.resize(firstIndex);
-          vertices_.resize(size_t(base));
-          return;
-        }
-        k[j] = base + int(idx);
-      }
-      pushTriangle(k[0], k[1], k[2], false);
-    }
-  } else {
-    // Textured triangles get their own corners: each one's texture
-    // coordinates are fitted to how SDL samples it (finishTextured).
-    texels_ = {float(std::max(1, tex->getPixelsWide())), float(std::max(1, tex->getPixelsHigh()))};
-    sdlTexels_ = {float(tex->getSDLTextureWidth()), float(tex->getSDLTextureHeight())};
-    scratch_.clear();
-    for (size_t i = 0; i < nverts; ++i) {
-      scratch_.push_back(pixelVertex(verts[i]));
-      if (!std::isfinite(scratch_.back().x) || !std::isfinite(scratch_.back().y)) return;
-    }
-    for (size_t i = 0; i < count; ++i) {
-      if ((indices ? indices[i] : i) >= nverts) return;
-    }
-    const CutAxis u{tex->isRepeatS(), texels_.u};
-    const CutAxis v{tex->isRepeatT(), texels_.v};
-    for (size_t t = 0; t < count; t += 3) {
-      PixelVertex tri[3];
-      for (int k = 0; k < 3; ++k) tri[k] = scratch_[indices ? indices[t + k] : t + k];
-      if (needsCut) {
-        appendCut(tri, u, v);
-      } else {
-        size_t base = vertices_.size();
-        vertices_.insert(vertices_.end(), tri, tri + 3);
-        finishTextured(base);
-      }
-    }
-  }
-
-  if (indices_.size() == firstIndex) return;
   if (tex) tex->retain();
   size_t triangles = (indices_.size() - firstIndex) / 3 - (separators_ - separatorsBefore);
-  commands_.push_back(Command{globalZOrder, tex, sdlBlendModeFor(blendFunc), clip, firstIndex,
-                              indices_.size() - firstIndex, -1, triangles});
+  commands_.push_back(Command{globalZOrder, tex, mode, clip, firstIndex,
+                              indices_.size() - firstIndex, -1, triangles, -1});
+}
+
+Renderer::PixelVertex Renderer::Mesh::pixelVertex(size_t i) const {
+  const V2F_C4B_T2F& v = verts[i];
+  Vec2 p = toPixels.apply(v.vertices);
+  return PixelVertex{p.x,        p.y,        v.colors.r,    v.colors.g,
+                     v.colors.b, v.colors.a, v.texCoords.u, v.texCoords.v};
+}
+
+size_t Renderer::Mesh::corner(size_t i) const {
+  return indices ? indices[i] : i;
+}
+
+bool Renderer::Mesh::unseen(size_t firstCorner) const {
+  if (!skipClear) return false;
+  for (size_t k = 0; k < 3; ++k)
+    if (verts[corner(firstCorner + k)].colors.a != 0) return false;
+  return true;
+}
+
+bool Renderer::queueUntextured(const Mesh& mesh) {
+  // One pixel vertex per input vertex, indices kept.
+  const int base = int(vertices_.size());
+  vertices_.reserve(vertices_.size() + mesh.nverts);
+  for (size_t i = 0; i < mesh.nverts; ++i) {
+    PixelVertex pv = mesh.pixelVertex(i);
+    // A node whose transform has gone bad (a body that blew up) just draws
+    // nothing.
+    if (!std::isfinite(pv.x) || !std::isfinite(pv.y)) return false;
+    vertices_.push_back(pv);
+  }
+  for (size_t i = 0; i < mesh.count; i += 3) {
+    int k[3];
+    for (size_t j = 0; j < 3; ++j) {
+      size_t idx = mesh.corner(i + j);
+      if (idx >= mesh.nverts) return false;
+      k[j] = base + int(idx);
+    }
+    if (!mesh.unseen(i)) pushTriangle(k[0], k[1], k[2], false);
+  }
+  return true;
+}
+
+bool Renderer::queueTextured(Texture2D* tex, const Mesh& mesh) {
+  // Textured triangles get their own corners: each one's texture
+  // coordinates are fitted to how SDL samples it (finishTextured).
+  texels_ = {float(std::max(1, tex->getPixelsWide())), float(std::max(1, tex->getPixelsHigh()))};
+  sdlTexels_ = {float(tex->getSDLTextureWidth()), float(tex->getSDLTextureHeight())};
+  // SDL samples only inside [0,1]: coordinates beyond it are cut at cell
+  // borders.
+  bool needsCut = false;
+  scratch_.clear();
+  for (size_t i = 0; i < mesh.nverts; ++i) {
+    scratch_.push_back(mesh.pixelVertex(i));
+    const PixelVertex& p = scratch_.back();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    needsCut = needsCut || !(p.u >= 0 && p.u <= 1 && p.v >= 0 && p.v <= 1);
+  }
+  for (size_t i = 0; i < mesh.count; ++i)
+    if (mesh.corner(i) >= mesh.nverts) return false;
+  const CutAxis u{tex->isRepeatS(), texels_.u};
+  const CutAxis v{tex->isRepeatT(), texels_.v};
+  for (size_t t = 0; t < mesh.count; t += 3) {
+    if (mesh.unseen(t)) continue;
+    PixelVertex tri[3];
+    for (size_t k = 0; k < 3; ++k) tri[k] = scratch_[mesh.corner(t + k)];
+    if (needsCut) {
+      appendCut(tri, u, v);
+    } else {
+      CutVertex c[3];
+      for (int k = 0; k < 3; ++k) c[k] = toCut(tri[k]);
+      appendTextured(c);
+    }
+  }
+  return true;
+}
+
+void Renderer::addQuad(Texture2D* tex, const V2F_C4B_T2F (&quad)[4], const BlendFunc& blendFunc,
+                       const AffineTransform& nodeToWorld, float globalZOrder) {
+  if (!rasterizing_) return;
+  if (tex && queueCopy(tex, quad, blendFunc, nodeToWorld, globalZOrder)) return;
+  static constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
+  addTriangles(tex, quad, 4, kQuadIndices, 6, blendFunc, nodeToWorld, globalZOrder);
+}
+
+bool Renderer::queueCopy(Texture2D* tex, const V2F_C4B_T2F (&q)[4], const BlendFunc& blendFunc,
+                         const AffineTransform& nodeToWorld, float globalZOrder) {
+  const Color4B c = q[0].colors;
+  if (!(q[1].colors == c && q[2].colors == c && q[3].colors == c)) return false;
+  const AffineTransform m = view_ * nodeToWorld;
+  const Vec2 bl = m.apply(q[0].vertices), br = m.apply(q[1].vertices);
+  const Vec2 tl = m.apply(q[2].vertices), tr = m.apply(q[3].vertices);
+  const Tex2F &tbl = q[0].texCoords, &tbr = q[1].texCoords;
+  const Tex2F &ttl = q[2].texCoords, &ttr = q[3].texCoords;
+  constexpr float kSamePixel = 1e-3f;
+  auto same = [](float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; };
+  // Upright: the left corners share x, the top ones y; unmirrored: left is
+  // left and top is up (pixels grow downward), and the texture agrees.
+  if (!(same(bl.x, tl.x, kSamePixel) && same(br.x, tr.x, kSamePixel) &&
+        same(bl.y, br.y, kSamePixel) && same(tl.y, tr.y, kSamePixel) && tl.x < tr.x &&
+        tl.y < bl.y && ttl.u == tbl.u && ttr.u == tbr.u && ttl.v == ttr.v && tbl.v == tbr.v))
+    return false;
+  if (!(std::isfinite(tl.x) && std::isfinite(tl.y) && std::isfinite(br.x) && std::isfinite(br.y)))
+    return false;
+  // The source rect in whole texels of the image.
+  const float w = float(tex->getPixelsWide()), h = float(tex->getPixelsHigh());
+  const float su[2] = {ttl.u * w, ttr.u * w}, sv[2] = {ttl.v * h, tbl.v * h};
+  constexpr float kSameTexel = 1e-3f;
+  for (float s : {su[0], su[1], sv[0], sv[1]})
+    if (!same(s, std::round(s), kSameTexel)) return false;
+  const int clip = currentClip();
+  const int mode = sdlBlendModeFor(blendFunc);
+  if (clip == kClippedAway || (blendKeepsTargetUnderAlphaZero(mode) && c.a == 0))
+    return true;  // nothing to see
+  QuadCopy copy{
+      int(std::lround(su[0])), int(std::lround(sv[0])), 0, 0, tl.x, tl.y, 0, 0, c.r, c.g, c.b, c.a};
+  copy.sw = int(std::lround(su[1])) - copy.sx;
+  copy.sh = int(std::lround(sv[1])) - copy.sy;
+  if (copy.sx < 0 || copy.sy < 0 || copy.sw <= 0 || copy.sh <= 0 || copy.sx + copy.sw > int(w) ||
+      copy.sy + copy.sh > int(h))
+    return false;
+  float x1 = br.x, y1 = br.y;
+  if (software_ && !fitCopyToPixels(copy, x1, y1, clip)) return false;
+  copy.dw = x1 - copy.dx;
+  copy.dh = y1 - copy.dy;
+  if (copy.dw <= 0 || copy.dh <= 0) return true;  // thinner than a pixel
+  tex->retain();
+  copies_.push_back(copy);
+  commands_.push_back(Command{globalZOrder, tex, mode, clip, 0, 0, -1, 2, int(copies_.size()) - 1});
+  return true;
+}
+
+bool Renderer::fitCopyToPixels(QuadCopy& copy, float& x1, float& y1, int clip) const {
+  // Whole pixels, the ones whose centres the triangles would cover.
+  copy.dx = std::floor(copy.dx + 0.5f);
+  copy.dy = std::floor(copy.dy + 0.5f);
+  x1 = std::floor(x1 + 0.5f);
+  y1 = std::floor(y1 + 0.5f);
+  if (x1 - copy.dx == float(copy.sw) && y1 - copy.dy == float(copy.sh)) return true;
+  // SDL stretches a copy that reaches past the target or the clip rect
+  // through a scratch picture of its whole size, and clips it out of
+  // proportion: only stretch what lies inside.
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  if (clip >= 0) {
+    const ClipRect& r = clips_[clip];
+    x0 = r.x;
+    y0 = r.y;
+    w = r.w;
+    h = r.h;
+  } else if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
+    return false;
+  }
+  return copy.dx >= float(x0) && copy.dy >= float(y0) && x1 <= float(x0 + w) && y1 <= float(y0 + h);
 }
 
 void Renderer::pushTriangle(int a, int b, int c, bool separate) {
@@ -244,10 +319,27 @@ void Renderer::finishTextured(size_t base) {
   pushTriangle(b, b + 1, b + 2, software_);
 }
 
-void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const CutAxis& axisV) {
-  auto toCut = [](const PixelVertex& p) {
-    return CutVertex{p.x, p.y, float(p.r), float(p.g), float(p.b), float(p.a), p.u, p.v};
+void Renderer::appendTextured(const CutVertex (&tri)[3]) {
+  auto push = [this](const CutVertex* c) {
+    size_t base = vertices_.size();
+    for (int k = 0; k < 3; ++k)
+      vertices_.push_back(PixelVertex{c[k].x, c[k].y, toByte(c[k].r), toByte(c[k].g),
+                                      toByte(c[k].b), toByte(c[k].a), c[k].u, c[k].v});
+    finishTextured(base);
   };
+  if (!software_ || fitsSoftwareRaster(tri, texels_.u, texels_.v)) {
+    push(tri);
+    return;
+  }
+  // Too big for SDL's software rasterizer in one piece.
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return;
+  pieces_.clear();
+  if (!splitForSoftwareRaster(tri, texels_.u, texels_.v, w, h, pieces_)) return;
+  for (size_t i = 0; i + 2 < pieces_.size(); i += 3) push(&pieces_[i]);
+}
+
+void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const CutAxis& axisV) {
   // A piece's coordinate inside its cell. Clamped axes show the edge texel
   // beyond [0,1], sampled at its centre.
   auto inCell = [](float c, int cell, const CutAxis& axis) {
@@ -256,9 +348,14 @@ void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const Cut
     if (cell > 0) return 1.f - 0.5f / axis.texels;
     return clamp01(c);
   };
-  auto emit = [&](const CutVertex& c, int cu, int cv) {
-    vertices_.push_back(PixelVertex{c.x, c.y, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a),
-                                    inCell(c.u, cu, axisU), inCell(c.v, cv, axisV)});
+  auto appendInCell = [&](const CutVertex& a, const CutVertex& b, const CutVertex& c, int cu,
+                          int cv) {
+    CutVertex piece[3] = {a, b, c};
+    for (CutVertex& p : piece) {
+      p.u = inCell(p.u, cu, axisU);
+      p.v = inCell(p.v, cv, axisV);
+    }
+    appendTextured(piece);
   };
   auto cells = [](float lo, float hi, const CutAxis& axis, int& first, int& last) {
     if (axis.repeat) {
@@ -272,17 +369,17 @@ void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const Cut
   };
   // Keeps the part of `poly` inside the cell; clamped axes have open outer
   // cells.
-  auto clipToCell = [](std::vector<CutVertex>& poly, std::vector<CutVertex>& tmp, bool alongV,
+  auto clipToCell = [](std::vector<CutVertex>& poly, std::vector<CutVertex>& tmp, CutCoord coord,
                        int cell, const CutAxis& axis) {
     bool hasLo = axis.repeat || cell >= 0, hasHi = axis.repeat || cell <= 0;
     float lo = axis.repeat ? float(cell) : (cell > 0 ? 1.f : 0.f);
     float hi = axis.repeat ? float(cell + 1) : (cell < 0 ? 0.f : 1.f);
     if (hasLo) {
-      clipHalf(poly, tmp, alongV, lo, true);
+      clipHalf(poly, tmp, coord, lo, true);
       poly.swap(tmp);
     }
     if (hasHi && poly.size() >= 3) {
-      clipHalf(poly, tmp, alongV, hi, false);
+      clipHalf(poly, tmp, coord, hi, false);
       poly.swap(tmp);
     }
   };
@@ -296,41 +393,31 @@ void Renderer::appendCut(const PixelVertex* tri, const CutAxis& axisU, const Cut
   cells(umin, umax, axisU, u0, u1);
   cells(vmin, vmax, axisV, v0, v1);
 
-  if (u0 == u1 && v0 == v1) {
-    // Inside one cell: shift, no cut.
-    size_t base = vertices_.size();
-    for (int k = 0; k < 3; ++k) emit(toCut(tri[k]), u0, v0);
-    finishTextured(base);
+  std::vector<CutVertex> whole{toCut(tri[0]), toCut(tri[1]), toCut(tri[2])};
+  if (u0 == u1 && v0 == v1) {  // inside one cell: shift, no cut
+    appendInCell(whole[0], whole[1], whole[2], u0, v0);
     return;
   }
-
-  std::vector<CutVertex> whole{toCut(tri[0]), toCut(tri[1]), toCut(tri[2])};
   std::vector<CutVertex> column, piece, tmp;
   for (int cu = u0; cu <= u1; ++cu) {
     column = whole;
-    if (u0 != u1) clipToCell(column, tmp, false, cu, axisU);
+    if (u0 != u1) clipToCell(column, tmp, CutCoord::U, cu, axisU);
     if (column.size() < 3) continue;
     for (int cv = v0; cv <= v1; ++cv) {
       piece = column;
-      if (v0 != v1) clipToCell(piece, tmp, true, cv, axisV);
-      if (piece.size() < 3) continue;
-      for (size_t k = 1; k + 1 < piece.size(); ++k) {
-        size_t base = vertices_.size();
-        emit(piece[0], cu, cv);
-        emit(piece[k], cu, cv);
-        emit(piece[k + 1], cu, cv);
-        finishTextured(base);
-      }
+      if (v0 != v1) clipToCell(piece, tmp, CutCoord::V, cv, axisV);
+      for (size_t k = 1; k + 1 < piece.size(); ++k)
+        appendInCell(piece[0], piece[k], piece[k + 1], cu, cv);
     }
   }
 }
 
 void Renderer::addCustomCommand(float globalZOrder, std::function<void(SDL_Renderer*)> callback) {
-  if (!callback) return;
+  if (!callback || !rasterizing_) return;
   int clip = clipStack_.empty() ? -1 : clipStack_.back();
   customs_.push_back(std::move(callback));
-  commands_.push_back(
-      Command{globalZOrder, nullptr, SDL_BLENDMODE_BLEND, clip, 0, 0, int(customs_.size()) - 1, 0});
+  commands_.push_back(Command{globalZOrder, nullptr, SDL_BLENDMODE_BLEND, clip, 0, 0,
+                              int(customs_.size()) - 1, 0, -1});
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
@@ -395,10 +482,31 @@ void Renderer::drawBatch(Texture2D* texture, int blendMode, int clip) {
   batchIndices_.clear();
 }
 
+void Renderer::drawCopy(const Command& c) {
+  applyClip(c.clip);
+  SDL_Texture* t = c.texture->getSDLTexture(sdl_);
+  if (!t) return;
+  const QuadCopy& q = copies_[size_t(c.copy)];
+  SDL_SetTextureBlendMode(t, SDL_BlendMode(c.blendMode));
+  // SDL takes the modulation when the copy is queued; triangles of the
+  // same texture carry their colours in their corners and need it neutral.
+  SDL_SetTextureColorMod(t, q.r, q.g, q.b);
+  SDL_SetTextureAlphaMod(t, q.a);
+  const SDL_Rect src{q.sx, q.sy, q.sw, q.sh};
+  const SDL_FRect dst{q.dx, q.dy, q.dw, q.dh};
+  SDL_RenderCopyF(sdl_, t, &src, &dst);
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  ++drawCalls_;
+  ++copiedQuads_;
+  drawnTriangles_ += 2;
+}
+
 void Renderer::render() {
   drawCalls_ = 0;
   drawnTriangles_ = 0;
-  if (sdl_ && !commands_.empty()) {
+  copiedQuads_ = 0;
+  if (sdl_ && rasterizing_ && !commands_.empty()) {
     std::vector<size_t> order(commands_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
@@ -414,6 +522,12 @@ void Renderer::render() {
         applyClip(c.clip);
         customs_[size_t(c.custom)](sdl_);
         appliedClip_ = -2;
+        continue;
+      }
+      if (c.copy >= 0) {
+        if (open) drawBatch(open->texture, open->blendMode, open->clip);
+        open = nullptr;
+        drawCopy(c);
         continue;
       }
       if (open &&
@@ -435,6 +549,7 @@ void Renderer::render() {
   vertices_.clear();
   indices_.clear();
   customs_.clear();
+  copies_.clear();
   separators_ = 0;
   clips_.resize(0);
   clipStack_.clear();

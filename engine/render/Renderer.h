@@ -1,9 +1,21 @@
 #pragma once
-// Collects the triangles of one frame as commands, then draws them in global
-// z order through SDL_RenderGeometry. Vertices arrive in node space and are
-// taken to pixels here (node → world points → pixels), so nodes never deal
-// with the screen. Consecutive commands that share texture, blend and clip go
-// out in one SDL call.
+// Collects the drawing of one frame as commands, then draws them in global
+// z order. Vertices arrive in node space and are taken to pixels here
+// (node → world points → pixels), so nodes never deal with the screen.
+// Consecutive triangle commands that share texture, blend and clip go out in
+// one SDL_RenderGeometry call.
+//
+// Two ways to the screen:
+// - Quads (addQuad) that land on the screen upright and unmirrored, in one
+//   colour, showing a whole-texel rect of their texture, are one
+//   SDL_RenderCopyF each: on SDL's software renderer that is a blit, about
+//   eight times faster than the same quad as two triangles, and safe at any
+//   size.
+// - Everything else is triangles. On the software renderer big textured
+//   triangles are cut into pieces first (TrianglePieces.h: SDL 2.26 crashes
+//   on them otherwise).
+// Triangles whose corners all have alpha 0 are dropped when their blend
+// mode would leave the target as it is (BLEND, ADD).
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +30,7 @@ struct SDL_Renderer;
 namespace cf {
 
 class Texture2D;
+struct CutVertex;
 
 struct Tex2F {
   float u = 0, v = 0;
@@ -93,6 +106,16 @@ class Renderer {
                     const uint16_t* indices, size_t nindices, const BlendFunc& blend,
                     const AffineTransform& nodeToWorld, float globalZOrder);
 
+  // Queues a quad given by its corners bottom-left, bottom-right, top-left,
+  // top-right (Sprite's order). Drawn as one copy when it can be (see the
+  // top of this file): its corners must map to a pixel rect with the
+  // texture's top-left at the top-left, u and v inside [0, 1] and on whole
+  // texels of the image, one colour on all four corners. On the software
+  // renderer the rect is rounded to whole pixels, as its triangles would
+  // be. Otherwise it goes to addTriangles as two triangles.
+  void addQuad(Texture2D* texOrNull, const V2F_C4B_T2F (&quad)[4], const BlendFunc& blend,
+               const AffineTransform& nodeToWorld, float globalZOrder);
+
   // Queues a callback that runs during render() at its place in the sorted
   // order (for drawing that needs SDL directly).
   void addCustomCommand(float globalZOrder, std::function<void(SDL_Renderer*)> callback);
@@ -106,12 +129,21 @@ class Renderer {
   // queue. Does not present.
   void render();
 
+  // Off: a frame nobody will see. Everything queued is dropped unread
+  // (custom commands do not run), clear() and render() touch no pixel, so
+  // the frame costs only the visit of the tree. Headless runs switch it off
+  // for the frames no screenshot takes (Director::setRasterizing).
+  void setRasterizing(bool on) { rasterizing_ = on; }
+  bool isRasterizing() const { return rasterizing_; }
+
   // Reads the whole target (ARGB8888) and writes it as PNG.
   bool saveScreenshot(const std::string& pngPath);
 
   // Figures of the last render().
   unsigned getDrawCalls() const { return drawCalls_; }
+  // Quads drawn as copies count as their two triangles.
   unsigned getDrawnTriangles() const { return drawnTriangles_; }
+  unsigned getCopiedQuads() const { return copiedQuads_; }
   size_t getQueuedCommandCount() const { return commands_.size(); }
 
   // Same layout as SDL_Vertex (checked in the source), kept here so that
@@ -131,6 +163,12 @@ class Renderer {
     size_t firstIndex, indexCount;
     int custom;        // index into customs_, -1 for triangles
     size_t triangles;  // drawn ones, without separators
+    int copy;          // index into copies_, -1 for triangles
+  };
+  struct QuadCopy {
+    int sx, sy, sw, sh;    // texels of the image
+    float dx, dy, dw, dh;  // pixels
+    uint8_t r, g, b, a;
   };
   struct ClipRect {
     int x, y, w, h;  // pixels
@@ -140,10 +178,32 @@ class Renderer {
     bool repeat;
     float texels;  // texture size along the axis
   };
+  // A mesh being queued: its vertices, which corners make its triangles,
+  // and how they reach pixels.
+  struct Mesh {
+    const V2F_C4B_T2F* verts;
+    size_t nverts;
+    const uint16_t* indices;  // null: vertices three at a time
+    size_t count;             // corners, a multiple of three
+    AffineTransform toPixels;
+    bool skipClear;  // triangles with alpha 0 everywhere change nothing
+    PixelVertex pixelVertex(size_t vertex) const;
+    size_t corner(size_t i) const;
+    bool unseen(size_t firstCorner) const;
+  };
+  static constexpr int kClippedAway = -3;  // an empty clip rect is pushed
+  int currentClip() const;
+  bool queueUntextured(const Mesh& mesh);
+  bool queueTextured(Texture2D* tex, const Mesh& mesh);
+  bool fitCopyToPixels(QuadCopy& copy, float& x1, float& y1, int clip) const;
+  bool queueCopy(Texture2D* tex, const V2F_C4B_T2F (&quad)[4], const BlendFunc& blend,
+                 const AffineTransform& nodeToWorld, float globalZOrder);
   void appendCut(const PixelVertex* tri, const CutAxis& u, const CutAxis& v);
+  void appendTextured(const CutVertex (&tri)[3]);
   void pushTriangle(int a, int b, int c, bool separate);
   void finishTextured(size_t firstVertex);
   void drawBatch(Texture2D* texture, int blendMode, int clip);
+  void drawCopy(const Command& c);
   void applyClip(int clip);
 
   SDL_Renderer* sdl_;
@@ -152,17 +212,21 @@ class Renderer {
   std::vector<PixelVertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::function<void(SDL_Renderer*)>> customs_;
+  std::vector<QuadCopy> copies_;
   std::vector<ClipRect> clips_;
   std::vector<int> clipStack_;
   std::vector<int> batchIndices_;
   std::vector<PixelVertex> scratch_;
+  std::vector<CutVertex> pieces_;
   Tex2F texels_, sdlTexels_;  // texture being queued: image and SDL sizes
   bool software_ = false;
+  bool rasterizing_ = true;
   size_t separators_ = 0;
   size_t batchTriangles_ = 0;
   int appliedClip_ = -2;
   unsigned drawCalls_ = 0;
   unsigned drawnTriangles_ = 0;
+  unsigned copiedQuads_ = 0;
 };
 
 }  // namespace cf

@@ -275,21 +275,17 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
     v[2] = {offset + Vec2(0, h), c, {0, 0}};
     v[3] = {offset + Vec2(w, h), c, {1, 0}};
   };
-  V2F_C4B_T2F verts[8];
-  int quads = 0;
+  V2F_C4B_T2F verts[4];
   if (shadowEnabled_) {
     Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b,
               uint8_t(std::lround(shadowColor_.a * opacity)));
     quad(verts, Vec2(shadowOffset_.width, shadowOffset_.height), c);
-    ++quads;
+    renderer->addQuad(texture_, verts, blendFunc_, transform, globalZOrder_);
   }
   Color4B c(uint8_t(textColor_.r * tint.r / 255), uint8_t(textColor_.g * tint.g / 255),
             uint8_t(textColor_.b * tint.b / 255), uint8_t(std::lround(textColor_.a * opacity)));
-  quad(verts + 4 * quads, Vec2(), c);
-  ++quads;
-  static constexpr uint16_t kIndices[12] = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6};
-  renderer->addTriangles(texture_, verts, 4 * quads, kIndices, 6 * quads, blendFunc_, transform,
-                         globalZOrder_);
+  quad(verts, Vec2(), c);
+  renderer->addQuad(texture_, verts, blendFunc_, transform, globalZOrder_);
 }
 
 }  // namespace cf

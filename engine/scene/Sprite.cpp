@@ -12,9 +12,6 @@ namespace cf {
 
 namespace {
 
-// Two triangles over the quad's corners (bl, br, tl, tr).
-constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
-
 float contentScale() {
   float s = Director::getInstance()->getContentScaleFactor();
   return s > 0 ? s : 1.f;
@@ -240,7 +237,7 @@ void Sprite::updateQuadColor() {
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
   updateQuadColor();
-  renderer->addTriangles(texture_, quad_, 4, kQuadIndices, 6, blendFunc_, transform, globalZOrder_);
+  renderer->addQuad(texture_, quad_, blendFunc_, transform, globalZOrder_);
 }
 
 void Sprite::setColor(const Color3B& color) {

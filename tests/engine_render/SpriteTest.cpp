@@ -157,7 +157,9 @@ TEST_F(SpriteTest, ImageSpriteKeepsOrientationFlipsAndBoundingBox) {
 
 TEST_F(SpriteTest, EachPixelShowsTheTexelBeneathIt) {
   // 8 × 8 texels, each with its own blue value; the sprite is 40 points wide.
+  // Nearest sampling, so that each pixel shows exactly one texel.
   Texture2D* tex = test::makeTexture(8, 8, [](int x, int y) { return 0xff000000u | (y * 8 + x); });
+  tex->setAliasTexParameters();
   struct Case {
     float rotation;
     double maxWrongShare;  // pixels whose centre lies close to a texel border may go either way
