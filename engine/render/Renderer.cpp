@@ -253,11 +253,15 @@ bool Renderer::queueCopy(Texture2D* tex, const V2F_C4B_T2F (&q)[4], const BlendF
 }
 
 bool Renderer::fitCopyToPixels(QuadCopy& copy, float& x1, float& y1, int clip) const {
-  // Whole pixels, the ones whose centres the triangles would cover.
-  copy.dx = std::floor(copy.dx + 0.5f);
-  copy.dy = std::floor(copy.dy + 0.5f);
-  x1 = std::floor(x1 + 0.5f);
-  y1 = std::floor(y1 + 0.5f);
+  // Whole pixels: the ones the quad's triangles would cover. SDL's
+  // rasterizer first cuts positions to half pixels (toward zero), then
+  // covers the pixels whose centres lie on or after the left and top edges
+  // and before the right and bottom ones.
+  auto edge = [](float p) { return std::ceil(std::trunc(p * 2) / 2 - 0.5f); };
+  copy.dx = edge(copy.dx);
+  copy.dy = edge(copy.dy);
+  x1 = edge(x1);
+  y1 = edge(y1);
   if (x1 - copy.dx == float(copy.sw) && y1 - copy.dy == float(copy.sh)) return true;
   // SDL stretches a copy that reaches past the target or the clip rect
   // through a scratch picture of its whole size, and clips it out of
@@ -562,8 +566,14 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok =
-      SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-      IMG_SavePNG(s, pngPath.c_str()) == 0;
+      SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (ok) {
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+    }
+    ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+  }
   SDL_FreeSurface(s);
   if (!ok) SDL_Log("Renderer: cannot save screenshot %s", pngPath.c_str());
   return ok;

@@ -136,7 +136,10 @@ class Renderer {
   void setRasterizing(bool on) { rasterizing_ = on; }
   bool isRasterizing() const { return rasterizing_; }
 
-  // Reads the whole target (ARGB8888) and writes it as PNG.
+  // Reads the whole target and writes it as an opaque PNG, as a window
+  // would show it: the target's alpha is no part of the picture (SDL's
+  // blitters leave it a step or two under 255 where translucent texels were
+  // copied onto opaque pixels).
   bool saveScreenshot(const std::string& pngPath);
 
   // Figures of the last render().

@@ -23,6 +23,10 @@ uint32_t texelPixel(int x, int y) {
   return 0xff000000u | uint32_t(x * 16) << 16 | uint32_t(y * 16) << 8 | uint32_t((x + y) * 8);
 }
 
+uint32_t translucentTexelPixel(int x, int y) {
+  return (texelPixel(x, y) & 0xffffffu) | uint32_t(32 + 24 * ((x + 2 * y) % 8)) << 24;
+}
+
 // Stripes behind the quad, so that blending shows.
 uint32_t backdropPixel(int x, int y) {
   return (x + y) % 4 < 2 ? 0xff4080c0u : 0xffc08040u;
@@ -52,6 +56,7 @@ struct Drawing {
   BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
   bool nearest = true;
   bool repeat = false;
+  bool translucent = false;  // texels of many alphas
 };
 
 // Draws the quad over the backdrop, as a quad or as two triangles.
@@ -62,7 +67,8 @@ void draw(Canvas& canvas, const Drawing& d, bool asQuad) {
   corners(Quad{Rect(0, 0, kSize, kSize)}, under);
   canvas.renderer->addTriangles(backdrop.get(), under, 4, kIndices, 6,
                                 BlendFunc::ALPHA_NON_PREMULTIPLIED, AffineTransform::IDENTITY(), 0);
-  RefPtr<Texture2D> tex = test::makeTexture(8, 8, texelPixel);
+  RefPtr<Texture2D> tex =
+      test::makeTexture(8, 8, d.translucent ? translucentTexelPixel : texelPixel);
   if (d.nearest) tex->setAliasTexParameters();
   tex->setRepeat(d.repeat);
   V2F_C4B_T2F v[4];
@@ -75,11 +81,11 @@ void draw(Canvas& canvas, const Drawing& d, bool asQuad) {
   canvas.renderer->render();
 }
 
-int differingPixels(const Canvas& a, const Canvas& b) {
+int differingPixels(const Canvas& a, const Canvas& b, int tolerance) {
   int n = 0;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if (a.at(x, y) != b.at(x, y)) ++n;
+      if (!test::nearColor(a.at(x, y), b.at(x, y), tolerance)) ++n;
   return n;
 }
 
@@ -87,10 +93,13 @@ TEST(QuadCopy, CopiesLookLikeTheTrianglesTheyReplace) {
   struct Case {
     const char* name;
     Drawing drawing;
+    int tolerance = 0;
   };
   const AffineTransform at = AffineTransform::translation(5, 7);
   const Case cases[] = {
       {"texel for pixel", {{Rect(0, 0, 8, 8)}, at}},
+      // SDL's blitter for texels of their own alpha divides by 256, not 255.
+      {"translucent texels", {{Rect(0, 0, 8, 8)}, at, {}, true, false, true}, 2},
       {"twice the size", {{Rect(0, 0, 8, 8)}, AffineTransform{2, 0, 0, 2, 3, 4}}},
       {"rect of the texture", {{Rect(0, 0, 4, 2), Rect(0.25f, 0.5f, 0.5f, 0.25f)}, at}},
       {"tinted and half transparent",
@@ -100,6 +109,12 @@ TEST(QuadCopy, CopiesLookLikeTheTrianglesTheyReplace) {
       {"blending off", {{Rect(0, 0, 8, 8)}, at, BlendFunc::DISABLE}},
       {"half off the canvas", {{Rect(0, 0, 8, 8)}, AffineTransform::translation(-4, 28)}},
       {"between pixels", {{Rect(0, 0, 8, 8)}, AffineTransform::translation(5.3f, 6.6f)}},
+      {"on half pixels", {{Rect(0, 0, 8, 8)}, AffineTransform::translation(5.5f, 6.5f)}},
+      {"past half pixels", {{Rect(0, 0, 8, 8)}, AffineTransform::translation(5.75f, 6.25f)}},
+      {"left of and below the origin",
+       {{Rect(0, 0, 8, 8)}, AffineTransform::translation(-5.5f, -6.5f)}},
+      {"twice the size between pixels",
+       {{Rect(0, 0, 8, 8)}, AffineTransform{2, 0, 0, 2, 3.6f, 4.4f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +123,7 @@ TEST(QuadCopy, CopiesLookLikeTheTrianglesTheyReplace) {
     draw(copied, c.drawing, true);
     EXPECT_EQ(copied.renderer->getCopiedQuads(), 1u);
     EXPECT_EQ(triangles.renderer->getCopiedQuads(), 0u);
-    int wrong = differingPixels(triangles, copied);
+    int wrong = differingPixels(triangles, copied, c.tolerance);
     EXPECT_EQ(wrong, 0);
     if (wrong) {
       triangles.savePng(std::string("QuadCopy_triangles_") + c.name);
