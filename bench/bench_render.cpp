@@ -1,11 +1,16 @@
-// 2,000 sprites of one texture on a 1136 × 640 software target: the cost of
-// the scene graph and the renderer (visit, quads, transform, sort, batch)
-// next to a single SDL_RenderGeometry call of the same, already transformed
-// vertices.
+// Sprites on a 1136 × 640 software target.
+// - 2,000 turned sprites of one texture: the cost of the scene graph and the
+//   renderer (visit, quads, transform, sort, batch) next to a single
+//   SDL_RenderGeometry call of the same, already transformed vertices.
+// - Upright images, which the renderer draws as copies: through Sprite and
+//   Renderer next to bare SDL_RenderCopyF calls of the same images, both in
+//   every iteration; the counter "ratio" is renderer time / bare time.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -94,5 +99,111 @@ void BM_OneRenderGeometryCall(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OneRenderGeometryCall)->Unit(benchmark::kMillisecond);
+
+// 300 upright images of 96 × 64 in four textures, half of them tinted or
+// translucent, spread over the target (texel for pixel, as the game's
+// pictures mostly are).
+struct ImageField {
+  static constexpr int kImages = 300, kTextures = 4, kW = 96, kH = 64;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  cf::Renderer* renderer = nullptr;
+  cf::RefPtr<cf::Node> root;
+  std::vector<cf::RefPtr<cf::Texture2D>> textures;
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+    uint8_t r, g, b, a;
+  };
+  std::vector<Copy> copies;  // what the renderer should end up doing
+
+  ImageField() {
+    target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(target);
+    renderer = new cf::Renderer(sdl);
+    renderer->setViewTransform(cf::AffineTransform{1, 0, 0, -1, 0, float(kHeight)});
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int t = 0; t < kTextures; ++t) {
+      // Soft-edged pictures: alpha falls off towards the border.
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          int edge = std::min({x, y, kW - 1 - x, kH - 1 - y});
+          uint32_t alpha = uint32_t(std::min(255, edge * 32));
+          static_cast<uint32_t*>(img->pixels)[y * (img->pitch / 4) + x] =
+              alpha << 24 | uint32_t(x * 2 + t * 40) << 16 | uint32_t(y * 3) << 8 | 0x40u;
+        }
+      textures.emplace_back(cf::Texture2D::createWithSurface(img));
+    }
+    SDL_FreeSurface(img);
+    root = cf::Node::create();
+    uint32_t seed = 777;
+    auto next = [&seed](int range) {
+      seed = seed * 1664525u + 1013904223u;
+      return int((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < kImages; ++i) {
+      cf::Texture2D* tex = textures[size_t(i % kTextures)].get();
+      cf::Sprite* s = cf::Sprite::createWithTexture(tex);
+      // Whole pixels: centres of even-sized images on whole points.
+      int x = kW / 2 + next(kWidth - kW), y = kH / 2 + next(kHeight - kH);
+      s->setPosition(float(x), float(y));
+      cf::Color3B tint = i % 2 ? cf::Color3B{255, 200, 160} : cf::Color3B::WHITE();
+      uint8_t alpha = i % 4 == 1 ? 160 : 255;
+      s->setColor(tint);
+      s->setOpacity(alpha);
+      root->addChild(s);
+      copies.push_back(Copy{tex->getSDLTexture(sdl),
+                            {float(x - kW / 2), float(kHeight - y - kH / 2), kW, kH},
+                            tint.r,
+                            tint.g,
+                            tint.b,
+                            alpha});
+    }
+  }
+  ~ImageField() {
+    root.reset();
+    textures.clear();
+    delete renderer;
+    cf::Texture2D::rendererWillBeDestroyed(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+  }
+
+  void drawThroughRenderer() {
+    root->visit(renderer, cf::AffineTransform::IDENTITY(), 0);
+    renderer->render();
+  }
+  void drawBare() {
+    const SDL_Rect src{0, 0, kW, kH};
+    for (const Copy& c : copies) {
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(c.texture, c.a);
+      SDL_RenderCopyF(sdl, c.texture, &src, &c.dst);
+    }
+    SDL_RenderFlush(sdl);
+  }
+};
+
+void BM_UprightImagesRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  ImageField field;
+  double rendererSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    field.drawThroughRenderer();
+    auto t1 = Clock::now();
+    field.drawBare();
+    auto t2 = Clock::now();
+    rendererSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = double(state.iterations());
+  state.counters["ratio"] = rendererSeconds / bareSeconds;
+  state.counters["renderer_ms"] = rendererSeconds * 1000 / n;
+  state.counters["bare_ms"] = bareSeconds * 1000 / n;
+  state.counters["copied"] = field.renderer->getCopiedQuads();
+}
+BENCHMARK(BM_UprightImagesRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,10 @@
 //      window size changes resize the view, all the rest go to InputSystem;
 //   3. the director runs one frame of the animation interval (1/60 s);
 //   4. every --screenshot whose time T the frame's end time reaches (within
-//      0.1 ms) is saved from that frame, before it is presented.
+//      0.1 ms) is saved from that frame, before it is presented. Headless
+//      frames that no screenshot takes are visited but not rasterised
+//      (Director::setRasterizing): nobody sees them, and on the software
+//      renderer drawing is nearly all of a frame's cost.
 //
 // Headless runs take exactly the animation interval per frame and never
 // sleep. They stop after --frames N frames; without --frames, after the frame

@@ -8,14 +8,20 @@
 // Two ways to the screen:
 // - Quads (addQuad) that land on the screen upright and unmirrored, in one
 //   colour, showing a whole-texel rect of their texture, are one
-//   SDL_RenderCopyF each: on SDL's software renderer that is a blit, about
-//   eight times faster than the same quad as two triangles, and safe at any
-//   size.
+//   SDL_RenderCopyF each. On SDL's software renderer that is a blit: about
+//   eight times faster than the same quad as two triangles (a 560 × 320
+//   image), and safe at any size. The copy covers the pixels the two
+//   triangles would and, texel for pixel, shows the same colours (blending
+//   of texels with alpha of their own may round one or two steps apart).
+//   Stretched copies also honour the texture's filter, which SDL's software
+//   rasterizer ignores (it always takes the nearest texel).
 // - Everything else is triangles. On the software renderer big textured
 //   triangles are cut into pieces first (TrianglePieces.h: SDL 2.26 crashes
 //   on them otherwise).
-// Triangles whose corners all have alpha 0 are dropped when their blend
-// mode would leave the target as it is (BLEND, ADD).
+// Triangles and quads whose corners all have alpha 0 are dropped when their
+// blend mode would leave the target as it is (BLEND, ADD).
+//
+// A renderer that is not rasterizing (setRasterizing) queues nothing at all.
 
 #include <cstddef>
 #include <cstdint>
@@ -110,9 +116,12 @@ class Renderer {
   // top-right (Sprite's order). Drawn as one copy when it can be (see the
   // top of this file): its corners must map to a pixel rect with the
   // texture's top-left at the top-left, u and v inside [0, 1] and on whole
-  // texels of the image, one colour on all four corners. On the software
-  // renderer the rect is rounded to whole pixels, as its triangles would
-  // be. Otherwise it goes to addTriangles as two triangles.
+  // texels of the image (within 0.001), one colour on all four corners. On
+  // the software renderer the rect goes to the whole pixels its triangles
+  // would cover, and a stretched copy must also lie inside the target and
+  // the clip rect (SDL clips stretched blits out of proportion and through
+  // a scratch picture of their whole size). Any other quad goes to
+  // addTriangles as two triangles.
   void addQuad(Texture2D* texOrNull, const V2F_C4B_T2F (&quad)[4], const BlendFunc& blend,
                const AffineTransform& nodeToWorld, float globalZOrder);
 
@@ -129,10 +138,10 @@ class Renderer {
   // queue. Does not present.
   void render();
 
-  // Off: a frame nobody will see. Everything queued is dropped unread
-  // (custom commands do not run), clear() and render() touch no pixel, so
-  // the frame costs only the visit of the tree. Headless runs switch it off
-  // for the frames no screenshot takes (Director::setRasterizing).
+  // Off: a frame nobody will see. Nothing is queued (custom commands do not
+  // run either), clear() and render() touch no pixel, so the frame costs
+  // only the visit of the tree. Headless runs switch it off for the frames
+  // no screenshot takes (Director::setRasterizing).
   void setRasterizing(bool on) { rasterizing_ = on; }
   bool isRasterizing() const { return rasterizing_; }
 

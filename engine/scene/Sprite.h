@@ -2,6 +2,12 @@
 // A textured quad: a whole image, a rect of it, or a sheet frame. The quad's
 // corners carry the node's displayed colour and opacity. Anchor (0.5, 0.5);
 // the content size is the picture's untrimmed size in points.
+//
+// Drawn through Renderer::addQuad: a sprite that stands upright and
+// unflipped on the screen, from a rect on whole texels, is one copy (fast,
+// and safe at any size on the software renderer); a turned, flipped or
+// skewed one is two triangles. Sprites whose displayed opacity is 0 draw
+// nothing under the usual blend functions.
 
 #include <string>
 

@@ -2,7 +2,9 @@
 // Draws a caller-supplied list of triangles, each corner with its own colour
 // and texture coordinate, optionally textured (with repeat wrapping for
 // tiled fills) and with a chosen blend function. The corner colours are
-// drawn as they are: the node's colour and opacity do not tint them.
+// drawn as they are: the node's colour and opacity do not tint them. Fills
+// of any size are fine: the renderer cuts what the software rasterizer
+// cannot take in one piece.
 
 #include <vector>
 
