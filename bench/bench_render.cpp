@@ -23,42 +23,57 @@ namespace {
 
 constexpr int kWidth = 1136, kHeight = 640, kSprites = 2000;
 
-struct SpriteField {
+// The software target both fields draw on, with the engine's renderer over
+// it (one pixel per point, origin at the bottom-left).
+struct SoftwareTarget {
   SDL_Surface* target = nullptr;
   SDL_Renderer* sdl = nullptr;
   cf::Renderer* renderer = nullptr;
-  cf::RefPtr<cf::Node> root;
 
-  SpriteField() {
+  SoftwareTarget() {
     target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(target);
     renderer = new cf::Renderer(sdl);
     renderer->setViewTransform(cf::AffineTransform{1, 0, 0, -1, 0, float(kHeight)});
+  }
+  ~SoftwareTarget() {
+    delete renderer;
+    cf::Texture2D::rendererWillBeDestroyed(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+};
+
+// The same pseudo-random layout on every run.
+struct Scatter {
+  uint32_t seed;
+  int next(int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % uint32_t(range));
+  }
+};
+
+struct SpriteField : SoftwareTarget {
+  cf::RefPtr<cf::Node> root;
+
+  SpriteField() {
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int i = 0; i < 32 * 32; ++i)
       static_cast<uint32_t*>(img->pixels)[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
     cf::RefPtr<cf::Texture2D> tex = cf::Texture2D::createWithSurface(img);
     SDL_FreeSurface(img);
     root = cf::Node::create();
-    uint32_t seed = 12345;
-    auto next = [&seed](int range) {
-      seed = seed * 1664525u + 1013904223u;
-      return float((seed >> 8) % uint32_t(range));
-    };
+    Scatter scatter{12345};
     for (int i = 0; i < kSprites; ++i) {
       cf::Sprite* s = cf::Sprite::createWithTexture(tex.get());
-      s->setPosition(next(kWidth), next(kHeight));
-      s->setRotation(next(360));
+      s->setPosition(float(scatter.next(kWidth)), float(scatter.next(kHeight)));
+      s->setRotation(float(scatter.next(360)));
       root->addChild(s);
     }
   }
-  ~SpriteField() {
-    root.reset();
-    delete renderer;
-    cf::Texture2D::rendererWillBeDestroyed(sdl);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
-  }
+  ~SpriteField() { root.reset(); }
 };
 
 void BM_SpritesThroughSceneAndRenderer(benchmark::State& state) {
@@ -103,11 +118,8 @@ BENCHMARK(BM_OneRenderGeometryCall)->Unit(benchmark::kMillisecond);
 // 300 upright images of 96 × 64 in four textures, half of them tinted or
 // translucent, spread over the target (texel for pixel, as the game's
 // pictures mostly are).
-struct ImageField {
+struct ImageField : SoftwareTarget {
   static constexpr int kImages = 300, kTextures = 4, kW = 96, kH = 64;
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  cf::Renderer* renderer = nullptr;
   cf::RefPtr<cf::Node> root;
   std::vector<cf::RefPtr<cf::Texture2D>> textures;
   struct Copy {
@@ -118,10 +130,6 @@ struct ImageField {
   std::vector<Copy> copies;  // what the renderer should end up doing
 
   ImageField() {
-    target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(target);
-    renderer = new cf::Renderer(sdl);
-    renderer->setViewTransform(cf::AffineTransform{1, 0, 0, -1, 0, float(kHeight)});
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int t = 0; t < kTextures; ++t) {
       // Soft-edged pictures: alpha falls off towards the border.
@@ -136,16 +144,12 @@ struct ImageField {
     }
     SDL_FreeSurface(img);
     root = cf::Node::create();
-    uint32_t seed = 777;
-    auto next = [&seed](int range) {
-      seed = seed * 1664525u + 1013904223u;
-      return int((seed >> 8) % uint32_t(range));
-    };
+    Scatter scatter{777};
     for (int i = 0; i < kImages; ++i) {
       cf::Texture2D* tex = textures[size_t(i % kTextures)].get();
       cf::Sprite* s = cf::Sprite::createWithTexture(tex);
       // Whole pixels: centres of even-sized images on whole points.
-      int x = kW / 2 + next(kWidth - kW), y = kH / 2 + next(kHeight - kH);
+      int x = kW / 2 + scatter.next(kWidth - kW), y = kH / 2 + scatter.next(kHeight - kH);
       s->setPosition(float(x), float(y));
       cf::Color3B tint = i % 2 ? cf::Color3B{255, 200, 160} : cf::Color3B::WHITE();
       uint8_t alpha = i % 4 == 1 ? 160 : 255;
@@ -163,10 +167,6 @@ struct ImageField {
   ~ImageField() {
     root.reset();
     textures.clear();
-    delete renderer;
-    cf::Texture2D::rendererWillBeDestroyed(sdl);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
   }
 
   void drawThroughRenderer() {
