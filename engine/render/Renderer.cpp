@@ -228,8 +228,13 @@ bool Renderer::queueCopy(Texture2D* tex, const V2F_C4B_T2F (&q)[4], const BlendF
   const float w = float(tex->getPixelsWide()), h = float(tex->getPixelsHigh());
   const float su[2] = {ttl.u * w, ttr.u * w}, sv[2] = {ttl.v * h, tbl.v * h};
   constexpr float kSameTexel = 1e-3f;
-  for (float s : {su[0], su[1], sv[0], sv[1]})
-    if (!same(s, std::round(s), kSameTexel)) return false;
+  // Inside the image (checked before any conversion to int: a damaged
+  // document's 1e30 must not reach one) and on whole texels.
+  auto wholeTexels = [&](const float(&s)[2], float size) {
+    return s[0] >= -kSameTexel && s[1] <= size + kSameTexel && s[0] < s[1] &&
+           same(s[0], std::round(s[0]), kSameTexel) && same(s[1], std::round(s[1]), kSameTexel);
+  };
+  if (!wholeTexels(su, w) || !wholeTexels(sv, h)) return false;
   const int clip = currentClip();
   const int mode = sdlBlendModeFor(blendFunc);
   if (clip == kClippedAway || (blendKeepsTargetUnderAlphaZero(mode) && c.a == 0))
@@ -238,9 +243,7 @@ bool Renderer::queueCopy(Texture2D* tex, const V2F_C4B_T2F (&q)[4], const BlendF
       int(std::lround(su[0])), int(std::lround(sv[0])), 0, 0, tl.x, tl.y, 0, 0, c.r, c.g, c.b, c.a};
   copy.sw = int(std::lround(su[1])) - copy.sx;
   copy.sh = int(std::lround(sv[1])) - copy.sy;
-  if (copy.sx < 0 || copy.sy < 0 || copy.sw <= 0 || copy.sh <= 0 || copy.sx + copy.sw > int(w) ||
-      copy.sy + copy.sh > int(h))
-    return false;
+  if (copy.sw <= 0 || copy.sh <= 0) return false;
   float x1 = br.x, y1 = br.y;
   if (software_ && !fitCopyToPixels(copy, x1, y1, clip)) return false;
   copy.dw = x1 - copy.dx;
@@ -565,8 +568,7 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
   if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
-  bool ok =
-      SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (ok) {
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);

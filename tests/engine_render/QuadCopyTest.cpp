@@ -148,6 +148,7 @@ TEST(QuadCopy, OtherQuadsAreDrawnAsTriangles) {
       {"corners of different colours", {{r, Rect(0, 0, 1, 1), white, red}, at}},
       {"repeating beyond the texture", {{r, Rect(0, 0, 2, 1)}, at, {}, true, true}},
       {"stretched past the canvas", {{r}, AffineTransform{3, 0, 0, 3, 10, 10}}},
+      {"coordinates of a damaged document", {{r, Rect(1e30f, 0, 1e30f, 1)}, at}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
