@@ -157,6 +157,22 @@ TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: time"});
 }
 
+TEST_F(LevelOneTest, ClockReachingZeroWithNothingQueuedStillWinsWithoutBonus) {
+  runUntilPlaying();
+  runFor(56);
+  drop(kBridgeFinger);
+  runFor(0.6);
+  drop({420, 160});
+  runFor(0.6);
+  drop({568, 180});
+  ASSERT_EQ(queued(), 0u);
+  ASSERT_TRUE(runUntilTrue([&] { return level_->getHud()->getTimeLeft() <= 0; }, 5));
+  runFor(1);
+  EXPECT_FALSE(level_->hasFailed()) << "time only fails a level with shapes queued";
+  ASSERT_TRUE(runUntilTrue([&] { return !outcomes_.empty(); }, 12));
+  EXPECT_EQ(outcomes_[0], "level 1 won: score 12100, stars 1 of 1, time left 0 s");
+}
+
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   runUntilPlaying();
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
@@ -185,7 +201,8 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   runUntilPlaying();
   tap(centreOf(level_->getPauseButton()));
   ASSERT_TRUE(level_->isPaused());
-  runFor(1);
+  runFor(1.1);
+  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "59") << "the clock runs on";
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 3u) << "no drops while paused";
   tap(centreOf(level_->getRestartButton()));
