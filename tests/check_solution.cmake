@@ -2,7 +2,11 @@
 # that it wins its level with every star the level offers, that the game
 # printed exactly one result line, and that the win was saved (the next level
 # unlocked in levelData.plist). A small frame keeps the replay quick.
-#   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir
+# With -DEXPECT=failed it replays a play that misses the level's idea
+# instead and checks that the one result line is the level's failure, by a
+# fall or for want of a star: a play still holding shapes when the clock runs
+# out (its drops refused) would prove nothing.
+#   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir [-DEXPECT=failed]
 file(REMOVE_RECURSE ${SAVES})
 file(MAKE_DIRECTORY ${SAVES})
 execute_process(
@@ -18,6 +22,13 @@ string(REGEX MATCHALL "level [0-9]+ (won|failed)[^\n]*" results "${out}")
 list(LENGTH results count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "level ${LEVEL}: expected one result line, got ${count}:\n${out}")
+endif()
+if(EXPECT STREQUAL "failed")
+  if(NOT results MATCHES "^level ${LEVEL} failed: (boundary|no star)$")
+    message(FATAL_ERROR "level ${LEVEL}: a play that misses the level's idea does not lose: ${results}")
+  endif()
+  message(STATUS "${results}")
+  return()
 endif()
 if(NOT results MATCHES "^level ${LEVEL} won: score ([0-9]+), stars ([0-9]+) of ([0-9]+), time left ([0-9]+) s$")
   message(FATAL_ERROR "level ${LEVEL}: the solution does not win: ${results}")
