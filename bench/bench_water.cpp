@@ -8,7 +8,9 @@
 // without gravity, its bodies hanging still and touching nothing: what the
 // water adds over stepping the bodies alone. Still water keeps its strip;
 // "ratio_rough_still" is the same for water with turbulence and splashes,
-// whose strip is rebuilt every frame.
+// whose strip is rebuilt every frame, and "rough_water_share" the part of
+// that frame the water's own work takes (its draw pass beyond the still
+// world's).
 
 #include <benchmark/benchmark.h>
 
@@ -35,38 +37,59 @@ RefPtr<LHScene> loadScene(const char* name) {
   return scene;
 }
 
-// Seconds for kFrames frames: the world's step and the headless draw pass.
-double run(LHScene* scene) {
+// Seconds for kFrames frames: the world's step and the headless draw pass
+// (where the water works), each summed on its own.
+struct FrameTimes {
+  double step = 0, visit = 0;
+  double total() const { return step + visit; }
+};
+
+FrameTimes run(LHScene* scene) {
   using Clock = std::chrono::steady_clock;
   LHGameWorldNode* layer = scene->getGameWorldNode();
-  auto t0 = Clock::now();
+  FrameTimes t;
   for (int f = 0; f < kFrames; ++f) {
+    auto t0 = Clock::now();
     layer->step(kFrame);
+    auto t1 = Clock::now();
     scene->visit(nullptr, AffineTransform::IDENTITY(), 0);
+    auto t2 = Clock::now();
+    t.step += std::chrono::duration<double>(t1 - t0).count();
+    t.visit += std::chrono::duration<double>(t2 - t1).count();
   }
-  return std::chrono::duration<double>(Clock::now() - t0).count();
+  return t;
+}
+
+void add(FrameTimes& sum, const FrameTimes& t) {
+  sum.step += t.step;
+  sum.visit += t.visit;
 }
 
 void BM_WaterFrameRatio(benchmark::State& state) {
-  double wetSeconds = 0, roughSeconds = 0, drySeconds = 0, stillSeconds = 0;
+  FrameTimes wet, rough, dry, still;
   for (auto _ : state) {
     state.PauseTiming();
-    RefPtr<LHScene> wet = loadScene("bench_wet.lhplist");
-    RefPtr<LHScene> rough = loadScene("bench_rough.lhplist");
-    RefPtr<LHScene> dry = loadScene("bench_dry.lhplist");
-    RefPtr<LHScene> still = loadScene("bench_dry.lhplist");
-    still->setGlobalGravity(Vec2(0, 0));
+    RefPtr<LHScene> wetScene = loadScene("bench_wet.lhplist");
+    RefPtr<LHScene> roughScene = loadScene("bench_rough.lhplist");
+    RefPtr<LHScene> dryScene = loadScene("bench_dry.lhplist");
+    RefPtr<LHScene> stillScene = loadScene("bench_dry.lhplist");
+    stillScene->setGlobalGravity(Vec2(0, 0));
     state.ResumeTiming();
-    wetSeconds += run(wet.get());
-    roughSeconds += run(rough.get());
-    drySeconds += run(dry.get());
-    stillSeconds += run(still.get());
+    add(wet, run(wetScene.get()));
+    add(rough, run(roughScene.get()));
+    add(dry, run(dryScene.get()));
+    add(still, run(stillScene.get()));
   }
-  state.counters["ratio"] = wetSeconds / drySeconds;
-  state.counters["ratio_still"] = wetSeconds / stillSeconds;
-  state.counters["ratio_rough_still"] = roughSeconds / stillSeconds;
-  state.counters["wet_ms"] = wetSeconds * 1000 / double(state.iterations());
-  state.counters["dry_ms"] = drySeconds * 1000 / double(state.iterations());
+  const double n = double(state.iterations());
+  state.counters["ratio"] = wet.total() / dry.total();
+  state.counters["ratio_still"] = wet.total() / still.total();
+  state.counters["ratio_rough_still"] = rough.total() / still.total();
+  // The water's own work is in the draw pass: its share of the rough frame.
+  state.counters["rough_water_share"] = (rough.visit - still.visit) / rough.total();
+  state.counters["wet_ms"] = wet.total() * 1000 / n;
+  state.counters["rough_ms"] = rough.total() * 1000 / n;
+  state.counters["dry_ms"] = dry.total() * 1000 / n;
+  state.counters["still_ms"] = still.total() * 1000 / n;
 }
 BENCHMARK(BM_WaterFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(30);
 
