@@ -7,6 +7,7 @@
 #include "engine/base/InputExcerpt.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
 
@@ -106,11 +107,12 @@ bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
   LHScene* scene = LHScene::sceneOfNode(parent);
   NeutralWorld neutral(scene);
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
+  LHLoadDocumentNode(*this, dictionary, parent,
+                     {.loadChildren = [&] { loadPlacedChildren(dictionary, scene); }});
+  return true;
+}
 
+void LHAsset::loadPlacedChildren(LHDictionary* dictionary, LHScene* scene) {
   RefDictionary* document = nullptr;
   const std::string assetFile = dictionary->stringForKey("assetFile");
   if (dictionary->objectForKey("assetFile") && scene) document = scene->assetInfoForFile(assetFile);
@@ -125,8 +127,6 @@ bool LHAsset::initWithDictionary(LHDictionary* dictionary, Node* parent) {
         inputExcerpt(getName()).c_str());
     loadChildrenFromDictionary(dictionary);
   }
-  createAnimationsFromDictionary(dictionary);
-  return true;
 }
 
 RefArray* LHAsset::tracedFixturesWithUUID(const std::string& uuid) {

@@ -59,6 +59,9 @@ class LHAsset : public LHBodyCarrier<LHAsset, Node>,
   // Keeps the document's "tracedFixtures" and loads its children. False when
   // the document passed a limit (LHDocumentBuild.h).
   bool loadFromAssetDocument(RefDictionary* document, const std::string& assetFileName);
+  // The children of a placed asset: from its asset document, or from the
+  // node dictionary with a warning when that document is missing.
+  void loadPlacedChildren(LHDictionary* dictionary, LHScene* scene);
 
   RefPtr<RefDictionary> tracedFixtures_;
 };

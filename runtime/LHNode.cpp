@@ -1,6 +1,7 @@
 #include "runtime/LHNode.h"
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 
 namespace cf {
@@ -26,12 +27,7 @@ LHNode::~LHNode() {
 
 bool LHNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), LHScene::sceneOfNode(this));
-  loadChildrenFromDictionary(dictionary);
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent);
   return true;
 }
 

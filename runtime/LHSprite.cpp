@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
 
@@ -124,14 +125,8 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
 
   // The picture decides a sprite's size; a document "size" does not last.
   Size pictureSize = getContentSize();
-  loadGenericInfoFromDictionary(dictionary);
-  setContentSize(pictureSize);
-
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
-  loadChildrenFromDictionary(dictionary);
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent,
+                     {.afterGenericInfo = [&] { setContentSize(pictureSize); }});
   return true;
 }
 

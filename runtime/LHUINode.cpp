@@ -1,6 +1,7 @@
 #include "runtime/LHUINode.h"
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 
 namespace cf {
 
@@ -10,10 +11,7 @@ LHUINode* LHUINode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
 
 bool LHUINode::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init()) return false;
-  if (parent) parent->addChild(this);
-  loadGenericInfoFromDictionary(dictionary);
-  Node::setPosition(Vec2(0, 0));
-  loadChildrenFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, LHLayerLoadSteps());
   return true;
 }
 

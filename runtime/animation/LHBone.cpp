@@ -2,6 +2,7 @@
 
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHNodeTransform.h"
 #include "runtime/animation/LHBoneConnection.h"
 #include "runtime/animation/LHBoneNodes.h"
@@ -18,11 +19,7 @@ LHBone::~LHBone() = default;
 
 bool LHBone::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadChildrenFromDictionary(dictionary);
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent);
   maxAngle_ = dictionary->floatForKey("maxAngle");
   minAngle_ = dictionary->floatForKey("minAngle");
   rigid_ = dictionary->boolForKey("rigid");

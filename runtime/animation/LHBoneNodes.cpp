@@ -1,6 +1,7 @@
 #include "runtime/animation/LHBoneNodes.h"
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 
 namespace cf {
 
@@ -14,10 +15,7 @@ LHBoneNodes::~LHBoneNodes() = default;
 
 bool LHBoneNodes::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadChildrenFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent);
   return true;
 }
 

@@ -3,17 +3,12 @@
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 
 namespace cf {
 
 namespace {
-
-LHScene* sceneOf(Node* parent) {
-  if (!parent) return nullptr;
-  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
-  return dynamic_cast<LHScene*>(parent->getScene());
-}
 
 // The handle on one side of a control point, or the point itself when the
 // editor left that handle off.
@@ -42,15 +37,10 @@ LHBezier::~LHBezier() {
 
 bool LHBezier::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!DrawNode::init() || !dictionary) return false;
-  LHScene* scene = sceneOf(parent);
-  loadGenericInfoFromDictionary(dictionary);
-  setContentSize(Size());
-  loadShapeFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
-  loadChildrenFromDictionary(dictionary);
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, {.afterGenericInfo = [&] {
+    setContentSize(Size());
+    loadShapeFromDictionary(dictionary);
+  }});
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHBox2dCollisionHandling.h"
 #include "runtime/physics/LHBox2dWorld.h"
@@ -38,19 +39,13 @@ LHGameWorldNode::~LHGameWorldNode() {
 
 bool LHGameWorldNode::initWithDictionary(LHDictionary* dict, Node* parent) {
   if (!Node::init()) return false;
-  if (parent) {
-    parent->addChild(this);
-    scene_ = dynamic_cast<LHScene*>(parent);
-    if (!scene_) scene_ = dynamic_cast<LHScene*>(parent->getScene());
-  }
+  scene_ = LHScene::sceneOfNode(parent);
   fixedTimeStep_ = 1.0f / 120.0f;
   minimumTimeStep_ = 1.0f / 600.0f;
   velocityIterations_ = 8;
   positionIterations_ = 8;
   maxSteps_ = 2;
-  if (dict) loadGenericInfoFromDictionary(dict);
-  Node::setPosition(Vec2(0, 0));
-  if (dict) loadChildrenFromDictionary(dict);
+  LHLoadDocumentNode(*this, dict, parent, LHLayerLoadSteps());
   return true;
 }
 

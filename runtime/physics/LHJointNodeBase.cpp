@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
@@ -46,9 +47,8 @@ b2Vec2 LHJointNodeBase::tamedAxis(Vec2 axis) {
 
 bool LHJointNodeBase::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  loadTransformationInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
+  LHLoadDocumentNode(*this, dictionary, parent,
+                     {.joinParent = LHJoinParent::AfterTransform, .children = false});
   loadJointInfoFromDictionary(dictionary);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
 #include "runtime/physics/LHDrawNode.h"
@@ -12,12 +13,6 @@
 namespace cf {
 
 namespace {
-
-LHScene* sceneOf(Node* parent) {
-  if (!parent) return nullptr;
-  if (auto* scene = dynamic_cast<LHScene*>(parent)) return scene;
-  return dynamic_cast<LHScene*>(parent->getScene());
-}
 
 // Colour bytes as the document stores them, back in 0..1.
 Color4F colourOf(const LHDictionary* dictionary, const char* colourKey, float alpha) {
@@ -54,14 +49,9 @@ LHShape::~LHShape() {
 
 bool LHShape::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  LHScene* scene = sceneOf(parent);
-  loadGenericInfoFromDictionary(dictionary);
-  loadShapeFromDictionary(dictionary, scene);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadPhysicsFromDictionary(dictionary->dictForKey("nodePhysics"), scene);
-  loadChildrenFromDictionary(dictionary);
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, {.afterGenericInfo = [&] {
+    loadShapeFromDictionary(dictionary, LHScene::sceneOfNode(parent));
+  }});
   return true;
 }
 

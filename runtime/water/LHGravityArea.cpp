@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsGuards.h"
@@ -22,9 +23,7 @@ LHGravityArea::~LHGravityArea() = default;
 
 bool LHGravityArea::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, {.children = false});
   // The document's scale is folded into the size: the node stays unscaled.
   setScale(1.0f);
   const Vec2 scale = dictionary->pointForKey("scale");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -41,13 +42,13 @@ bool LHWater::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!draw) return false;
   drawNode_ = draw;
   addChild(draw);
-  if (parent) parent->addChild(this);
-  loadGenericInfoFromDictionary(dictionary);
-  loadTransformationInfoFromDictionary(dictionary);
-  setContentSize(Size(0, 0));
-  loadWaterFromDictionary(dictionary);
-  createTurbulence();
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(
+      *this, dictionary, parent,
+      {.joinParent = LHJoinParent::BeforeGenericInfo, .children = false, .afterTransform = [&] {
+         setContentSize(Size(0, 0));
+         loadWaterFromDictionary(dictionary);
+         createTurbulence();
+       }});
   return true;
 }
 
