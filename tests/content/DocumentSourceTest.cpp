@@ -147,6 +147,78 @@ const KeyCase kKeyCases[] = {
      "children/0/children/0/direction", "{1,0.5}"},
     {"area size and scale", "gameworld\n  gravityarea Lift size=100x50 scale=2,1\n",
      "children/0/children/0/scale", "{2,1}"},
+    {"shape type", "gameworld\n  shape Rock\n    outline 0,-40 40,20 -40,20\n",
+     "children/0/children/0/nodeType", "LHTexturedShape"},
+    {"shape outline as written, y down",
+     "gameworld\n  shape Rock\n    outline 0,-40 40,20 -40,20\n",
+     "children/0/children/0/points/1/point", "{40,20}"},
+    {"shape triangulated from its outline",
+     "gameworld\n  shape Slab\n    outline -10,-5 10,-5 10,5 -10,5\n",
+     "children/0/children/0/triangles/5/point", "{-10,5}"},
+    {"shape stretches its picture over the outline",
+     "gameworld\n  shape Slab image=OrvaneLogo.png\n    outline -10,-5 10,-5 10,5 -10,5\n",
+     "children/0/children/0/triangles/2/uv", "{1,0}"},
+    {"shape size reaches its outline both ways",
+     "gameworld\n  shape Rock\n    outline 0,-40 40,20 -20,20\n", "children/0/children/0/size",
+     "{80,80}"},
+    {"shape picture from the image folder",
+     "gameworld\n  shape Rock image=OrvaneLogo.png\n    outline 0,-40 40,20 -40,20\n",
+     "children/0/children/0/relativeImagePath", "Images/OrvaneLogo.png"},
+    {"tiled shape", "gameworld\n  shape Rock tile=true tileScale=2,2\n    outline 0,0 9,0 9,9\n",
+     "children/0/children/0/tileScale", "{2,2}"},
+    {"bezier type", "gameworld\n  bezier Hill\n    pt 0,0\n    pt 100,0\n",
+     "children/0/children/0/nodeType", "LHBezier"},
+    {"bezier handle", "gameworld\n  bezier Hill\n    pt 0,0 out=40,-60\n    pt 100,0 in=60,-60\n",
+     "children/0/children/0/points/1/ctrl1", "{60,-60}"},
+    {"bezier point without handles", "gameworld\n  bezier Hill\n    pt 0,0\n    pt 100,0\n",
+     "children/0/children/0/points/0/hasCtrl2", "false"},
+    {"closed bezier", "gameworld\n  bezier Ring closed=true\n    pt 0,0\n    pt 9,0\n    pt 0,9\n",
+     "children/0/children/0/closed", "true"},
+    {"distance joint", "gameworld\n  node P\n  node Q\n  distance J a=P b=Q frequency=4\n",
+     "children/0/children/2/frequency", "4"},
+    {"joint anchor on node A, y down",
+     "gameworld\n  node P\n  node Q\n  weld J a=P b=Q anchorA=10,20\n",
+     "children/0/children/2/relativePosA", "{10,20}"},
+    {"joint collides connected", "gameworld\n  node P\n  node Q\n  weld J a=P b=Q collide=true\n",
+     "children/0/children/2/collideConnected", "true"},
+    {"revolute limit in degrees",
+     "gameworld\n  node P\n  node Q\n  revolute J a=P b=Q limit=true lower=-30 upper=45\n",
+     "children/0/children/2/lowerAngle", "-30"},
+    {"revolute motor speed", "gameworld\n  node P\n  node Q\n  revolute J a=P b=Q speed=1\n",
+     "children/0/children/2/motorSpeed", "1"},
+    {"prismatic axis", "gameworld\n  node P\n  node Q\n  prismatic J a=P b=Q axis=0,1\n",
+     "children/0/children/2/axis", "{0,1}"},
+    {"prismatic speed is its own key",
+     "gameworld\n  node P\n  node Q\n  prismatic J a=P b=Q speed=2\n",
+     "children/0/children/2/prismaticMotorSpeed", "2"},
+    {"pulley ground anchor",
+     "gameworld\n  node P\n  node Q\n  pulley J a=P b=Q groundA=100,50 groundB=300,50\n",
+     "children/0/children/2/groundAnchorB", "{300,50}"},
+    {"pulley ratio defaults to 1", "gameworld\n  node P\n  node Q\n  pulley J a=P b=Q\n",
+     "children/0/children/2/ratio", "1"},
+    {"wheel spring", "gameworld\n  node P\n  node Q\n  wheel J a=P b=Q frequency=3 damping=0.5\n",
+     "children/0/children/2/wheelDampingRatio", "0.5"},
+    {"wheel motor force", "gameworld\n  node P\n  node Q\n  wheel J a=P b=Q motor=true force=9\n",
+     "children/0/children/2/wheelMaxMotorForce", "9"},
+    {"gear ratio",
+     "gameworld\n  node P\n  node Q\n  revolute H a=P b=Q\n  revolute K a=Q b=P\n"
+     "  gear G a=P b=Q jointA=H jointB=K ratio=2\n",
+     "children/0/children/4/gearRatio", "2"},
+    {"rope type", "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=200\n",
+     "children/0/children/2/nodeType", "LHRopeJoint"},
+    {"rope keys",
+     "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=200 thickness=6 cut=true\n",
+     "children/0/children/2/canBeCut", "true"},
+    {"rope drawn by default", "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=200\n",
+     "children/0/children/2/shouldDraw", "true"},
+    {"rope steps", "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=200 segments=20\n",
+     "children/0/children/2/segments", "20"},
+    {"textured rope",
+     "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=9 image=OrvaneLogo.png\n",
+     "children/0/children/2/useTexture", "true"},
+    {"rope texture repeats",
+     "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=9 repeat=1,4\n",
+     "children/0/children/2/uvRepetitions", "{1,4}"},
 };
 
 TEST(DocumentSource, LinesBecomeDocumentKeys) {
@@ -156,6 +228,19 @@ TEST(DocumentSource, LinesBecomeDocumentKeys) {
     ASSERT_TRUE(doc.root) << c.what;
     EXPECT_EQ(doc.at(c.path), c.expected) << c.what;
   }
+}
+
+TEST(DocumentSource, JointsNameTheirNodesByUuid) {
+  BuiltDocument doc = buildSource(std::string(kHeader) +
+                                  "gameworld\n  node P\n  node G\n    node Q\n"
+                                  "  revolute H a=P b=/GameWorld/G/Q\n  revolute K a=P b=G\n"
+                                  "  gear X a=P b=G jointA=H jointB=/GameWorld/K\n");
+  ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
+  const std::string hinge = "children/0/children/2/";
+  EXPECT_EQ(doc.at(hinge + "spriteAUUID"), doc.at("children/0/children/0/uuid"));
+  EXPECT_EQ(doc.at(hinge + "spriteBUUID"), doc.at("children/0/children/1/children/0/uuid"));
+  EXPECT_EQ(doc.at("children/0/children/4/jointAUUID"), doc.at(hinge + "uuid"));
+  EXPECT_EQ(doc.at("children/0/children/4/jointBUUID"), doc.at("children/0/children/3/uuid"));
 }
 
 TEST(DocumentSource, AssetDocumentsHoldOnlyTheirNodes) {
@@ -193,7 +278,8 @@ const ErrorCase kErrorCases[] = {
      "t.asset:1: a .asset file must start with 'asset NAME'"},
     {"unknown top-level line", "t.scene", "scene t\nsprit A\n",
      "t.scene:2: unknown line 'sprit'; expected one of: design, aspect, background, world, "
-     "boundaries, gravity, gameworld, ui, backui, node, sprite, asset, water, gravityarea"},
+     "boundaries, gravity, gameworld, ui, backui, node, sprite, asset, water, gravityarea, shape, "
+     "bezier, distance, revolute, prismatic, pulley, weld, wheel, gear, rope"},
     {"bad design", "t.scene", "scene t\ndesign 1136\n",
      "t.scene:2: 'design' expects WxH, got '1136'"},
     {"aspect out of range", "t.scene", "scene t\naspect 3\n",
@@ -237,7 +323,8 @@ const ErrorCase kErrorCases[] = {
      "t.scene:3: unterminated quoted text"},
     {"unknown line in a node", "t.scene", "scene t\nnode N\n  bogus\n",
      "t.scene:3: unknown line 'bogus' inside a node; expected one of: node, sprite, asset, water, "
-     "gravityarea, physics, anim, user"},
+     "gravityarea, shape, bezier, distance, revolute, prismatic, pulley, weld, wheel, gear, rope, "
+     "physics, anim, user"},
     {"unknown image", "t.scene", "scene t\nsprite A image=Nope.png\n",
      "t.scene:2: sprite 'A': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, "
      "ZelkovaLogo.png, sky1_0_0.png, sky1_1_0.png, …)"},
@@ -289,6 +376,35 @@ const ErrorCase kErrorCases[] = {
      "t.scene:3: 'direction' expects x,y, got 'up'"},
     {"areas keep to their own keys", "t.scene", "scene t\ngameworld\n  gravityarea L splash=true\n",
      "t.scene:3: 'gravityarea' does not take 'splash'"},
+    {"shape without outline", "t.scene", "scene t\ngameworld\n  shape Rock\n",
+     "t.scene:3: shape 'Rock' needs an 'outline' line"},
+    {"outline that crosses itself", "t.scene",
+     "scene t\ngameworld\n  shape Bow\n    outline 0,0 10,10 10,0 0,10\n",
+     "t.scene:4: 'outline' takes three or more points x,y around an area that does not cross "
+     "itself"},
+    {"bezier of one point", "t.scene", "scene t\ngameworld\n  bezier Dot\n    pt 0,0\n",
+     "t.scene:3: bezier 'Dot' needs two or more 'pt' lines"},
+    {"bezier handle is a point", "t.scene", "scene t\ngameworld\n  bezier H\n    pt 0,0 in=up\n",
+     "t.scene:4: 'pt' takes in=x,y and out=x,y, got 'in=up'"},
+    {"joint without its nodes", "t.scene", "scene t\ngameworld\n  weld W\n",
+     "t.scene:3: weld joint 'W' needs a=NODE b=NODE"},
+    {"rope without length", "t.scene", "scene t\ngameworld\n  node P\n  rope R a=P b=P\n",
+     "t.scene:4: rope joint 'R' needs length=POINTS"},
+    {"joint naming no node", "t.scene", "scene t\ngameworld\n  node P\n  weld W a=P b=Q\n",
+     "t.scene:4: joint 'W': b=Q names no node (/GameWorld/Q)"},
+    {"gear on a node, not a joint", "t.scene",
+     "scene t\ngameworld\n  node P\n  node Q\n  gear G a=P b=Q jointA=P jointB=Q\n",
+     "t.scene:5: joint 'G': jointA=P names no revolute or prismatic joint (/GameWorld/P)"},
+    {"keys keep to their joint", "t.scene",
+     "scene t\ngameworld\n  node P\n  node Q\n  weld W a=P b=Q speed=3\n",
+     "t.scene:5: 'weld' does not take 'speed'"},
+    {"joint holds no lines", "t.scene",
+     "scene t\ngameworld\n  node P\n  weld W a=P b=P\n    physics\n",
+     "t.scene:5: 'weld' takes no indented lines"},
+    {"unknown rope picture", "t.scene",
+     "scene t\ngameworld\n  node P\n  rope R a=P b=P length=9 image=Nope.png\n",
+     "t.scene:4: 'R': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, ZelkovaLogo.png, "
+     "sky1_0_0.png, sky1_1_0.png, …)"},
 };
 
 TEST(DocumentSource, MistakesGiveOneLineWithFileAndLine) {

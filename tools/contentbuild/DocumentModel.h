@@ -13,7 +13,26 @@
 
 namespace cf::content {
 
-enum class NodeKind { GameWorld, UI, BackUI, Node, Sprite, Asset, Water, GravityArea };
+enum class NodeKind {
+  GameWorld,
+  UI,
+  BackUI,
+  Node,
+  Sprite,
+  Asset,
+  Water,
+  GravityArea,
+  Shape,
+  Bezier,
+  DistanceJoint,
+  RevoluteJoint,
+  PrismaticJoint,
+  PulleyJoint,
+  WeldJoint,
+  WheelJoint,
+  GearJoint,
+  RopeJoint
+};
 
 // One attribute already converted to the value the document stores.
 struct ModelValue {
@@ -64,6 +83,9 @@ struct NodeModel {
   std::optional<PhysicsModel> physics;
   std::vector<AnimationModel> animations;
   std::vector<NodeModel> children;
+  // Document keys built from the node's own lines (a shape's outline and
+  // triangles, a bezier's control points), written as they are.
+  ValueMap geometry;
 };
 
 struct DocumentModel {

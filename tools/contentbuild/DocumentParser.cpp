@@ -7,6 +7,8 @@
 
 #include "tools/contentbuild/AnimationSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
+#include "tools/contentbuild/GeometrySource.h"
+#include "tools/contentbuild/JointSource.h"
 #include "tools/contentbuild/PhysicsSource.h"
 #include "tools/contentbuild/SourceTree.h"
 #include "tools/contentbuild/SourceValues.h"
@@ -24,9 +26,15 @@ constexpr unsigned bit(NodeKind k) {
 }
 constexpr unsigned kLayers = bit(NodeKind::GameWorld) | bit(NodeKind::UI) | bit(NodeKind::BackUI);
 constexpr unsigned kAreas = bit(NodeKind::Water) | bit(NodeKind::GravityArea);
+constexpr unsigned kDrawn = bit(NodeKind::Shape) | bit(NodeKind::Bezier);
 constexpr unsigned kPlaced =
-    bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset) | kAreas;
-constexpr unsigned kAllNodes = kLayers | kPlaced;
+    bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset) | kAreas | kDrawn;
+constexpr unsigned kRigidJoints = bit(NodeKind::DistanceJoint) | bit(NodeKind::RevoluteJoint) |
+                                  bit(NodeKind::PrismaticJoint) | bit(NodeKind::PulleyJoint) |
+                                  bit(NodeKind::WeldJoint) | bit(NodeKind::WheelJoint) |
+                                  bit(NodeKind::GearJoint);
+constexpr unsigned kJoints = kRigidJoints | bit(NodeKind::RopeJoint);
+constexpr unsigned kAllNodes = kLayers | kPlaced | kJoints;
 
 struct NodeKindRule {
   const char* keyword;
@@ -44,6 +52,16 @@ const NodeKindRule kNodeKinds[] = {
     {"asset", NodeKind::Asset, nullptr, false},
     {"water", NodeKind::Water, nullptr, false},
     {"gravityarea", NodeKind::GravityArea, nullptr, false},
+    {"shape", NodeKind::Shape, nullptr, false},
+    {"bezier", NodeKind::Bezier, nullptr, false},
+    {"distance", NodeKind::DistanceJoint, nullptr, false},
+    {"revolute", NodeKind::RevoluteJoint, nullptr, false},
+    {"prismatic", NodeKind::PrismaticJoint, nullptr, false},
+    {"pulley", NodeKind::PulleyJoint, nullptr, false},
+    {"weld", NodeKind::WeldJoint, nullptr, false},
+    {"wheel", NodeKind::WheelJoint, nullptr, false},
+    {"gear", NodeKind::GearJoint, nullptr, false},
+    {"rope", NodeKind::RopeJoint, nullptr, false},
 };
 
 struct AttributeRule {
@@ -63,7 +81,8 @@ const AttributeRule kNodeAttributes[] = {
     // position with the document's design resolution.
     {"offset", Kind::Point, "offset", kPlaced},
     {"anchor", Kind::Point, "anchor", kPlaced},
-    {"size", Kind::Size, "size", bit(NodeKind::Node) | bit(NodeKind::Asset) | kAreas},
+    {"size", Kind::Size, "size",
+     bit(NodeKind::Node) | bit(NodeKind::Asset) | kAreas | bit(NodeKind::Shape)},
     {"alpha", Kind::Number, "alpha", kAllNodes},
     {"rotation", Kind::Number, "rotation", kPlaced},
     {"scale", Kind::Scale, "scale", kPlaced},
@@ -87,6 +106,53 @@ const AttributeRule kNodeAttributes[] = {
     {"force", Kind::Number, "force", bit(NodeKind::GravityArea)},
     {"direction", Kind::Point, "direction", bit(NodeKind::GravityArea)},
     {"radial", Kind::Bool, "radial", bit(NodeKind::GravityArea)},
+    // Shapes and beziers (GeometrySource.cpp has their lines).
+    {"image", Kind::String, "relativeImagePath", bit(NodeKind::Shape) | bit(NodeKind::RopeJoint)},
+    {"tile", Kind::Bool, "tileTexture", bit(NodeKind::Shape)},
+    {"tileScale", Kind::Size, "tileScale", bit(NodeKind::Shape)},
+    {"closed", Kind::Bool, "closed", bit(NodeKind::Bezier)},
+    // Joints (JointSource.cpp has the references and defaults).
+    {"a", Kind::String, "spriteAUUID", kJoints},
+    {"b", Kind::String, "spriteBUUID", kJoints},
+    {"anchorA", Kind::Point, "relativePosA", kJoints},
+    {"anchorB", Kind::Point, "relativePosB", kJoints},
+    {"collide", Kind::Bool, "collideConnected", kJoints},
+    {"frequency", Kind::Number, "frequency",
+     bit(NodeKind::DistanceJoint) | bit(NodeKind::WeldJoint)},
+    {"damping", Kind::Number, "dampingRatio",
+     bit(NodeKind::DistanceJoint) | bit(NodeKind::WeldJoint)},
+    {"frequency", Kind::Number, "wheelFrequencyHz", bit(NodeKind::WheelJoint)},
+    {"damping", Kind::Number, "wheelDampingRatio", bit(NodeKind::WheelJoint)},
+    {"motor", Kind::Bool, "enableWheelMotor", bit(NodeKind::WheelJoint)},
+    {"force", Kind::Number, "wheelMaxMotorForce", bit(NodeKind::WheelJoint)},
+    {"speed", Kind::Number, "wheelMotorSpeed", bit(NodeKind::WheelJoint)},
+    {"axis", Kind::Point, "axis", bit(NodeKind::WheelJoint) | bit(NodeKind::PrismaticJoint)},
+    {"limit", Kind::Bool, "enableLimit", bit(NodeKind::RevoluteJoint)},
+    {"motor", Kind::Bool, "enableMotor", bit(NodeKind::RevoluteJoint)},
+    {"lower", Kind::Number, "lowerAngle", bit(NodeKind::RevoluteJoint)},
+    {"upper", Kind::Number, "upperAngle", bit(NodeKind::RevoluteJoint)},
+    {"torque", Kind::Number, "maxMotorTorque", bit(NodeKind::RevoluteJoint)},
+    {"speed", Kind::Number, "motorSpeed", bit(NodeKind::RevoluteJoint)},
+    {"limit", Kind::Bool, "enablePrismaticLimit", bit(NodeKind::PrismaticJoint)},
+    {"motor", Kind::Bool, "enablePrismaticMotor", bit(NodeKind::PrismaticJoint)},
+    {"lower", Kind::Number, "lowerTranslation", bit(NodeKind::PrismaticJoint)},
+    {"upper", Kind::Number, "upperTranslation", bit(NodeKind::PrismaticJoint)},
+    {"force", Kind::Number, "maxMotorForce", bit(NodeKind::PrismaticJoint)},
+    {"speed", Kind::Number, "prismaticMotorSpeed", bit(NodeKind::PrismaticJoint)},
+    {"groundA", Kind::Point, "groundAnchorA", bit(NodeKind::PulleyJoint)},
+    {"groundB", Kind::Point, "groundAnchorB", bit(NodeKind::PulleyJoint)},
+    {"ratio", Kind::Number, "ratio", bit(NodeKind::PulleyJoint)},
+    {"jointA", Kind::String, "jointAUUID", bit(NodeKind::GearJoint)},
+    {"jointB", Kind::String, "jointBUUID", bit(NodeKind::GearJoint)},
+    {"ratio", Kind::Number, "gearRatio", bit(NodeKind::GearJoint)},
+    {"length", Kind::Number, "length", bit(NodeKind::RopeJoint)},
+    {"thickness", Kind::Number, "thickness", bit(NodeKind::RopeJoint)},
+    {"segments", Kind::Integer, "segments", bit(NodeKind::RopeJoint)},
+    {"cut", Kind::Bool, "canBeCut", bit(NodeKind::RopeJoint)},
+    {"fade", Kind::Number, "fadeOutDelay", bit(NodeKind::RopeJoint)},
+    {"removeAfterCut", Kind::Bool, "removeAfterCut", bit(NodeKind::RopeJoint)},
+    {"draw", Kind::Bool, "shouldDraw", bit(NodeKind::RopeJoint)},
+    {"repeat", Kind::Point, "uvRepetitions", bit(NodeKind::RopeJoint)},
 };
 
 class Parser {
@@ -268,10 +334,11 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
       ok &= devicePosition(line, a, out);
       continue;
     }
+    // A word may mean different keys on different kinds ("speed").
     const AttributeRule* found = nullptr;
     for (const auto& r : kNodeAttributes)
-      if (a.key == r.key) found = &r;
-    if (!found || !(found->nodeKinds & bit(rule.kind))) {
+      if (!found && a.key == r.key && (r.nodeKinds & bit(rule.kind))) found = &r;
+    if (!found) {
       error(line.line, "'" + line.keyword + "' does not take '" + a.key + "'");
       ok = false;
       continue;
@@ -300,7 +367,10 @@ bool Parser::node(const SourceLine& line, const NodeKindRule& rule, bool topLeve
     error(line.line, "asset '" + out.name + "' needs file=NAME.lhasset");
     ok = false;
   }
-  for (const auto& child : line.children) nodeLine(child, out);
+  ok &= checkJointNode(line, out, errors_);
+  if (!isJointKind(rule.kind))
+    for (const auto& child : line.children) nodeLine(child, out);
+  if (bit(rule.kind) & kDrawn) ok &= finishGeometry(line, out, errors_);
   return ok;
 }
 
@@ -334,6 +404,7 @@ void Parser::nodeLine(const SourceLine& line, NodeModel& n) {
       n.children.push_back(std::move(child));
     return;
   }
+  if (parseGeometryLine(line, n, errors_)) return;
   if (line.keyword == "physics") return parsePhysicsLine(line, n, errors_);
   if (line.keyword == "anim") return parseAnimationLine(line, n, errors_);
   if (line.keyword == "user") {

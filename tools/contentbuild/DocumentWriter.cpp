@@ -8,6 +8,7 @@
 #include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/AreaSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
+#include "tools/contentbuild/JointSource.h"
 #include "tools/contentbuild/StableUuid.h"
 
 namespace cf::content {
@@ -32,6 +33,12 @@ const char* nodeTypeName(NodeKind k) {
       return "LHWaves";
     case NodeKind::GravityArea:
       return "LHAreaGravity";
+    case NodeKind::Shape:
+      return "LHTexturedShape";
+    case NodeKind::Bezier:
+      return "LHBezier";
+    default:
+      if (const char* joint = jointTypeName(k)) return joint;
   }
   return "LHNode";
 }
@@ -87,6 +94,8 @@ class Writer {
   }
   ValueVector children(const std::vector<NodeModel>& nodes, const std::string& parentPath,
                        bool topLevel);
+  void collectPaths(const std::vector<NodeModel>& nodes, const std::string& parentPath);
+  void drawnImage(const NodeModel& n, ValueMap& out);
   ValueMap node(const NodeModel& n, const std::string& path, bool topLevel);
   void sprite(const NodeModel& n, ValueMap& out);
   ValueMap physics(const PhysicsModel& p);
@@ -96,7 +105,15 @@ class Writer {
   const DocumentModel& doc_;
   const WriteContext& ctx_;
   BuildErrors& errors_;
+  NodePaths paths_;  // every node of the document, for joints to name
 };
+
+// Siblings sharing a name get "#1", "#2"... so each path, and uuid, is unique.
+std::string childPath(const std::string& parentPath, const std::string& name,
+                      std::map<std::string, int>& seen) {
+  int k = seen[name]++;
+  return parentPath + "/" + name + (k ? "#" + std::to_string(k) : "");
+}
 
 ValueMap unitRectKeyed(const std::vector<double>& r) {
   ValueMap m;
@@ -108,6 +125,7 @@ ValueMap Writer::root() {
   ValueMap root;
   root["name"] = Value(doc_.name);
   root["uuid"] = Value(stableUuid(doc_.name, ""));
+  collectPaths(doc_.children, "");
   root["children"] = Value(children(doc_.children, "", true));
   if (doc_.type == DocumentModel::Type::Asset) return root;
 
@@ -144,14 +162,33 @@ ValueMap Writer::root() {
 ValueVector Writer::children(const std::vector<NodeModel>& nodes, const std::string& parentPath,
                              bool topLevel) {
   ValueVector out;
-  // Siblings sharing a name get "#1", "#2"... so each path, and uuid, is unique.
+  std::map<std::string, int> seen;
+  for (const NodeModel& n : nodes)
+    out.emplace_back(node(n, childPath(parentPath, n.name, seen), topLevel));
+  return out;
+}
+
+void Writer::collectPaths(const std::vector<NodeModel>& nodes, const std::string& parentPath) {
   std::map<std::string, int> seen;
   for (const NodeModel& n : nodes) {
-    int k = seen[n.name]++;
-    std::string path = parentPath + "/" + n.name + (k ? "#" + std::to_string(k) : "");
-    out.emplace_back(node(n, path, topLevel));
+    std::string path = childPath(parentPath, n.name, seen);
+    paths_[path] = n.kind;
+    collectPaths(n.children, path);
   }
-  return out;
+}
+
+// A shape's or rope's picture, from the scene's image folder.
+void Writer::drawnImage(const NodeModel& n, ValueMap& out) {
+  if (n.kind != NodeKind::Shape && n.kind != NodeKind::RopeJoint) return;
+  auto image = out.find("relativeImagePath");
+  if (image == out.end()) return;
+  const std::string file = image->second.asString();
+  image->second = Value("Images/" + file);
+  if (ctx_.art && !ctx_.art->findImage("Images/", file)) {
+    std::string known = closestImages(*ctx_.art, "Images/", file);
+    error(n.line, "'" + n.name + "': no image '" + file + "' under Images/" +
+                      (known.empty() ? "" : " (known: " + known + ")"));
+  }
 }
 
 ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel) {
@@ -171,6 +208,11 @@ ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel
     out.erase(offset);
   }
   writeAreaKeys(n.kind, out);
+  for (const auto& [key, v] : n.geometry)
+    if (!out.count(key)) out[key] = v;
+  drawnImage(n, out);
+  writeJointKeys(n, path.substr(0, path.rfind('/')), paths_, doc_.name, out,
+                 [&](const std::string& message) { error(n.line, message); });
   if (!isLayer(n.kind)) {
     for (const DefaultKey& d : kPlacedDefaults)
       if (!out.count(d.key)) out[d.key] = Value(d.value);

@@ -1,5 +1,6 @@
 #include "tools/contentbuild/PhysicsSource.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "runtime/physics/LHBodyKinds.h"
@@ -61,7 +62,9 @@ void parsePhysicsLine(const SourceLine& line, NodeModel& n, SourceErrors& errors
     errors.error(line.line, "node '" + n.name + "' already has a physics line");
     return;
   }
-  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
+  const NodeKind carriers[] = {NodeKind::Sprite, NodeKind::Node, NodeKind::Asset, NodeKind::Shape,
+                               NodeKind::Bezier};
+  if (std::find(std::begin(carriers), std::end(carriers), n.kind) == std::end(carriers)) {
     errors.error(line.line, "layers carry no physics body");
     return;
   }
