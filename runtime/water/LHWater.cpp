@@ -1,5 +1,6 @@
 #include "runtime/water/LHWater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -189,17 +190,37 @@ Rect LHWater::waveRectAt(Vec2 position) const {
 // --- drawing ---------------------------------------------------------------------
 
 void LHWater::setShapeTriangles(const std::vector<Vec2>& points, const Color4F& colour) {
-  std::vector<Vec2> flipped;
-  flipped.reserve(points.size());
-  for (const Vec2& p : points) flipped.emplace_back(p.x, -p.y);
-  drawNode_->setShapeTriangles(flipped, std::vector<Vec2>(points.size()), colour);
+  flipped_.clear();
+  for (const Vec2& p : points) flipped_.emplace_back(p.x, -p.y);
+  noTexture_.resize(points.size());
+  drawNode_->setShapeTriangles(flipped_, noTexture_, colour);
+}
+
+// valueAt at every sample, each wave visiting only the samples its stretch
+// covers (a splash covers a few of them); contributions add in wave order,
+// as valueAt adds them.
+void LHWater::sampleLine(std::vector<float>& samples) const {
+  samples.clear();
+  for (int k = 0; float(k) <= numLines_; ++k) samples.push_back(0.0f);
+  const int last = int(samples.size()) - 1;
+  for (const auto& wave : waves_) {
+    int from = 0, to = last;
+    if (lineStep_ > 0.0f) {
+      // Clamped before the conversion: a stretch may lie far outside.
+      const float end = float(last + 1);
+      from = int(std::clamp(std::floor(wave->left / lineStep_), -1.0f, end));
+      to = int(std::clamp(std::ceil(wave->right / lineStep_), -1.0f, end));
+      from = std::max(from, 0);
+      to = std::min(to, last);
+    }
+    for (int k = from; k <= to; ++k) samples[k] += wave->valueAt(k * lineStep_);
+  }
 }
 
 // The strip between the wave line and the edge at +H/2, before the y flip of
 // setShapeTriangles: that edge becomes the bottom of the water.
 void LHWater::buildTriangles() {
-  nextSamples_.clear();
-  for (int k = 0; float(k) <= numLines_; ++k) nextSamples_.push_back(valueAt(k * lineStep_));
+  sampleLine(nextSamples_);
   // Still water keeps the strip it has.
   if (nextSamples_.empty() || (drawn_ && nextSamples_ == samples_)) return;
   samples_.swap(nextSamples_);

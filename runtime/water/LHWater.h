@@ -87,6 +87,7 @@ class LHWater : public Node, public LHNodeProtocol, public LHNodeAnimationProtoc
  private:
   void loadWaterFromDictionary(LHDictionary* dictionary);
   void stepWaves();
+  void sampleLine(std::vector<float>& samples) const;
   void buildTriangles();
   // Buoyancy and splashes for every dynamic body of the world with a node.
   void floatBodies(b2World* world);
@@ -116,6 +117,7 @@ class LHWater : public Node, public LHNodeProtocol, public LHNodeAnimationProtoc
   std::vector<float> nextSamples_;
   bool drawn_ = false;
   std::vector<Vec2> triangles_;
+  std::vector<Vec2> flipped_, noTexture_;  // reused by setShapeTriangles
 };
 
 }  // namespace cf
