@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHRopeJointNode.h"
@@ -217,10 +218,36 @@ TEST_F(RopesTest, RemovingAConnectedBodyAfterACutTakesTheRopeAndItsWeights) {
   RefPtr<Node> keep(node("bob"));
   dynamic_cast<LHPhysicsProtocol*>(node("bob"))->removeBody();
   EXPECT_EQ(node("swing"), nullptr);
-  // The bob's body and both weights are gone; the leash is untouched.
+  // The bob's body and both weights are gone; the other ropes are untouched.
   EXPECT_EQ(world()->GetBodyCount(), bodies - 1);
-  EXPECT_EQ(jointCount(), 1);
+  EXPECT_EQ(jointCount(), 2);
   for (int i = 0; i < 10; ++i) frame();
+}
+
+TEST_F(RopesTest, CutRopeFadesOverItsDelayThenLeavesTheScene) {
+  Director* director = Director::getInstance();
+  director->runWithScene(scene_.get());
+  auto tick = [director](int frames) {
+    for (int i = 0; i < frames; ++i) director->mainLoop(1.0f / 60.0f);
+  };
+  tick(1);
+  RefPtr<LHRopeJointNode> fading(rope("fading"));
+  ASSERT_TRUE(fading);
+  swipe({180, 400}, {180, 100});
+  ASSERT_TRUE(fading->isCut());
+  tick(1);  // the fade starts on the first frame after the cut
+  EXPECT_NEAR(fading->getCurrentAlpha(), 0.8f, 1e-4f);
+  EXPECT_NEAR(fading->getDrawNodeA()->getColours().front().a, 0.8f, 1e-4f);
+  tick(60);
+  EXPECT_NEAR(fading->getCurrentAlpha(), 0.4f, 0.01f);
+  EXPECT_NE(fading->getParent(), nullptr);
+  tick(60);
+  // Gone with its weights and joints; the world goes on.
+  EXPECT_EQ(fading->getParent(), nullptr);
+  EXPECT_EQ(fading->getCutBodyA(), nullptr);
+  EXPECT_EQ(node("fading"), nullptr);
+  tick(5);
+  director->reset();
 }
 
 }  // namespace
