@@ -70,6 +70,25 @@ LHScene* sceneOfWorld(b2World* world) {
   return LHBox2dWorld::isAlive(world) ? static_cast<LHBox2dWorld*>(world)->getScene() : nullptr;
 }
 
+// Body flags, damping and velocities from the document, each held to its
+// range.
+void applyBodySettings(b2Body* body, const Node* node, const ValueMap& physics) {
+  namespace limits = physics::limits;
+  body->SetFixedRotation(boolOf(physics, "fixedRotation"));
+  body->SetGravityScale(settingOf(node, physics, "gravityScale", limits::kGravityScale));
+  body->SetSleepingAllowed(boolOf(physics, "allowSleep"));
+  body->SetBullet(boolOf(physics, "bullet"));
+  body->SetAngularDamping(settingOf(node, physics, "angularDamping", limits::kDamping));
+  body->SetAngularVelocity(settingOf(node, physics, "angularVelocity", limits::kAngularSpeed));
+  body->SetLinearDamping(settingOf(node, physics, "linearDamping", limits::kDamping));
+  if (const Value* v = find(physics, "linearVelocity")) {
+    Vec2 velocity = PointFromString(v->asString());
+    body->SetLinearVelocity(
+        b2Vec2(physics::limitSetting(node, "linearVelocity x", velocity.x, limits::kLinearSpeed),
+               physics::limitSetting(node, "linearVelocity y", velocity.y, limits::kLinearSpeed)));
+  }
+}
+
 }  // namespace
 
 LHPhysicsProtocol::LHPhysicsProtocol() = default;
@@ -102,19 +121,23 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   if (!node) return;
   if (!scene) scene = dynamic_cast<LHScene*>(node->getScene());
   if (body_) removeBody();
-  const Value* shapeValue = find(physics, "shape");
-  const auto shape = shapeValue ? LHBodyShapeKind(shapeValue->asInt()) : kDefaultBodyShapeKind;
-  int type = intOf(physics, "type");
+  if (!createBody(physics, scene)) return;
+  applyBodySettings(body_, node, physics);
+  createFixtures(physics, scene);
+}
 
+bool LHPhysicsProtocol::createBody(const ValueMap& physics, LHScene* scene) {
+  Node* node = selfNode();
   b2World* world = scene ? scene->getBox2dWorld() : nullptr;
   if (!world) {
     physics::warn(node, "has physics but the scene has no game world layer; no body");
-    return;
+    return false;
   }
   if (world->IsLocked()) {
     physics::warn(node, "body not created: the physics world is stepping");
-    return;
+    return false;
   }
+  int type = intOf(physics, "type");
   if (std::string_view(bodyTypeName(type)) == "?") {
     physics::warn(node, "body type " + std::to_string(type) + " is not 0, 1 or 2; made static");
     type = int(LHBodyType::Static);
@@ -128,31 +151,20 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   def.angle = -LHNodeTransform::globalAngleFromLocalAngle(node, node->getRotation()) * kDegToRad;
   if (!physics::isInRange(def.position) || !std::isfinite(def.angle)) {
     physics::warn(node, "position is too far away or rotation is not a finite number; no body");
-    return;
+    return false;
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(node);
   body_ = world->CreateBody(&def);
   world_ = world;
   removalPending_ = false;
+  return true;
+}
 
-  namespace limits = physics::limits;
-  body_->SetFixedRotation(boolOf(physics, "fixedRotation"));
-  body_->SetGravityScale(settingOf(node, physics, "gravityScale", limits::kGravityScale));
-  body_->SetSleepingAllowed(boolOf(physics, "allowSleep"));
-  body_->SetBullet(boolOf(physics, "bullet"));
-  body_->SetAngularDamping(settingOf(node, physics, "angularDamping", limits::kDamping));
-  body_->SetAngularVelocity(settingOf(node, physics, "angularVelocity", limits::kAngularSpeed));
-  body_->SetLinearDamping(settingOf(node, physics, "linearDamping", limits::kDamping));
-  if (const Value* v = find(physics, "linearVelocity")) {
-    Vec2 velocity = PointFromString(v->asString());
-    body_->SetLinearVelocity(
-        b2Vec2(physics::limitSetting(node, "linearVelocity x", velocity.x, limits::kLinearSpeed),
-               physics::limitSetting(node, "linearVelocity y", velocity.y, limits::kLinearSpeed)));
-  }
-
+void LHPhysicsProtocol::createFixtures(const ValueMap& physics, LHScene* scene) {
+  Node* node = selfNode();
   Size size = node->getContentSize();
   Size meters(size.width / units::kPointsPerMeter, size.height / units::kPointsPerMeter);
-  Vec2 scale =
+  const Vec2 scale =
       LHNodeTransform::convertToWorldScale(node, Vec2(node->getScaleX(), node->getScaleY()));
   previousScale_ = scale;
   meters = Size(meters.width * scale.x, meters.height * scale.y);
@@ -161,69 +173,79 @@ void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& physics, LHScene
   const Value* generic = find(physics, "genericFixture");
   const ValueMap& fixture = generic ? generic->asValueMap() : kEmpty;
   bodyShapes_.clear();
-  auto keep = [this](LHBodyShape* s) {
-    if (s) bodyShapes_.emplace_back(s);
-  };
-
-  switch (shape) {
+  const Value* shapeValue = find(physics, "shape");
+  switch (shapeValue ? LHBodyShapeKind(shapeValue->asInt()) : kDefaultBodyShapeKind) {
     case LHBodyShapeKind::Rectangle:
-      keep(LHBodyShape::createRectangleWithDictionary(fixture, body_, node, scene, meters));
+      keepShape(LHBodyShape::createRectangleWithDictionary(fixture, body_, node, scene, meters));
       break;
     case LHBodyShapeKind::Circle:
-      keep(LHBodyShape::createCircleWithDictionary(fixture, body_, node, scene, meters));
+      keepShape(LHBodyShape::createCircleWithDictionary(fixture, body_, node, scene, meters));
       break;
     case LHBodyShapeKind::Polygon: {
       std::vector<Vec2> triangles;
       if (physicsTrianglePoints(triangles))
-        keep(LHBodyShape::createWithDictionaryAndTriangles(fixture, triangles, body_, node, scene,
-                                                           scale.x, scale.y));
+        keepShape(LHBodyShape::createWithDictionaryAndTriangles(fixture, triangles, body_, node,
+                                                                scene, scale.x, scale.y));
       break;
     }
     case LHBodyShapeKind::Chain: {
       std::vector<Vec2> points;
       bool closed = false;
       if (physicsChainPoints(points, closed))
-        keep(LHBodyShape::createChainWithDictionaryAndPoints(fixture, points, closed, body_, node,
-                                                             scene, scale.x, scale.y));
+        keepShape(LHBodyShape::createChainWithDictionaryAndPoints(fixture, points, closed, body_,
+                                                                  node, scene, scale.x, scale.y));
       break;
     }
     case LHBodyShapeKind::Oval:
       if (const Value* oval = find(physics, "ovalShape"))
-        keep(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node, scene,
-                                               scale.x, scale.y));
+        keepShape(LHBodyShape::createWithDictionary(fixture, oval->asValueVector(), body_, node,
+                                                    scene, scale.x, scale.y));
       break;
-    case LHBodyShapeKind::Traced: {
-      const Value* uuidValue = find(physics, "fixtureUUID");
-      std::string uuid = uuidValue ? uuidValue->asString() : std::string();
-      RefArray* traced = scene->tracedFixturesWithUUID(uuid);
-      if (!traced)
-        if (auto* asset = dynamic_cast<LHAsset*>(assetParent()))
-          traced = asset->tracedFixturesWithUUID(uuid);
-      if (traced)
-        keep(LHBodyShape::createWithDictionary(fixture, LHUtils::Array_To_ValueVector(traced),
-                                               body_, node, scene, scale.x, scale.y));
-      else
-        physics::warn(node, "traced fixture \"" + uuid + "\" not found; body has no fixtures");
+    case LHBodyShapeKind::Traced:
+      createTracedFixtures(fixture, physics, scene, scale);
       break;
-    }
-    case LHBodyShapeKind::EditorBody: {
-      auto* sprite = dynamic_cast<LHSprite*>(node);
-      if (!sprite) break;
-      const ValueMap* editorBody = scene->getEditorBodyInfoForSpriteName(
-          sprite->getSpriteFrameName(), sprite->getImageFilePath());
-      // A sprite made from its frame passes the frame's body description
-      // itself; it serves when the scene has none recorded under the name.
-      if (!editorBody && find(physics, "shapes")) editorBody = &physics;
-      if (!editorBody) break;
-      if (const Value* shapes = find(*editorBody, "shapes"))
-        for (const Value& entry : shapes->asValueVector())
-          keep(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, node, scene, scale.x,
-                                               scale.y));
+    case LHBodyShapeKind::EditorBody:
+      createEditorBodyFixtures(physics, scene, scale);
       break;
-    }
     default:
       break;
   }
+}
+
+void LHPhysicsProtocol::keepShape(LHBodyShape* shape) {
+  if (shape) bodyShapes_.emplace_back(shape);
+}
+
+void LHPhysicsProtocol::createTracedFixtures(const ValueMap& fixture, const ValueMap& physics,
+                                             LHScene* scene, Vec2 scale) {
+  Node* node = selfNode();
+  const Value* uuidValue = find(physics, "fixtureUUID");
+  std::string uuid = uuidValue ? uuidValue->asString() : std::string();
+  RefArray* traced = scene->tracedFixturesWithUUID(uuid);
+  if (!traced)
+    if (auto* asset = dynamic_cast<LHAsset*>(assetParent()))
+      traced = asset->tracedFixturesWithUUID(uuid);
+  if (traced)
+    keepShape(LHBodyShape::createWithDictionary(fixture, LHUtils::Array_To_ValueVector(traced),
+                                                body_, node, scene, scale.x, scale.y));
+  else
+    physics::warn(node, "traced fixture \"" + uuid + "\" not found; body has no fixtures");
+}
+
+void LHPhysicsProtocol::createEditorBodyFixtures(const ValueMap& physics, LHScene* scene,
+                                                 Vec2 scale) {
+  auto* sprite = dynamic_cast<LHSprite*>(selfNode());
+  if (!sprite) return;
+  const ValueMap* editorBody = scene->getEditorBodyInfoForSpriteName(sprite->getSpriteFrameName(),
+                                                                     sprite->getImageFilePath());
+  // A sprite made from its frame passes the frame's body description
+  // itself; it serves when the scene has none recorded under the name.
+  if (!editorBody && find(physics, "shapes")) editorBody = &physics;
+  if (!editorBody) return;
+  if (const Value* shapes = find(*editorBody, "shapes"))
+    for (const Value& entry : shapes->asValueVector())
+      keepShape(LHBodyShape::createWithValueMap(entry.asValueMap(), body_, sprite, scene, scale.x,
+                                                scale.y));
 }
 
 // --- queries -------------------------------------------------------------------

@@ -104,6 +104,14 @@ class LHPhysicsProtocol {
     void apply() const;
   };
   Node* selfNode();
+  // The phases of loadPhysicsFromValueMap. createBody is false, with a
+  // warning, when the node cannot have a body now.
+  bool createBody(const ValueMap& physics, LHScene* scene);
+  void createFixtures(const ValueMap& physics, LHScene* scene);
+  void createTracedFixtures(const ValueMap& fixture, const ValueMap& physics, LHScene* scene,
+                            Vec2 scale);
+  void createEditorBodyFixtures(const ValueMap& physics, LHScene* scene, Vec2 scale);
+  void keepShape(LHBodyShape* shape);
   // False when a fixture cannot take the scale (nothing is changed).
   bool rescaledFixtures(Vec2 previous, Vec2 scale, std::vector<RescaledFixture>& out) const;
   void refreshBroadPhase();

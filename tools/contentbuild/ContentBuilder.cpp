@@ -60,14 +60,11 @@ struct PendingFile {
   std::string bytes;
 };
 
-}  // namespace
+using Pending = std::vector<PendingFile>;
 
-BuildReport buildContent(const BuildOptions& options) {
-  BuildReport report;
-  const ArtRegistry art = ArtRegistry::load({options.source, options.fontDir}, report.errors);
-  std::vector<PendingFile> pending;
-
-  // Documents: parse all first, so that asset references can be checked.
+// Documents: all parsed first, so that asset references can be checked.
+void buildDocuments(const BuildOptions& options, const ArtRegistry& art, Pending& pending,
+                    BuildReport& report) {
   std::vector<DocumentModel> docs;
   for (const fs::path& p : sortedFiles(options.source / "documents", false)) {
     std::string ext = p.extension().string();
@@ -98,19 +95,25 @@ BuildReport buildContent(const BuildOptions& options) {
     pending.push_back({out, plist::writeValueMapToString(map)});
     ++report.documents;
   }
+}
 
-  // Art, once per device profile.
+void addPicture(const ArtImage& image, float ratio, std::string path, Pending& pending,
+                BuildReport& report) {
+  std::string png =
+      renderPng(pixelsFor(image.width, ratio), pixelsFor(image.height, ratio), ratio, image.draw);
+  if (png.empty())
+    report.errors.push_back({path, 0, "drawing failed"});
+  else
+    pending.push_back({std::move(path), std::move(png)});
+}
+
+// Art, once per device profile; pictures the game names by a fixed path,
+// one for every device.
+void buildArt(const ArtRegistry& art, Pending& pending, BuildReport& report) {
   for (const DeviceProfile& dev : deviceProfiles()) {
-    for (const ArtImage& image : art.images()) {
-      if (image.fixedRatio > 0) continue;
-      std::string png = renderPng(pixelsFor(image.width, dev.ratio),
-                                  pixelsFor(image.height, dev.ratio), dev.ratio, image.draw);
-      std::string path = image.folder + dev.suffix + "/" + image.file;
-      if (png.empty())
-        report.errors.push_back({path, 0, "drawing failed"});
-      else
-        pending.push_back({path, std::move(png)});
-    }
+    for (const ArtImage& image : art.images())
+      if (image.fixedRatio <= 0)
+        addPicture(image, dev.ratio, image.folder + dev.suffix + "/" + image.file, pending, report);
     for (const ArtSheet& sheet : art.sheets()) {
       SheetOutput s = buildSheet(sheet, dev.ratio);
       std::string base = sheet.folder + dev.suffix + "/" + sheet.file;
@@ -122,21 +125,13 @@ BuildReport buildContent(const BuildOptions& options) {
       pending.push_back({base.substr(0, base.rfind('.')) + ".plist", std::move(s.plist)});
     }
   }
+  for (const ArtImage& image : art.images())
+    if (image.fixedRatio > 0)
+      addPicture(image, image.fixedRatio, image.folder + image.file, pending, report);
+}
 
-  // Pictures the game names by a fixed path, one for every device.
-  for (const ArtImage& image : art.images()) {
-    if (image.fixedRatio <= 0) continue;
-    std::string png =
-        renderPng(pixelsFor(image.width, image.fixedRatio),
-                  pixelsFor(image.height, image.fixedRatio), image.fixedRatio, image.draw);
-    std::string path = image.folder + image.file;
-    if (png.empty())
-      report.errors.push_back({path, 0, "drawing failed"});
-    else
-      pending.push_back({path, std::move(png)});
-  }
-
-  // Files that need no building (particle descriptions, sounds).
+// Files that need no building (particle descriptions, sounds) and the fonts.
+void copyFiles(const BuildOptions& options, Pending& pending, BuildReport& report) {
   fs::path verbatim = options.source / "files";
   for (const fs::path& p : sortedFiles(verbatim, true)) {
     bool ok = false;
@@ -147,7 +142,6 @@ BuildReport buildContent(const BuildOptions& options) {
     }
     pending.push_back({fs::relative(p, verbatim).generic_string(), std::move(bytes)});
   }
-
   for (const FontCopy& f : kFonts) {
     bool ok = false;
     std::string bytes = readFile(options.fontDir / f.from, ok);
@@ -158,20 +152,15 @@ BuildReport buildContent(const BuildOptions& options) {
     }
     pending.push_back({f.to, std::move(bytes)});
   }
+}
 
-  if (!report.errors.empty()) return report;
-  OutputTree tree(options.output);
-  std::set<std::string> produced;
-  for (const PendingFile& f : pending) {
-    std::string error;
-    if (!tree.write(f.path, f.bytes, &error)) report.errors.push_back({f.path, 0, error});
-    produced.insert(f.path);
-  }
-  // Files an earlier build wrote that no source produces any more (a renamed
-  // scene, a removed image) would still be found by the game: remove them.
-  // Only files listed in the manifest are ever removed.
+// Files an earlier build wrote that no source produces any more (a renamed
+// scene, a removed image) would still be found by the game: remove them.
+// Only files listed in the manifest are ever removed.
+void removeStaleOutputs(const fs::path& output, const std::set<std::string>& produced,
+                        BuildReport& report) {
   bool manifestOk = false;
-  std::string previous = readFile(options.output / kManifest, manifestOk);
+  std::string previous = readFile(output / kManifest, manifestOk);
   size_t pos = 0;
   while (manifestOk && pos < previous.size()) {
     size_t end = previous.find('\n', pos);
@@ -180,21 +169,48 @@ BuildReport buildContent(const BuildOptions& options) {
     pos = end + 1;
     if (path.empty() || produced.count(path) || path.find("..") != std::string::npos) continue;
     std::error_code ec;
-    if (fs::remove(options.output / path, ec)) ++report.removed;
+    if (fs::remove(output / path, ec)) ++report.removed;
   }
+}
+
+void writeOutputs(const BuildOptions& options, const Pending& pending, BuildReport& report) {
+  OutputTree tree(options.output);
+  std::set<std::string> produced;
+  for (const PendingFile& f : pending) {
+    std::string error;
+    if (!tree.write(f.path, f.bytes, &error)) report.errors.push_back({f.path, 0, error});
+    produced.insert(f.path);
+  }
+  removeStaleOutputs(options.output, produced, report);
   std::string manifest;
   for (const std::string& p : produced) manifest += p + "\n";
   std::string error;
   if (report.errors.empty() && !tree.write(kManifest, manifest, &error))
     report.errors.push_back({kManifest, 0, error});
-  if (report.errors.empty() && !options.contactSheet.empty()) {
-    std::string png = renderContactSheet(art);
-    std::ofstream out(options.contactSheet, std::ios::binary);
-    if (png.empty() || !out.write(png.data(), static_cast<std::streamsize>(png.size())))
-      report.errors.push_back({options.contactSheet.string(), 0, "cannot write the contact sheet"});
-  }
   report.written = tree.written();
   report.unchanged = tree.unchanged();
+}
+
+void writeContactSheet(const ArtRegistry& art, const fs::path& file, BuildReport& report) {
+  std::string png = renderContactSheet(art);
+  std::ofstream out(file, std::ios::binary);
+  if (png.empty() || !out.write(png.data(), static_cast<std::streamsize>(png.size())))
+    report.errors.push_back({file.string(), 0, "cannot write the contact sheet"});
+}
+
+}  // namespace
+
+BuildReport buildContent(const BuildOptions& options) {
+  BuildReport report;
+  const ArtRegistry art = ArtRegistry::load({options.source, options.fontDir}, report.errors);
+  Pending pending;
+  buildDocuments(options, art, pending, report);
+  buildArt(art, pending, report);
+  copyFiles(options, pending, report);
+  if (!report.errors.empty()) return report;
+  writeOutputs(options, pending, report);
+  if (report.errors.empty() && !options.contactSheet.empty())
+    writeContactSheet(art, options.contactSheet, report);
   return report;
 }
 
