@@ -198,6 +198,8 @@ const KeyCase kKeyCases[] = {
      "children/0/children/2/ratio", "1"},
     {"wheel spring", "gameworld\n  node P\n  node Q\n  wheel J a=P b=Q frequency=3 damping=0.5\n",
      "children/0/children/2/wheelDampingRatio", "0.5"},
+    {"wheel sprung by default", "gameworld\n  node P\n  node Q\n  wheel J a=P b=Q\n",
+     "children/0/children/2/wheelFrequencyHz", "4"},
     {"wheel motor force", "gameworld\n  node P\n  node Q\n  wheel J a=P b=Q motor=true force=9\n",
      "children/0/children/2/wheelMaxMotorForce", "9"},
     {"gear ratio",

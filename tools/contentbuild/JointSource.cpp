@@ -31,14 +31,18 @@ struct JointDefault {
   Value value;
 };
 
-// What a joint is without its settings: rigid, motors and limits off, ratios
-// 1, a rope 4 points thick drawn in 12 steps that cannot be cut.
-// Units: points, degrees, seconds, turns per second.
+// What a joint is without its settings: rigid, motors and limits off,
+// ratios 1, a wheel on a firm suspension, a rope 4 points thick drawn in 12
+// steps that cannot be cut. Units: points, degrees, seconds, turns per
+// second, hertz.
 const JointDefault kJointDefaults[] = {
     {NodeKind::PulleyJoint, "ratio", Value(1.0)},
     {NodeKind::GearJoint, "gearRatio", Value(1.0)},
     {NodeKind::PrismaticJoint, "axis", Value("{1,0}")},
     {NodeKind::WheelJoint, "axis", Value("{0,1}")},
+    // A wheel without a spring would slide freely along its axis.
+    {NodeKind::WheelJoint, "wheelFrequencyHz", Value(4.0)},
+    {NodeKind::WheelJoint, "wheelDampingRatio", Value(0.7)},
     {NodeKind::RopeJoint, "thickness", Value(4.0)},
     {NodeKind::RopeJoint, "segments", Value(12)},
     {NodeKind::RopeJoint, "canBeCut", Value(false)},
