@@ -37,7 +37,15 @@ std::vector<int> triangulate(const std::vector<P>& pts) {
     for (size_t i = 0; i < left.size() && !clipped; ++i) {
       const int a = left[(i + left.size() - 1) % left.size()], b = left[i],
                 c = left[(i + 1) % left.size()];
-      if (cross(pts[a], pts[b], pts[c]) * sign <= 0) continue;  // reflex or flat corner
+      const double turn = cross(pts[a], pts[b], pts[c]) * sign;
+      if (turn == 0) {
+        // A repeated point, or one on a straight edge, holds no area:
+        // dropped, so no triangle is flat.
+        left.erase(left.begin() + long(i));
+        clipped = true;
+        continue;
+      }
+      if (turn < 0) continue;  // reflex corner
       bool empty = true;
       for (int k : left)
         if (k != a && k != b && k != c && inside(pts[k], pts[a], pts[b], pts[c], sign))
@@ -49,8 +57,8 @@ std::vector<int> triangulate(const std::vector<P>& pts) {
     }
     if (!clipped) return {};
   }
-  if (cross(pts[left[0]], pts[left[1]], pts[left[2]]) * sign <= 0) return {};
-  out.insert(out.end(), {left[0], left[1], left[2]});
+  if (cross(pts[left[0]], pts[left[1]], pts[left[2]]) * sign > 0)
+    out.insert(out.end(), {left[0], left[1], left[2]});
   return out;
 }
 
