@@ -53,6 +53,13 @@ TEST(LHUtilsGeometry, SegmentIntersection) {
       EXPECT_TRUE(v->getPoint().fuzzyEquals(*c.expected, 1e-5f));
     }
   }
+  // A level swipe across a slanting rope segment: in single precision the
+  // crossing lands a rounding step off the level line, and still counts.
+  LHValue* level =
+      LHUtils::LHLinesIntersection({300.1f, 521.6f}, {450.7f, 430.3f}, {0, 501.3f}, {1136, 501.3f});
+  ASSERT_NE(level, nullptr);
+  EXPECT_NEAR(level->getPoint().x, 333.585f, 1e-2f);
+  EXPECT_NEAR(level->getPoint().y, 501.3f, 1e-3f);
 }
 
 TEST(LHUtilsGeometry, AnglesRectsAndVectors) {
