@@ -99,6 +99,7 @@ TEST_F(RopesTest, DrawnRopeSagsBelowTheLineBetweenItsAnchors) {
   LHDrawNode* strip = swing->getWholeDrawNode();
   ASSERT_NE(strip, nullptr);
   ASSERT_GT(strip->getTriangleCount(), 0);
+  EXPECT_NE(strip->getTexture(), nullptr);  // "images/1x/tile64.png"
   // The strip is drawn in the rope node's space; compare with the anchors.
   const Vec2 a = swing->getAnchorA(), b = swing->getAnchorB();
   EXPECT_NEAR(a.y, b.y, 1e-3f);
@@ -135,6 +136,7 @@ TEST_F(RopesTest, SwipeAcrossTheMiddleCutsTheRopeIntoTwoWeightedHalves) {
   ASSERT_NE(swing, nullptr);
   ASSERT_NE(swing->getJoint(), nullptr);
   frame();
+  Texture2D* texture = swing->getWholeDrawNode()->getTexture();
   const int jointsBefore = jointCount();
   const int bodiesBefore = world()->GetBodyCount();
 
@@ -163,6 +165,8 @@ TEST_F(RopesTest, SwipeAcrossTheMiddleCutsTheRopeIntoTwoWeightedHalves) {
   EXPECT_EQ(swing->getWholeDrawNode(), nullptr);
   ASSERT_NE(swing->getDrawNodeA(), nullptr);
   ASSERT_NE(swing->getDrawNodeB(), nullptr);
+  EXPECT_EQ(swing->getDrawNodeA()->getTexture(), texture);
+  EXPECT_EQ(swing->getDrawNodeB()->getTexture(), texture);
 
   // The weights fall and swing, each held by its half of the rope.
   const float startY = swing->getCutBodyA()->GetPosition().y;
