@@ -152,7 +152,8 @@ void BM_PugixmlParse300(benchmark::State& state) {
 BENCHMARK(BM_PugixmlParse300)->Unit(benchmark::kMicrosecond);
 
 // Both loads in every iteration, so that one run gives their ratio under the
-// same machine conditions; "ratio" is the scene load over the bare parse.
+// same machine conditions; "ratio" is the scene load and release over the
+// bare parse and its document's release.
 void BM_LoadVsPugixml300(benchmark::State& state) {
   setUp();
   const std::string& path = benchPath();
@@ -172,10 +173,14 @@ void BM_LoadVsPugixml300(benchmark::State& state) {
       state.SkipWithError("scene did not load");
       break;
     }
+    // The tree's release counts, as the parse's document release does: a
+    // level that is loaded is also let go.
+    Clock::time_point t3 = Clock::now();
     scene.reset();
     cf::AutoreleasePool::getInstance()->clear();
+    Clock::time_point t4 = Clock::now();
     double parse = std::chrono::duration<double>(t1 - t0).count();
-    double load = std::chrono::duration<double>(t2 - t1).count();
+    double load = std::chrono::duration<double>((t2 - t1) + (t4 - t3)).count();
     parseSeconds += parse;
     loadSeconds += load;
     state.SetIterationTime(parse + load);
