@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/RefStringArena.h"
 #include "engine/data/FileIO.h"
 
 namespace cf::plist {
@@ -237,9 +238,12 @@ Leaf kindOf(const char* name) {
 
 // A container's members are collected on a stack shared by every level and
 // handed over in one piece: each container allocates its storage once.
+// Leaf strings are made in the arena's blocks rather than one allocation
+// each.
 struct BuildStacks {
   std::vector<RefDictionary::Entry> entries;
   std::vector<RefPtr<Ref>> items;
+  RefStringArena leaves;
 };
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth);
@@ -259,8 +263,8 @@ bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary
   return ok;
 }
 
-RefPtr<Ref> leafRef(std::string_view text) {
-  return RefPtr<Ref>::adopt(new RefString(std::string(text)));
+RefPtr<Ref> leafRef(BuildStacks& st, std::string_view text) {
+  return RefPtr<Ref>::adopt(st.leaves.make(text));
 }
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth) {
@@ -288,9 +292,9 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
       return a;
     }
     case Leaf::TRUE_:
-      return leafRef("true");
+      return leafRef(st, "true");
     case Leaf::FALSE_:
-      return leafRef("false");
+      return leafRef(st, "false");
     case Leaf::STRING:
     case Leaf::REAL:
     case Leaf::INTEGER:
@@ -299,7 +303,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
       std::string_view text;
       std::string scratch;
       if (!rd.leafText(n, text, scratch)) return nullptr;
-      return leafRef(text);
+      return leafRef(st, text);
     }
     case Leaf::UNKNOWN:
       break;
