@@ -8,6 +8,9 @@
 #include "runtime/LHNode.h"
 #include "runtime/LHSprite.h"
 #include "runtime/LHUINode.h"
+#include "runtime/camera/LHCamera.h"
+#include "runtime/camera/LHParallax.h"
+#include "runtime/camera/LHParallaxLayer.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/water/LHGravityArea.h"
 #include "runtime/water/LHWater.h"
@@ -62,18 +65,6 @@
 #include "runtime/animation/LHBoneNodes.h"
 #define CF_HAS_LHBONENODES 1
 #endif
-#if __has_include("runtime/camera/LHCamera.h")
-#include "runtime/camera/LHCamera.h"
-#define CF_HAS_LHCAMERA 1
-#endif
-#if __has_include("runtime/camera/LHParallax.h")
-#include "runtime/camera/LHParallax.h"
-#define CF_HAS_LHPARALLAX 1
-#endif
-#if __has_include("runtime/camera/LHParallaxLayer.h")
-#include "runtime/camera/LHParallaxLayer.h"
-#define CF_HAS_LHPARALLAXLAYER 1
-#endif
 
 #if __has_include("runtime/physics/LHJointsProtocol.h")
 #include "runtime/physics/LHJointsProtocol.h"
@@ -107,21 +98,15 @@ std::map<std::string, LHNodeTypeRegistry::Entry> builtInTypes() {
 #ifdef CF_HAS_LHBONENODES
   t["LHBoneNodes"] = {maker<LHBoneNodes>(), false};
 #endif
-#ifdef CF_HAS_LHCAMERA
   t["LHCamera"] = {maker<LHCamera>(), false};
-#endif
 #ifdef CF_HAS_LHBEZIER
   t["LHBezier"] = {maker<LHBezier>(), false};
 #endif
 #ifdef CF_HAS_LHSHAPE
   t["LHTexturedShape"] = {maker<LHShape>(), false};
 #endif
-#ifdef CF_HAS_LHPARALLAX
   t["LHParallax"] = {maker<LHParallax>(), false};
-#endif
-#ifdef CF_HAS_LHPARALLAXLAYER
   t["LHParallaxLayer"] = {maker<LHParallaxLayer>(), false};
-#endif
   t["LHWaves"] = {maker<LHWater>(), false};
   t["LHAreaGravity"] = {maker<LHGravityArea>(), false};
 #ifdef CF_HAS_LHROPEJOINTNODE

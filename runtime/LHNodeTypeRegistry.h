@@ -1,9 +1,9 @@
 #pragma once
 // The node factory's table: document "nodeType" text to the function that
 // builds that class. The runtime's own classes are registered on first use;
-// the water folder's classes are named there directly (a missing one fails
-// the build), and those of the other runtime folders (physics/, animation/,
-// camera/) by a guarded include of their headers. Code outside the runtime (or a test) may add or
+// the water and camera folders' classes are named there directly (a missing
+// one fails the build), and those of the other runtime folders (physics/,
+// animation/) by a guarded include of their headers. Code outside the runtime (or a test) may add or
 // replace entries at any time with registerNodeType; registration is explicit because the runtime
 // is a static library whose unreferenced objects the linker drops.
 //

@@ -11,9 +11,9 @@
 // - "subclassNodeType" (non-empty) first asks createNodeObjectForSubclassWithName
 //   below for a creation function; game scenes return one for their classes.
 // - otherwise "nodeType" is looked up in LHNodeTypeRegistry
-//   (runtime/LHNodeTypeRegistry.h): the runtime's own classes plus every
-//   class of runtime/physics, animation, camera and water whose header exists
-//   (guarded includes in LHNodeTypeRegistry.cpp), and whatever other code
+//   (runtime/LHNodeTypeRegistry.h): the runtime's own classes (the water and
+//   camera folders' named there directly, physics and animation classes
+//   whose header exists by guarded includes), and whatever other code
 //   registers with LHNodeTypeRegistry::registerNodeType(type, fn, isJoint).
 //
 // User property seam: LHUserPropertyProtocol::registerClass (see that header).
@@ -24,9 +24,9 @@
 // isLoading()); LHBodyShape::createWithName(name, a, b, node, scene) for each
 // boundary edge; LHBox2dCollisionHandling constructed with the scene at the
 // end of the load and destroyed first in the scene's destructor. Rope cutting
-// and camera zoom (LHSceneInput.cpp) call LHRopeJointNode::canBeCut /
-// cutWithLineFromPointA and LHCamera::isActive / usePinchOrScrollWheelToZoom /
-// pinchZoomWithScaleDeltaAndCenter, compiled in once those headers exist.
+// (LHSceneInput.cpp) calls LHRopeJointNode::canBeCut / cutWithLineFromPointA,
+// compiled in once that header exists; pinches and the wheel zoom every
+// active LHCamera that zooms on them (pinchZoomWithScaleDeltaAndCenter).
 //
 // Coordinates: scene points, y up. Physics lengths convert at 32 points per
 // metre.

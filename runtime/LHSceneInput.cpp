@@ -7,12 +7,10 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "runtime/LHScene.h"
+#include "runtime/camera/LHCamera.h"
+#include "runtime/camera/LHCameraTuning.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHRopeJointNode.h"
-#if __has_include("runtime/camera/LHCamera.h")
-#include "runtime/camera/LHCamera.h"
-#define CF_HAS_LHCAMERA 1
-#endif
 
 namespace cf {
 
@@ -20,14 +18,12 @@ namespace {
 
 // Calls zoom(camera) for every active camera that zooms on pinch or wheel.
 template <class F>
-void forEachZoomingCamera([[maybe_unused]] LHScene* scene, [[maybe_unused]] F&& zoom) {
-#ifdef CF_HAS_LHCAMERA
+void forEachZoomingCamera(LHScene* scene, F&& zoom) {
   RefArray* cameras = LHNodeProtocol::getChildrenOfType<LHCamera>(scene);
   for (const auto& object : *cameras) {
     auto* camera = static_cast<LHCamera*>(object.get());
     if (camera->isActive() && camera->usePinchOrScrollWheelToZoom()) zoom(camera);
   }
-#endif
 }
 
 }  // namespace
@@ -116,22 +112,22 @@ void LHScene::onTouchesCancelled(const std::vector<Touch*>& touches, Event* even
 }
 
 void LHScene::didPinchAtLocation(Vec2 location, float delta, bool /*closing*/) {
-  [[maybe_unused]] Vec2 local = convertToNodeSpace(location);
-  [[maybe_unused]] float step = delta < 0 ? -0.2f : 0.2f;
+  const Vec2 local = convertToNodeSpace(location);
+  const float step = delta < 0 ? -camera::kPinchZoomStep : camera::kPinchZoomStep;
   forEachZoomingCamera(
-      this, [&](auto* camera) { camera->pinchZoomWithScaleDeltaAndCenter(step, local); });
+      this, [&](LHCamera* camera) { camera->pinchZoomWithScaleDeltaAndCenter(step, local); });
 }
 
 void LHScene::onMouseScroll(Event* event) {
   auto* mouse = dynamic_cast<EventMouse*>(event);
   if (!mouse) return;
-  [[maybe_unused]] float scroll = mouse->getScrollY();
-  [[maybe_unused]] Vec2 cursor = convertToNodeSpace(mouse->getLocation());
-  [[maybe_unused]] LHGameWorldNode* world = getGameWorldNode();
-  forEachZoomingCamera(this, [&](auto* camera) {
-    float s = world ? world->getScale() : 1.0f;
-    float next = scroll > 0 ? s + 0.025f * s : (scroll < 0 ? s - 0.025f * s : s);
-    camera->pinchZoomWithScaleDeltaAndCenter(next - (world ? world->getScale() : 1.0f), cursor);
+  const float scroll = mouse->getScrollY();
+  const Vec2 cursor = convertToNodeSpace(mouse->getLocation());
+  forEachZoomingCamera(this, [&](LHCamera* camera) {
+    const float s = camera->getZoomValue();
+    const float notch = camera::kWheelZoomFraction * s;
+    const float next = scroll > 0 ? s + notch : (scroll < 0 ? s - notch : s);
+    camera->pinchZoomWithScaleDeltaAndCenter(next - s, cursor);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/LHSprite.h"
 #include "runtime/animation/LHAnimationProperty.h"
 #include "runtime/animation/LHBoneFrame.h"
+#include "runtime/animation/LHCameraActivateProperty.h"
 #include "runtime/animation/LHChildrenOpacitiesProperty.h"
 #include "runtime/animation/LHChildrenPositionsProperty.h"
 #include "runtime/animation/LHChildrenRotationsProperty.h"
@@ -24,6 +25,7 @@
 #include "runtime/animation/LHScaleFrame.h"
 #include "runtime/animation/LHSpriteFrame.h"
 #include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/camera/LHCamera.h"
 
 namespace cf {
 
@@ -317,13 +319,20 @@ void LHAnimation::applyProperty(LHAnimationProperty* property, float seconds) {
     auto* sprite = dynamic_cast<LHSprite*>(target);
     auto* key = dynamic_cast<LHSpriteFrame*>(span.begin);
     if (!sprite || !key) return;
-    if (!animating_) {
-      sprite->setSpriteFrame(key->spriteFrameName());
-    } else if (!key->wasShot()) {
-      sprite->setSpriteFrame(key->spriteFrameName());
-      key->setWasShot(true);
-    }
+    if (shouldFire(key)) sprite->setSpriteFrame(key->spriteFrameName());
+  } else if (dynamic_cast<LHCameraActivateProperty*>(property)) {
+    // A key frame hands the view to the animated camera.
+    auto* camera = dynamic_cast<LHCamera*>(target);
+    if (camera && shouldFire(span.begin)) camera->setActive(true);
   }
+}
+
+bool LHAnimation::shouldFire(LHFrame* key) const {
+  // A pose applies its key every time; a running animation once per pass.
+  if (!animating_) return true;
+  if (key->wasShot()) return false;
+  key->setWasShot(true);
+  return true;
 }
 
 Vec2 LHAnimation::convertFramePosition(Vec2 p, Node* node, LHScene* scene) {

@@ -88,6 +88,9 @@ class LHAnimation : public Ref {
   void setCurrentTime(float seconds);
   void animateNodeToTime(float seconds);
   void applyProperty(LHAnimationProperty* property, float seconds);
+  // Whether a one-shot key (sprite frame, camera activation) acts now; marks
+  // it shot when the animation is running.
+  bool shouldFire(LHFrame* key) const;
 
   LHNodeAnimationProtocol* node_ = nullptr;  // not owned; the node owns the animation
   int repetitions_ = 0;

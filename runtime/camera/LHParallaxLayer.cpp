@@ -1,0 +1,39 @@
+#include "runtime/camera/LHParallaxLayer.h"
+
+#include <cmath>
+
+#include "runtime/LHDictionary.h"
+
+namespace cf {
+
+namespace {
+
+// A ratio read from a document; anything but a finite number leaves the
+// layer still.
+float ratio(LHDictionary* dictionary, const char* key) {
+  const float v = dictionary->floatForKey(key);
+  return std::isfinite(v) ? v : 0.0f;
+}
+
+}  // namespace
+
+LHParallaxLayer* LHParallaxLayer::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+  return LHCreateNode<LHParallaxLayer>(dictionary, parent);
+}
+
+LHParallaxLayer::LHParallaxLayer() = default;
+LHParallaxLayer::~LHParallaxLayer() = default;
+
+bool LHParallaxLayer::initWithDictionary(LHDictionary* dictionary, Node* parent) {
+  if (!Node::init() || !dictionary) return false;
+  loadGenericInfoFromDictionary(dictionary);
+  if (parent) parent->addChild(this);
+  loadTransformationInfoFromDictionary(dictionary);
+  xRatio_ = ratio(dictionary, "xRatio");
+  yRatio_ = ratio(dictionary, "yRatio");
+  loadChildrenFromDictionary(dictionary);
+  initialPosition_ = getPosition();
+  return true;
+}
+
+}  // namespace cf
