@@ -53,8 +53,11 @@ class Reader {
     if (size == 0) return fail("empty document");
     // Single whitespace-only text children are kept so that <string> </string>
     // reads as written; blank text between container elements is skipped.
+    // An element's first text is kept in the element itself: a leaf costs one
+    // node instead of two, and is read without visiting a child.
     unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
-                       pugi::parse_doctype | pugi::parse_ws_pcdata_single;
+                       pugi::parse_doctype | pugi::parse_ws_pcdata_single |
+                       pugi::parse_embed_pcdata;
     pugi::xml_parse_result r =
         inplace ? doc_.load_buffer_inplace(data, size, options, pugi::encoding_utf8)
                 : doc_.load_buffer(data, size, options, pugi::encoding_utf8);
@@ -82,6 +85,7 @@ class Reader {
     if (!plistNode) return fail("no root element");
     if (std::string_view(plistNode.name()) != "plist")
       return fail("root element is <" + inputExcerpt(plistNode.name()) + ">, not <plist>");
+    if (!isBlank(plistNode.value())) return fail("text directly inside <plist>");
     for (pugi::xml_node n : plistNode.children()) {
       if (n.type() == pugi::node_element) {
         if (root) return fail("<plist> holds more than one value");
@@ -108,20 +112,22 @@ class Reader {
   // every leaf) is viewed in the parsed document without a copy; pieces are
   // joined in `scratch`, which `out` then views.
   bool leafText(pugi::xml_node leaf, std::string_view& out, std::string& scratch) {
-    // An empty handle has type node_null: testing the type doubles as the
-    // presence test, one library call instead of two.
+    // The leading text sits in the element; further pieces (CDATA, or text
+    // after them) are children. An empty handle has type node_null: testing
+    // the type doubles as the presence test, one library call instead of two.
+    const char* head = leaf.value();
     pugi::xml_node first = leaf.first_child();
     pugi::xml_node_type type = first.type();
     if (type == pugi::node_null) {
-      out = {};
+      out = head;
       return true;
     }
-    if ((type == pugi::node_pcdata || type == pugi::node_cdata) &&
+    if (*head == 0 && (type == pugi::node_pcdata || type == pugi::node_cdata) &&
         first.next_sibling().type() == pugi::node_null) {
       out = first.value();
       return true;
     }
-    scratch.clear();
+    scratch = head;
     for (pugi::xml_node n = first; type != pugi::node_null; n = n.next_sibling(), type = n.type()) {
       if (type == pugi::node_pcdata || type == pugi::node_cdata)
         scratch += n.value();
@@ -137,6 +143,8 @@ class Reader {
   // lies between them; calls f(element, elementName).
   template <class F>
   bool forEachElement(pugi::xml_node container, F&& f) {
+    if (!isBlank(container.value()))
+      return fail("stray text inside <" + inputExcerpt(container.name()) + ">");
     pugi::xml_node n = container.first_child();
     for (pugi::xml_node_type type = n.type(); type != pugi::node_null;
          n = n.next_sibling(), type = n.type()) {

@@ -203,6 +203,12 @@ TEST_F(PlistTest, HostileDocumentsFailWithAClearReason) {
       {"key in array", wrap("<dict><key>a</key><array><key>b</key></array></dict>"), "<key>"},
       {"markup in a leaf", wrap("<dict><key>a</key><string>x<b/></string></dict>"), "inside"},
       {"stray text", wrap("<dict>hello<key>a</key><string/></dict>"), "stray text"},
+      {"stray text in an array", wrap("<dict><key>a</key><array>hi<string/></array></dict>"),
+       "stray text"},
+      {"stray text after a value", wrap("<dict><key>a</key><string/>hi</dict>"), "stray text"},
+      {"text inside plist", wrap("hi<dict/>"), "inside <plist>"},
+      {"markup after text in a leaf", wrap("<dict><key>a</key><string>x<b/>y</string></dict>"),
+       "inside"},
       {"no root", "<?xml version=\"1.0\"?>", "element"},
       {"empty", "", "empty"},
   };
