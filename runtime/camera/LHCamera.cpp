@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/camera/LHCameraTuning.h"
 #include "runtime/camera/LHFollowedNode.h"
@@ -42,14 +43,13 @@ LHCamera::~LHCamera() = default;
 bool LHCamera::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
   visitedOnce_ = false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  if (dictionary->objectForKey("followedNodeUUID"))
-    followed_.setUuid(dictionary->stringForKey("followedNodeUUID"));
-  active_ = dictionary->boolForKey("activeCamera");
-  restrictToGameWorld_ = dictionary->boolForKey("restrictToGameWorld");
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent,
+                     {.children = false, .afterTransform = [&] {
+                        if (dictionary->objectForKey("followedNodeUUID"))
+                          followed_.setUuid(dictionary->stringForKey("followedNodeUUID"));
+                        active_ = dictionary->boolForKey("activeCamera");
+                        restrictToGameWorld_ = dictionary->boolForKey("restrictToGameWorld");
+                      }});
   // The document places the camera over the point it looks at; the layer
   // position that shows that point at the screen centre is its mirror.
   const Size size = sceneSize();

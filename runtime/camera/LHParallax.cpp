@@ -1,6 +1,7 @@
 #include "runtime/camera/LHParallax.h"
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/camera/LHCamera.h"
 #include "runtime/camera/LHFollowedNode.h"
@@ -27,13 +28,10 @@ LHParallax::~LHParallax() = default;
 
 bool LHParallax::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  loadChildrenFromDictionary(dictionary);
-  if (dictionary->objectForKey("followedNodeUUID"))
-    followed_.setUuid(dictionary->stringForKey("followedNodeUUID"));
-  createAnimationsFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, {.afterChildren = [&] {
+    if (dictionary->objectForKey("followedNodeUUID"))
+      followed_.setUuid(dictionary->stringForKey("followedNodeUUID"));
+  }});
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeLoading.h"
 
 namespace cf {
 
@@ -26,12 +27,10 @@ LHParallaxLayer::~LHParallaxLayer() = default;
 
 bool LHParallaxLayer::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!Node::init() || !dictionary) return false;
-  loadGenericInfoFromDictionary(dictionary);
-  if (parent) parent->addChild(this);
-  loadTransformationInfoFromDictionary(dictionary);
-  xRatio_ = ratio(dictionary, "xRatio");
-  yRatio_ = ratio(dictionary, "yRatio");
-  loadChildrenFromDictionary(dictionary);
+  LHLoadDocumentNode(*this, dictionary, parent, {.afterTransform = [&] {
+    xRatio_ = ratio(dictionary, "xRatio");
+    yRatio_ = ratio(dictionary, "yRatio");
+  }});
   initialPosition_ = getPosition();
   return true;
 }
