@@ -32,7 +32,8 @@
 // Files: LevelScene.cpp (set-up, opening, frame loop, ways out),
 // LevelSceneInput.cpp (listeners, buttons, back key, boundary rule),
 // LevelSceneShapes.cpp (feeding and dropping), LevelSceneScoring.cpp
-// (settling, scoring, completion).
+// (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
+// explosive pairs of the "Match Three" zone).
 
 #include <functional>
 #include <string>
@@ -41,6 +42,8 @@
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
 #include "runtime/LHScene.h"
+
+class b2Body;
 
 namespace cf {
 
@@ -126,6 +129,17 @@ class LevelScene : public LHScene {
   void LevelCleared(float dt);
   void LevelCompleteSequence();
 
+  // --- match-three rules, zone 3 only (LevelSceneMatchThree.cpp)
+  // Explosive pairs first, then groups; both after scoring.
+  void Match3Explosion();
+  void Match3();
+  // Appends to matchGroup_ every settled shape of the same family that
+  // touches `sprite` and is not in it yet.
+  void Match3RecurrsiveLoop(Node* sprite);
+  static bool BodiesInContact(b2Body* bodyA, b2Body* bodyB);
+  // The ring of particle bodies that throws the neighbours of `body` away.
+  void explode_particle(b2Body* body);
+
   // --- state, for the HUD, the overlays and tests
   GameHUDAsset* getHud() const { return hud_; }
   PauseScreenAsset* getPauseScreen() const { return pauseScreen_; }
@@ -157,7 +171,10 @@ class LevelScene : public LHScene {
   // Frame loop steps that arrive with circle platforms and the match-three
   // rules; they do nothing yet.
   void MoveCirclePlatforms() {}
-  void RunMatchThree() {}
+  void RunMatchThree();
+  // Out of play for the rest of the level: hidden, its body asleep and
+  // disabled (kept in the world).
+  static void RemoveFromPlay(Node* shape);
 
   // Unschedules the blinking and restores the held shape's full opacity at once.
   void StopBlinking();
@@ -191,6 +208,7 @@ class LevelScene : public LHScene {
   RefPtr<RefArray> darkStars_;
   RefPtr<RefArray> starSlots_;
   RefPtr<RefArray> shapeGhosts_;
+  std::vector<Node*> matchGroup_;  // working list of Match3, empty between frames
 
   // Non-owning: all live in the scene's tree.
   Node* currentShape_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Tuning of a level: timings in seconds, lengths in points, opacities 0-255.
 
+#include <cstddef>
 #include <string_view>
 
 namespace cf::level {
@@ -38,6 +39,21 @@ constexpr int kZoneFadedOpacity = 10;
 constexpr float kSlotFadeTime = 0.5f;  // a star slot holding a dark star
 constexpr int kSlotFadedOpacity = 20;
 constexpr float kMultiplierFontSize = 28;  // "3X" / "5X"
+
+// Match Three (zone index 3): groups and explosive pairs
+constexpr int kMatchThreeZone = 3;
+constexpr std::size_t kMatchGroupMin = 3;  // settled same-family shapes in touch
+constexpr int kBlastRays = 32;             // particle bodies per exploding shape
+// Particles leave at power x speed per power = 1250 m/s, far beyond what
+// Box2D moves a body in one step: the step's translation limit shapes the push.
+constexpr float kBlastPower = 10000;
+constexpr float kBlastSpeedPerPower = 0.125f;  // m/s per unit of power
+constexpr float kBlastParticleRadius = 0.05f;  // m
+constexpr float kBlastRingDensity = 60;        // kg/m², shared among the rays
+constexpr float kBlastParticleDamping = 10;    // 1/s: the ring dies out quickly
+constexpr float kBlastParticleRestitution = 0.99f;
+constexpr float kExplodedGhostScale = 4.0f;  // the ghost of an exploded shape grows...
+constexpr float kExplodedGhostTime = 0.25f;  // ...and fades out over this time
 
 // Completion
 constexpr float kCountdownStart = 3.0f;  // after the last drop
