@@ -121,6 +121,7 @@ int Application::startUp(const std::string& program) {
     // Headless runs are the reproducible ones: no real devices.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setOpenURLLogOnly(true);
   }
   InputSystem::setPlatformHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -29,11 +29,34 @@ RandomSource& source() {
   return s;
 }
 
+struct UrlOpener {
+  bool logOnly = false;
+  std::string last;
+};
+
+UrlOpener& opener() {
+  static UrlOpener o;
+  return o;
+}
+
 }  // namespace
 
 bool openURL(const std::string& url) {
   if (url.empty()) return false;
+  opener().last = url;
+  if (opener().logOnly) {
+    SDL_Log("open %s", url.c_str());
+    return true;
+  }
   return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void setOpenURLLogOnly(bool logOnly) {
+  opener().logOnly = logOnly;
+}
+
+const std::string& lastOpenedURL() {
+  return opener().last;
 }
 
 void setRandomSeed(uint64_t seed) {

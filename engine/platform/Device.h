@@ -9,6 +9,11 @@ namespace cf {
 // Hands a web or mailto address to the system; false when that fails. The
 // address is never put through a shell.
 bool openURL(const std::string& url);
+// Headless runs and tests open nothing: openURL then writes the address it
+// would open as one log line and reports success.
+void setOpenURLLogOnly(bool logOnly);
+// The last address openURL was given ("" before the first); a test seam.
+const std::string& lastOpenedURL();
 
 // One process-wide deterministic generator. Seeded from the clock on first
 // use unless setRandomSeed was called first (headless runs pin a seed).

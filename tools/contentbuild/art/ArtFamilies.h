@@ -27,12 +27,14 @@ void addGameElementArt(ArtRegistry& registry, const ArtContext& context);  // ar
 void addBackgroundArt(ArtRegistry& registry, const ArtContext& context);   // art/Backgrounds.cpp
 void addParticleArt(ArtRegistry& registry, const ArtContext& context);     // art/Particles.cpp
 void addIconArt(ArtRegistry& registry, const ArtContext& context);         // art/Icon.cpp
+void addResultOverlayArt(ArtRegistry& registry,
+                         const ArtContext& context);  // art/ResultOverlays.cpp
 
 // Every family, in registration order.
 inline const std::vector<ArtFamily>& artFamilies() {
   static const std::vector<ArtFamily> families = {
       addLogoArt,       addShapeArt,    addPlatformArt, addGameElementArt,
-      addBackgroundArt, addParticleArt, addIconArt};
+      addBackgroundArt, addParticleArt, addIconArt,     addResultOverlayArt};
   return families;
 }
 

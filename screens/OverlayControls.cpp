@@ -1,0 +1,54 @@
+#include "screens/OverlayControls.h"
+
+#include "engine/input/Event.h"
+#include "engine/scene/Label.h"
+#include "game/GameSound.h"
+#include "game/SoundFiles.h"
+#include "game/TouchTargets.h"
+#include "runtime/LHNodeProtocol.h"
+
+namespace cf {
+
+Node* FindNamed(const Node* root, std::string_view name) {
+  auto* protocol = LHNodeProtocol::LHGetNodeProtocol(const_cast<Node*>(root));
+  return protocol ? protocol->getChildNodeWithName(std::string(name)) : nullptr;
+}
+
+Label* AddLabelAt(Node* owner, const Node* place, const std::string& text, float size,
+                  const Color3B& colour) {
+  if (!owner) return nullptr;
+  Label* label = Label::createWithTTF(text, kFrontEndFont, size);
+  label->setColor(colour);
+  if (place) {
+    label->setAnchorPoint(place->getAnchorPoint());
+    label->setPosition(place->getPosition());
+  }
+  owner->addChild(label);
+  return label;
+}
+
+Label* AddPlacedLabel(Node* owner, const PlacedLabel& spec) {
+  return AddLabelAt(owner, FindNamed(owner, spec.place), std::string(spec.text), spec.size,
+                    spec.colour);
+}
+
+namespace {
+
+bool onVisibleTarget(const Touch* touch, const Event* event) {
+  const Node* target = event ? event->getCurrentTarget() : nullptr;
+  return target && target->isVisible() && TouchIsOnTarget(touch, event);
+}
+
+}  // namespace
+
+bool PressOverlayControl(const Touch* touch, const Event* event) {
+  if (!onVisibleTarget(touch, event)) return false;
+  GameSound::GetInstance()->PlaySound(sounds::kButtonPressed);
+  return true;
+}
+
+bool ReleasedOnControl(const Touch* touch, const Event* event) {
+  return onVisibleTarget(touch, event);
+}
+
+}  // namespace cf
