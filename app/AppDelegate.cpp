@@ -51,7 +51,7 @@ std::string AppDelegate::checkOptions() {
 }
 
 bool AppDelegate::endsRunItself() const {
-  return isHeadless() && getOptions().level > 0;
+  return isHeadless() && getOptions().level > 0 && getOptions().frames < 0;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -73,7 +73,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   const int level = getOptions().level;
   Scene* first = nullptr;
   if (level > 0)
-    first = startLevel(level, isHeadless());
+    first = startLevel(level, endsRunItself());
   else if (!preview.empty())
     first = LHScene::createWithContentOfFile(preview);
   else

@@ -19,7 +19,8 @@ class AppDelegate : public Application {
   void applicationWillEnterForeground() override;
   // --level N needs the level's document.
   std::string checkOptions() override;
-  // A headless --level run ends with the level.
+  // A headless --level run ends with the level, unless --frames asks to
+  // see what follows (the result screen).
   bool endsRunItself() const override;
 };
 

@@ -1,39 +1,155 @@
 #include "screens/ResultScene.h"
 
+#include <array>
 #include <cstdio>
-#include <string>
 
+#include "engine/actions/Actions.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
+#include "game/BuildSettings.h"
 #include "game/GameEngine.h"
+#include "game/GameFactories.h"
 #include "game/GameSound.h"
 #include "game/LevelData.h"
-#include "game/LevelTuning.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
+#include "game/SoundFiles.h"
+#include "game/TouchTargets.h"
+#include "runtime/LHAsset.h"
+#include "runtime/LHSprite.h"
+#include "runtime/LHUINode.h"
+#include "runtime/animation/LHAnimation.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "screens/LeaderboardScreenAsset.h"
+#include "screens/OverlayControls.h"
 #include "screens/ScreenTimings.h"
+#include "screens/ShareService.h"
 
 namespace cf {
 
 namespace {
 
-Label* addLine(Scene* scene, const std::string& text, float size, float y) {
+constexpr Color3B kScoreTitleColour{151, 110, 117};
+constexpr Color3B kScoreColour{255, 250, 91};
+constexpr float kScoreTitleSize = 40, kScoreSize = 64;
+constexpr int kLeaderboardZ = 1000;
+constexpr const char* kStarAnimation = "starState";
+
+// Endings of the share text by zone; other zones add nothing.
+constexpr std::array<const char*, progress::kPlayableZoneCount> kShareEndings = {
+    "Morning Star !", "Double Trouble !", "Inside the Blue !", "Match Three !"};
+
+LHSprite* spriteNamed(const Node* root, const char* name) {
+  return dynamic_cast<LHSprite*>(FindNamed(root, name));
+}
+
+// Shows a result star at frame 0 (empty) or 1 (won).
+void poseStar(LHSprite* star, bool won) {
+  if (!star) return;
+  star->setVisible(true);
+  LHAnimation* animation = star->getAnimationWithName(kStarAnimation);
+  if (!animation) return;
+  animation->restart();
+  animation->setCurrentFrame(won ? 1.0f : 0.0f);
+}
+
+Vec2 offScreen() {
   const Size win = Director::getInstance()->getWinSize();
-  Label* label = Label::createWithTTF(text, "fonts/Regular.ttf", size);
-  label->setPosition(win.width / 2, win.height * y);
-  scene->addChild(label);
-  return label;
+  return Vec2(win.width / 2, -2 * win.height);
 }
 
 }  // namespace
 
 ResultScene* ResultScene::createScene() {
+  return CreateSceneFromDocument<ResultScene>(kDocument);
+}
+
+ResultScene::ResultScene() {
   GameSound::GetInstance()->StopAllMusic();
   GameSound::GetInstance()->StopAllSounds();
-  return createAutoreleased<ResultScene>();
+}
+
+ResultScene::~ResultScene() {
+  NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool ResultScene::initWithContentOfFile(const std::string& path) {
+  if (!LHScene::initWithContentOfFile(path)) return false;
+  InitChilds();
+  CreateListeners();
+  NotificationCenter::getInstance()->addObserver(
+      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+  return true;
+}
+
+LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
+  if (!m_resultButtonsHud || !button) return nullptr;
+  LHSprite* ripple =
+      LHSprite::createWithSpriteName(frame, "gameElements.png", "Publish/", m_resultButtonsHud);
+  if (!ripple) return nullptr;
+  ripple->setPosition(button->getPosition());
+  ripple->setVisible(false);
+  return ripple;
+}
+
+void ResultScene::InitChilds() {
+  m_resultButtonsHud = dynamic_cast<LHAsset*>(getChildNodeWithName("resultButtonsHUD"));
+  m_exitButton = spriteNamed(m_resultButtonsHud, "exitButton");
+  m_restartButton = spriteNamed(m_resultButtonsHud, "restartButtonBG");
+  m_nextButton = spriteNamed(m_resultButtonsHud, "nextButton");
+  m_exitRipple = AddRipple("exit-ripple", m_exitButton);
+  m_replayRipple = AddRipple("replay-ripple", m_restartButton);
+  m_nextRipple = AddRipple("next-ripple", m_nextButton);
+
+  Node* world = getGameWorldNode();
+  m_scoreTitleLabel = AddLabelAt(world, FindNamed(this, "labelScore"), "LEVEL SCORE",
+                                 kScoreTitleSize, kScoreTitleColour);
+  m_scoreLabel =
+      AddLabelAt(world, FindNamed(this, "labelGameScore"),
+                 std::to_string(GameEngine::GetInstance()->levelScore), kScoreSize, kScoreColour);
+  UpdateStars();
+
+  m_facebookButton = spriteNamed(this, "facebookButton");
+  m_tweetButton = spriteNamed(this, "tweeterButton");
+  m_leaderButton = spriteNamed(this, "leaderButton");
+
+  Node* ui = getUINode();
+  const Size win = Director::getInstance()->getWinSize();
+  m_disableLayer = ui ? LHSprite::createWithFile("DisabledBG.png", "Images/", ui) : nullptr;
+  if (m_disableLayer) {
+    m_disableLayer->setPosition(win.width / 2, win.height / 2);
+    m_disableLayer->setOpacity(timing::kDimOpacity);
+    m_disableLayer->setVisible(false);
+  }
+  m_leaderboardScreen = ui ? LeaderboardScreenAsset::createWithName("Leaderboard", ui) : nullptr;
+  if (m_leaderboardScreen) {
+    m_leaderboardScreen->setPosition(offScreen());
+    m_leaderboardScreen->setLocalZOrder(kLeaderboardZ);
+  }
+}
+
+void ResultScene::UpdateStars() {
+  GameEngine* engine = GameEngine::GetInstance();
+  const int index = engine->currentLevel;
+  const int stars = engine->levelStars;
+  LHSprite* star1 = getStar(1);
+  LHSprite* star2 = getStar(2);
+  LHSprite* star3 = getStar(3);
+  const bool oneStar = progress::maxStarsOfLevel(progress::isLevelIndex(index) ? index : 0) == 1;
+  if (oneStar) {
+    if (star1) star1->setVisible(false);
+    if (star3) star3->setVisible(false);
+    poseStar(star2, stars >= 1);
+  } else {
+    if (star2) star2->setVisible(false);
+    poseStar(star1, stars == 1 || stars == 2);
+    poseStar(star3, stars == 2);
+  }
+  CommitResult();
 }
 
 int ResultScene::CommitResult() {
@@ -42,6 +158,7 @@ int ResultScene::CommitResult() {
   if (!progress::isLevelIndex(index)) return -1;
   const int stars = engine->levelStars;
   const int offered = progress::maxStarsOfLevel(index);
+  // More stars than the level has would write a record no level can hold.
   if (stars < 1 || stars > offered) return -1;
   const int state =
       stars == offered ? progress::kLevelStateWonFully : progress::kLevelStateWonPartly;
@@ -57,32 +174,100 @@ int ResultScene::CommitResult() {
   return state;
 }
 
-bool ResultScene::init() {
-  if (!Scene::init()) return false;
-  CommitResult();
-  GameEngine* engine = GameEngine::GetInstance();
-  const int index = engine->currentLevel;
-  addLine(this, "Level " + std::to_string(index + 1) + " cleared", 64, 0.72f);
-  addLine(this, "Score " + std::to_string(engine->levelScore), 52, 0.55f);
-  addLine(this,
-          "Stars " + std::to_string(engine->levelStars) + " of " +
-              std::to_string(progress::maxStarsOfLevel(index)),
-          40, 0.43f);
-  addLine(this, "Tap or Enter: next level    R: replay    Escape: menu", 28, 0.2f);
+std::string ResultScene::ShareText() {
+  const GameEngine* engine = GameEngine::GetInstance();
+  const int zone = engine->currentZone;
+  return "Hey, Can you beat my score of " + std::to_string(engine->levelScore) + " in Level " +
+         std::to_string(engine->currentLevel + 1) + " of " +
+         (progress::isPlayableZone(zone) ? kShareEndings[zone] : "");
+}
 
-  auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [](EventKeyboard::KeyCode code, Event*) {
-    using Key = EventKeyboard::KeyCode;
-    if (code == Key::KEY_BACK) Exit();
-    if (code == Key::KEY_ENTER || code == Key::KEY_SPACE) NextLevel();
-    if (code == Key::KEY_R) Replay();
+void ResultScene::CreateListeners() {
+  m_touchListener = MakeControlListener(this);
+  Node* const buttons[] = {m_exitButton,     m_restartButton, m_nextButton,
+                           m_facebookButton, m_tweetButton,   m_leaderButton};
+  AttachToControls(m_touchListener, buttons, 6);
+  m_keyListener = EventListenerKeyboard::create();
+  m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
+    onKeyReleased(code, event);
   };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-  auto* taps = EventListenerTouchOneByOne::create();
-  taps->onTouchBegan = [](Touch*, Event*) { return true; };
-  taps->onTouchEnded = [](Touch*, Event*) { NextLevel(); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(taps, this);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener, this);
+}
+
+void ResultScene::ShowDisableLayer(bool on) {
+  m_touchDisabled = on;
+  if (!m_disableLayer) return;
+  m_disableLayer->setOpacity(timing::kDimOpacity);
+  m_disableLayer->setVisible(on);
+}
+
+void ResultScene::ShowLeaderboardScreen() {
+  ShowDisableLayer(true);
+  if (m_leaderboardScreen) {
+    const Size win = Director::getInstance()->getWinSize();
+    m_leaderboardScreen->stopAllActions();
+    m_leaderboardScreen->runAction(
+        MoveTo::create(timing::kOverlaySlide, Vec2(win.width / 2, win.height / 2)));
+  }
+  m_leaderboardShown = true;
+}
+
+void ResultScene::RemoveLeaderboardScreen(Ref*) {
+  ShowDisableLayer(false);
+  if (m_leaderboardScreen) {
+    m_leaderboardScreen->stopAllActions();
+    m_leaderboardScreen->runAction(MoveTo::create(timing::kOverlaySlide, offScreen()));
+  }
+  m_leaderboardShown = false;
+}
+
+LHSprite* ResultScene::getStar(int i) const {
+  const std::string name = "star" + std::to_string(i);
+  return dynamic_cast<LHSprite*>(getChildNodeWithName(name));
+}
+
+LHSprite* ResultScene::RippleOf(const std::string& button) const {
+  if (button == "restartButtonBG") return m_replayRipple;
+  if (button == "exitButton") return m_exitRipple;
+  if (button == "nextButton") return m_nextRipple;
+  return nullptr;
+}
+
+bool ResultScene::onButtonTouchBegan(Touch* touch, Event* event) {
+  if (m_touchDisabled || !TouchIsOnTarget(touch, event)) return false;
+  const std::string name = TargetName(event);
+  if (LHSprite* ripple = RippleOf(name)) {
+    const float grow = name == "nextButton" ? timing::kNextRippleScale : timing::kRippleScale;
+    ripple->stopAllActions();
+    ripple->setScale(1.0f);
+    ripple->setOpacity(255);
+    ripple->setVisible(true);
+    ripple->runAction(ScaleTo::create(timing::kRippleGrow, grow));
+    ripple->runAction(FadeTo::create(timing::kRippleFade, 0));
+  }
+  GameSound::GetInstance()->PlaySound(sounds::kButtonPressed);
   return true;
+}
+
+void ResultScene::onButtonTouchEnded(Touch* touch, Event* event) {
+  if (!TouchIsOnTarget(touch, event)) return;
+  const std::string name = TargetName(event);
+  if (name == "restartButtonBG") Replay();
+  if (name == "exitButton") Exit();
+  if (name == "nextButton") NextLevel();
+  if (name == "facebookButton")
+    ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, ShareText(), "", "");
+  if (name == "tweeterButton") ShareOnTwitter(ShareText(), settings::kGameTitle, "gameIcon.png");
+  if (name == "leaderButton") ShowLeaderboardScreen();
+}
+
+void ResultScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
+  if (code != EventKeyboard::KeyCode::KEY_BACK) return;
+  if (m_leaderboardShown) {
+    RemoveLeaderboardScreen(nullptr);
+  } else {
+    Exit();
+  }
 }
 
 void ResultScene::NextLevel() {

@@ -1,29 +1,102 @@
 #pragma once
-// Stand-in for the result screen until the front end builds the real one:
-// shows the won level's score and stars and commits them as saved progress
-// while it is made (best score and stars kept, the level's state set, the
-// next level unlocked, "levelData.plist" saved). Enter, Space or a tap go on
-// to the next level, R replays, Escape (the back key) goes to the main menu.
+// The result screen of a won level ("Publish/ResultScreen.lhplist"): the
+// stars won and the level's score, and the moment the result becomes saved
+// progress. Built once per won level; while it is made it keeps the best
+// score and stars, sets the level's state, unlocks the next level and saves
+// "levelData.plist", so every way out keeps the result. Its buttons replay
+// the level, go on to the next one (the menu after level 60), go back to the
+// menu, share the score, or slide in the score board; while the board is up
+// the buttons refuse touches and the back key closes the board.
 
-#include "engine/scene/Scene.h"
+#include <string>
+
+#include "engine/input/Event.h"
+#include "runtime/LHScene.h"
 
 namespace cf {
 
-class ResultScene : public Scene {
- public:
-  // Autoreleased. Stops the level's music and effects.
-  static ResultScene* createScene();
-  bool init() override;
+class Event;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class LHAsset;
+class LHSprite;
+class Label;
+class LeaderboardScreenAsset;
+class Touch;
 
-  // The hand-overs of the three ways out.
+class ResultScene : public LHScene {
+ public:
+  static constexpr const char* kDocument = "Publish/ResultScreen.lhplist";
+
+  // Autoreleased, or nullptr after "SOMETHING WENT WRONG".
+  static ResultScene* createScene();
+  // Stops the level's music and effects.
+  ResultScene();
+  ~ResultScene() override;
+  bool initWithContentOfFile(const std::string& path) override;
+
+  void InitChilds();
+  // Shows the stars won and commits the result (CommitResult).
+  void UpdateStars();
+  void CreateListeners();
+  void ShowDisableLayer(bool on);
+  void ShowLeaderboardScreen();
+  void RemoveLeaderboardScreen(Ref* object);
+
+  bool onButtonTouchBegan(Touch* touch, Event* event);
+  void onButtonTouchEnded(Touch* touch, Event* event);
+  void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
+
+  // Saves GameEngine's levelScore and levelStars for its currentLevel: the
+  // better score and stars kept, the level's state set (3 with every star,
+  // 2 with one of two), the next level unlocked, "levelData.plist" saved.
+  // Nothing for a result without stars. The state written, or -1.
+  static int CommitResult();
+  // "Hey, Can you beat my score of S in Level N of ZONE !" for GameEngine's
+  // levelScore, currentLevel and currentZone.
+  static std::string ShareText();
+  // The three ways on, as the buttons take them.
   static void NextLevel();
   static void Replay();
   static void Exit();
 
-  // Saves GameEngine's levelScore and levelStars for its currentLevel the way
-  // the result screen does; nothing for a result without stars. Returns the
-  // level state written, or -1 when nothing was saved.
-  static int CommitResult();
+  LHSprite* getStar(int i) const;  // 1 to 3
+  LHSprite* getExitButton() const { return m_exitButton; }
+  LHSprite* getNextButton() const { return m_nextButton; }
+  LHSprite* getRestartButton() const { return m_restartButton; }
+  LHSprite* getNextRipple() const { return m_nextRipple; }
+  LHSprite* getFacebookButton() const { return m_facebookButton; }
+  LHSprite* getTweetButton() const { return m_tweetButton; }
+  LHSprite* getLeaderButton() const { return m_leaderButton; }
+  Label* getScoreLabel() const { return m_scoreLabel; }
+  LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
+  bool isLeaderboardShown() const { return m_leaderboardShown; }
+  bool isTouchDisabled() const { return m_touchDisabled; }
+
+ private:
+  LHSprite* AddRipple(const char* frame, LHSprite* button);
+  LHSprite* RippleOf(const std::string& button) const;
+
+  // Non-owning: all of them live in the scene's own tree.
+  LHAsset* m_resultButtonsHud = nullptr;
+  LHSprite* m_exitButton = nullptr;
+  LHSprite* m_nextButton = nullptr;
+  LHSprite* m_restartButton = nullptr;
+  LHSprite* m_exitRipple = nullptr;
+  LHSprite* m_nextRipple = nullptr;
+  LHSprite* m_replayRipple = nullptr;
+  LHSprite* m_facebookButton = nullptr;
+  LHSprite* m_tweetButton = nullptr;
+  LHSprite* m_leaderButton = nullptr;
+  Label* m_scoreTitleLabel = nullptr;
+  Label* m_scoreLabel = nullptr;
+  LHSprite* m_disableLayer = nullptr;
+  LeaderboardScreenAsset* m_leaderboardScreen = nullptr;
+  bool m_touchDisabled = false;
+  bool m_leaderboardShown = false;
+  // Owned by the event dispatcher.
+  EventListenerTouchOneByOne* m_touchListener = nullptr;
+  EventListenerKeyboard* m_keyListener = nullptr;
 };
 
 }  // namespace cf

@@ -104,8 +104,8 @@ const FlagRule kFlags[] = {
     {"--scene", "", "FILE", "start with the scene document FILE", "a file",
      [](std::string_view v, CommandLineOptions& o) { return setText(v, o.scene); }},
     {"--level", "", "N",
-     "start level N (1-60); headless runs end with the\n"
-     "                         level's result line",
+     "start level N (1-60); headless runs without\n"
+     "                         --frames end with the level's result line",
      "a level number from 1 to 60",
      [](std::string_view v, CommandLineOptions& o) {
        return parseNumber(v, o.level) && o.level >= 1 && o.level <= kCommandLineMaxLevel;
