@@ -127,7 +127,9 @@ void LevelScene::InitChilds() {
   if (waterLevelNode_ && water_)
     waterOffset_ = waterLevelNode_->getPosition() - water_->getPosition();
   touchNode_ = named(*this, "touchNode");
+  SetUpCirclePlatforms();
   CreateTimeBonus();
+  SetUpWaterFlows();
 }
 
 void LevelScene::CollectTaggedNodes() {

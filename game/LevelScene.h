@@ -26,6 +26,16 @@
 //   "touchNode"           the area that takes drop touches
 //   "GameHudBottomAsset"  with "restartButtonBG" and "pauseButton"
 //   "waterLevel"          (optional) lowest drop height, slow-settling line
+//   "WaterArea"           (optional) the water kept on "waterLevel"
+//   "TAG_CIRCLE_PLATFORM_EMITTER" (optional) assets that send out a circle
+//                         platform every 3 s, leftwards or ("TAG_EMITTER_RIGHT")
+//                         rightwards
+//   "TAG_MOVING_CIRCLES"  (optional) sprites whose "move" animation a hidden
+//                         circle platform follows; user property
+//                         "MovingCircleDelay" holds them back
+//   "TAG_WATER_FLOW"      (optional) assets with user property "WaterFlow" and
+//                         a child "pump": holding the pump streams water and
+//                         drives the named gravity area
 //   "TutorialNode"        (level 1) its "TutorialSeq" plays before "Ready?"
 //   "Room1BottomAnim" ... "Room4BottomAnim"  the zone's ground
 //
@@ -33,7 +43,8 @@
 // LevelSceneInput.cpp (listeners, buttons, back key, boundary rule),
 // LevelSceneShapes.cpp (feeding and dropping), LevelSceneScoring.cpp
 // (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
-// explosive pairs of the "Match Three" zone).
+// explosive pairs of the "Match Three" zone), LevelSceneCircles.cpp (emitted
+// and moving circle platforms), LevelSceneWaterFlow.cpp (water flows, pumps).
 
 #include <functional>
 #include <string>
@@ -140,6 +151,17 @@ class LevelScene : public LHScene {
   // The ring of particle bodies that throws the neighbours of `body` away.
   void explode_particle(b2Body* body);
 
+  // --- circle platforms (LevelSceneCircles.cpp)
+  void SetUpCirclePlatforms();
+  void GenerateCirclePlatform(float dt);
+  void StartAnimOfMovingCircle(float dt);
+  void UpdateMovingCirclesPosition();
+
+  // --- water flows (LevelSceneWaterFlow.cpp); `pump` is a flow's "pump" child
+  void SetUpWaterFlows();
+  void StartWaterFlow(Node* pump);
+  void StopWaterFlow(Node* pump);
+
   // --- state, for the HUD, the overlays and tests
   GameHUDAsset* getHud() const { return hud_; }
   PauseScreenAsset* getPauseScreen() const { return pauseScreen_; }
@@ -164,13 +186,18 @@ class LevelScene : public LHScene {
   bool isBlinking() const { return blinking_; }
   // Star nodes plus dark stars at set-up: what the level can award.
   int getStarsOffered() const { return starsOffered_; }
+  RefArray* getCircleEmitters() const { return circleEmitters_.get(); }
+  // Per emitter, in the order of getCircleEmitters(): the circles it made.
+  const std::vector<RefPtr<RefArray>>& getEmittedCircles() const { return emittedCircles_; }
+  RefArray* getMovingCircles() const { return movingCircles_.get(); }
+  RefArray* getMovingCircleMarkers() const { return movingCircleMarkers_.get(); }
+  RefArray* getWaterFlows() const { return waterFlows_.get(); }
 
  private:
   // Keeps the water surface where the (possibly animated) water-level node is.
   void FollowWaterLevel();
-  // Frame loop steps that arrive with circle platforms and the match-three
-  // rules; they do nothing yet.
-  void MoveCirclePlatforms() {}
+  // Frame loop steps of the circle platforms and the match-three rules.
+  void MoveCirclePlatforms() { UpdateMovingCirclesPosition(); }
   void RunMatchThree();
   // Out of play for the rest of the level: hidden, its body asleep and
   // disabled (kept in the world).
@@ -209,6 +236,11 @@ class LevelScene : public LHScene {
   RefPtr<RefArray> starSlots_;
   RefPtr<RefArray> shapeGhosts_;
   std::vector<Node*> matchGroup_;  // working list of Match3, empty between frames
+  RefPtr<RefArray> circleEmitters_{RefArray::create()};
+  std::vector<RefPtr<RefArray>> emittedCircles_;
+  RefPtr<RefArray> movingCircles_{RefArray::create()};
+  RefPtr<RefArray> movingCircleMarkers_{RefArray::create()};
+  RefPtr<RefArray> waterFlows_{RefArray::create()};
 
   // Non-owning: all live in the scene's tree.
   Node* currentShape_ = nullptr;

@@ -2,6 +2,9 @@
 // buttons of the bottom HUD, the back key, and the boundary rule of the
 // scene's contact callbacks.
 
+#include <vector>
+
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "game/GameSound.h"
@@ -32,8 +35,11 @@ void LevelScene::CreateEventListener() {
     return onButtonTouchBegan(t, e);
   };
   buttonTouchListener_->onTouchEnded = [this](Touch* t, Event* e) { onButtonTouchEnded(t, e); };
-  Node* const buttons[] = {restartButton_, pauseButton_};
-  AttachToControls(buttonTouchListener_.get(), buttons, 2);
+  std::vector<Node*> buttons = {restartButton_, pauseButton_};
+  for (const RefPtr<Ref>& flow : *waterFlows_)
+    buttons.push_back(LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(flow.get()))
+                          ->getChildNodeWithName("pump"));
+  AttachToControls(buttonTouchListener_.get(), buttons.data(), int(buttons.size()));
 
   keyboardListener_ = EventListenerKeyboard::create();
   keyboardListener_->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
@@ -61,12 +67,18 @@ void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
 
 bool LevelScene::onButtonTouchBegan(Touch* touch, Event* event) {
   if (!playing_ || paused_ || failed_) return false;
-  return PressButton(touch, event);
+  if (TargetName(event) != "pump") return PressButton(touch, event);
+  if (!TouchIsOnTarget(touch, event)) return false;
+  StartWaterFlow(event->getCurrentTarget());
+  return true;
 }
 
 void LevelScene::onButtonTouchEnded(Touch* touch, Event* event) {
-  if (!TouchIsOnTarget(touch, event)) return;
   const std::string name = TargetName(event);
+  // A pump acts only while held: a finger that slides off before letting go
+  // stops it too.
+  if (name == "pump") StopWaterFlow(event->getCurrentTarget());
+  if (!TouchIsOnTarget(touch, event)) return;
   if (name == "restartButtonBG") {
     playing_ = false;
     ReplaceWithLevel(CurrentLevelNumber(), level::kSceneFade);

@@ -69,9 +69,20 @@ constexpr float kTimeBonusFontSize = 36;
 constexpr float kSceneFade = 0.5f;     // restart, menu
 constexpr float kOutcomeFade = 0.25f;  // to the result or failure screen
 
-// Circle emitters (the circles themselves come later)
-constexpr float kEmitterFirst = 2.0f;
-constexpr float kEmitterPeriod = 3.0f;
+// Circle platforms: the "circlePlatform" frame of Publish/Platforms.png, its body included
+constexpr std::string_view kCirclePlatformFrame = "circlePlatform";
+constexpr std::string_view kPlatformsSheet = "Platforms.png";
+constexpr std::string_view kSheetFolder = "Publish/";
+constexpr float kEmitterFirst = 2.0f;   // first circle after set-up
+constexpr float kEmitterPeriod = 3.0f;  // then one per emitter this often
+constexpr float kCircleDrift = 1;       // points per frame an emitted circle moves sideways
+constexpr std::string_view kMovingCircleAnimation = "move";
+
+// Water flows
+constexpr std::string_view kFlowParticlesFile = "Particles/Snow_water.plist";
+constexpr int kFlowParticlesTag = 7;  // engine tag of a flow's particles in its asset
+constexpr float kPumpEmission = 200;  // particles per second while a pump is held
+constexpr float kPumpForce = 30;      // gravity-area force while a pump is held
 
 // Fonts
 constexpr std::string_view kRegularFont = "fonts/Regular.ttf";

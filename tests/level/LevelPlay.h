@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Label.h"
 #include "game/GameEngine.h"
+#include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "tests/game/GameTestSupport.h"
@@ -33,6 +34,7 @@ class LevelPlay : public ::testing::Test {
     ASSERT_TRUE(initHeadlessForTests(284, 160));
     FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
     installFrontEndRoutes();
+    RegisterGameUserProperties();
   }
   void TearDown() override {
     LevelScene::setOutcomeObserver(nullptr);

@@ -1,0 +1,87 @@
+// Water flows: assets with a "WaterFlow" user property and a "pump" child.
+// While the pump is held the asset's particles stream out and the gravity
+// area the property names pushes shapes; a continuous flow streams from the
+// start until its pump is first let go.
+
+#include <SDL_log.h>
+
+#include "engine/core/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/LevelScene.h"
+#include "game/LevelTuning.h"
+#include "game/WaterFlow.h"
+#include "runtime/water/LHGravityArea.h"
+
+namespace cf {
+
+namespace {
+
+WaterFlow* flowPropertyOf(Node* asset) {
+  LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(asset);
+  return protocol ? dynamic_cast<WaterFlow*>(protocol->getUserProperty()) : nullptr;
+}
+
+Node* pumpOf(Node* asset) {
+  LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(asset);
+  return protocol ? protocol->getChildNodeWithName("pump") : nullptr;
+}
+
+// A pump at the very edge of a window wider than the visible area is moved
+// half the hidden width inwards, so a finger can reach it.
+void keepPumpReachable(Node* pump) {
+  auto* director = Director::getInstance();
+  const float visibleWidth = director->getVisibleSize().width;
+  const float hidden = director->getWinSize().width - visibleWidth;
+  const float x = pump->getParent()->convertToWorldSpace(pump->getPosition()).x;
+  if (x <= hidden || x >= visibleWidth)
+    pump->setPosition(pump->getPosition() + Vec2(hidden / 2, 0));
+}
+
+// The pump's flow: its particles' emission rate and its gravity area's force.
+// A name that finds no gravity area changes the particles alone.
+void DriveFlow(const LevelScene& scene, Node* pump, float emission, float force) {
+  Node* asset = pump ? pump->getParent() : nullptr;
+  const WaterFlow* flow = flowPropertyOf(asset);
+  if (!flow) return;
+  if (auto* particles =
+          dynamic_cast<ParticleSystem*>(asset->getChildByTag(level::kFlowParticlesTag)))
+    particles->setEmissionRate(emission);
+  if (flow->gravityAreaName.empty()) return;
+  if (auto* area = dynamic_cast<LHGravityArea*>(scene.getChildNodeWithName(flow->gravityAreaName)))
+    area->setForce(force);
+}
+
+}  // namespace
+
+void LevelScene::SetUpWaterFlows() {
+  for (const RefPtr<Ref>& ref : *getChildrenWithTags({"TAG_WATER_FLOW"}, true)) {
+    auto* asset = static_cast<Node*>(ref.get());
+    const WaterFlow* flow = flowPropertyOf(asset);
+    Node* pump = pumpOf(asset);
+    if (!flow || !pump) {
+      SDL_Log("Water flow \"%s\" needs a WaterFlow property and a \"pump\" child; it is left dry",
+              asset->getName().c_str());
+      continue;
+    }
+    ParticleSystem* particles = ParticleSystem::create(std::string(level::kFlowParticlesFile));
+    if (!particles) continue;  // the engine has logged the file
+    const Vec2 g = particles->getGravity();
+    particles->setGravity(Vec2(flow->directionX * g.x, flow->directionY * g.y));
+    particles->setPosition(asset->convertToNodeSpace(asset->getPosition()));
+    particles->setTag(level::kFlowParticlesTag);
+    if (!flow->continuous) particles->setEmissionRate(0);
+    keepPumpReachable(pump);
+    asset->addChild(particles);
+    waterFlows_->addObject(asset);
+  }
+}
+
+void LevelScene::StartWaterFlow(Node* pump) {
+  DriveFlow(*this, pump, level::kPumpEmission, level::kPumpForce);
+}
+
+void LevelScene::StopWaterFlow(Node* pump) {
+  DriveFlow(*this, pump, 0, 0);
+}
+
+}  // namespace cf
