@@ -224,6 +224,40 @@ const KeyCase kKeyCases[] = {
     {"rope texture repeats",
      "gameworld\n  node P\n  node Q\n  rope R a=P b=Q length=9 repeat=1,4\n",
      "children/0/children/2/uvRepetitions", "{1,4}"},
+    {"camera type", "camera Eye\n", "children/0/nodeType", "LHCamera"},
+    {"camera active", "camera Eye active=true\n", "children/0/activeCamera", "true"},
+    {"camera inactive by default", "camera Eye\n", "children/0/activeCamera", "false"},
+    {"camera restricted to the world", "camera Eye restrict=true\n",
+     "children/0/restrictToGameWorld", "true"},
+    {"camera look-ahead area", "camera Eye area=0.2x0.1\n", "children/0/importantArea",
+     "{0.2,0.1}"},
+    {"camera shift is its offset", "camera Eye shift=0,-0.1\n", "children/0/offset", "{0,-0.1}"},
+    {"camera offset always written (its follow keys are read beside it)", "camera Eye\n",
+     "children/0/offset", "{0,0}"},
+    {"camera zoom", "camera Eye zoom=1.5\n", "children/0/zoomValue", "1.5"},
+    {"camera zoom unzoomed by default", "camera Eye\n", "children/0/zoomValue", "1"},
+    {"camera pinch zoom", "camera Eye pinchZoom=true\n", "children/0/zoomOnPinchOrScroll", "true"},
+    {"camera locked axis", "camera Eye lockY=true\n", "children/0/lockY", "true"},
+    {"camera smooth look-ahead", "camera Eye smooth=true\n", "children/0/smoothMovement", "true"},
+    {"camera placed on the design area", "camera Eye pos=0.25,0.5\n", "children/0/generalPosition",
+     "{0.25,0.5}"},
+    {"camera activation key", "camera Eye\n  anim Take\n    track activate\n      key 30\n",
+     "children/0/animations/0/properties/LHCameraActivateProperty/Frames/0/frameIndex", "30"},
+    {"parallax type", "gameworld\n  parallax Depth\n", "children/0/children/0/nodeType",
+     "LHParallax"},
+    {"parallax layer type", "gameworld\n  parallax Depth\n    parallaxlayer Sky ratio=0.5,0.25\n",
+     "children/0/children/0/children/0/nodeType", "LHParallaxLayer"},
+    {"parallax layer x ratio",
+     "gameworld\n  parallax Depth\n    parallaxlayer Sky ratio=0.5,0.25\n",
+     "children/0/children/0/children/0/xRatio", "0.5"},
+    {"parallax layer y ratio",
+     "gameworld\n  parallax Depth\n    parallaxlayer Sky ratio=0.5,0.25\n",
+     "children/0/children/0/children/0/yRatio", "0.25"},
+    {"parallax layer still by default", "gameworld\n  parallax Depth\n    parallaxlayer Sky\n",
+     "children/0/children/0/children/0/xRatio", "0"},
+    {"parallax layer's pictures offset from its centre",
+     "gameworld\n  parallax Depth\n    parallaxlayer Sky\n      node Cloud offset=113.6,0\n",
+     "children/0/children/0/children/0/children/0/generalPosition", "{0.1,0}"},
 };
 
 TEST(DocumentSource, LinesBecomeDocumentKeys) {
@@ -246,6 +280,17 @@ TEST(DocumentSource, JointsNameTheirNodesByUuid) {
   EXPECT_EQ(doc.at(hinge + "spriteBUUID"), doc.at("children/0/children/1/children/0/uuid"));
   EXPECT_EQ(doc.at("children/0/children/4/jointAUUID"), doc.at(hinge + "uuid"));
   EXPECT_EQ(doc.at("children/0/children/4/jointBUUID"), doc.at("children/0/children/3/uuid"));
+}
+
+TEST(DocumentSource, CamerasAndParallaxesNameWhatTheyFollowByUuid) {
+  BuiltDocument doc = buildSource(std::string(kHeader) +
+                                  "camera Eye follow=/GameWorld/Walker\n"
+                                  "gameworld\n  node Walker\n  parallax Depth follow=/Eye\n"
+                                  "  parallax Near follow=Walker\n");
+  ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
+  EXPECT_EQ(doc.at("children/0/followedNodeUUID"), doc.at("children/1/children/0/uuid"));
+  EXPECT_EQ(doc.at("children/1/children/1/followedNodeUUID"), doc.at("children/0/uuid"));
+  EXPECT_EQ(doc.at("children/1/children/2/followedNodeUUID"), doc.at("children/1/children/0/uuid"));
 }
 
 TEST(DocumentSource, AssetDocumentsHoldOnlyTheirNodes) {
@@ -284,7 +329,8 @@ const ErrorCase kErrorCases[] = {
     {"unknown top-level line", "t.scene", "scene t\nsprit A\n",
      "t.scene:2: unknown line 'sprit'; expected one of: design, aspect, background, world, "
      "boundaries, gravity, gameworld, ui, backui, node, sprite, asset, water, gravityarea, shape, "
-     "bezier, distance, revolute, prismatic, pulley, weld, wheel, gear, rope"},
+     "bezier, distance, revolute, prismatic, pulley, weld, wheel, gear, rope, camera, parallax, "
+     "parallaxlayer"},
     {"bad design", "t.scene", "scene t\ndesign 1136\n",
      "t.scene:2: 'design' expects WxH, got '1136'"},
     {"aspect out of range", "t.scene", "scene t\naspect 3\n",
@@ -329,7 +375,7 @@ const ErrorCase kErrorCases[] = {
     {"unknown line in a node", "t.scene", "scene t\nnode N\n  bogus\n",
      "t.scene:3: unknown line 'bogus' inside a node; expected one of: node, sprite, asset, water, "
      "gravityarea, shape, bezier, distance, revolute, prismatic, pulley, weld, wheel, gear, rope, "
-     "physics, anim, user"},
+     "camera, parallax, parallaxlayer, physics, anim, user"},
     {"unknown image", "t.scene", "scene t\nsprite A image=Nope.png\n",
      "t.scene:2: sprite 'A': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, "
      "ZelkovaLogo.png, sky1_0_0.png, sky1_1_0.png, …)"},
@@ -363,7 +409,7 @@ const ErrorCase kErrorCases[] = {
      "scene t\nnode N\n  anim A\n    track rotation\n      key 10 0\n      key 5 90\n",
      "t.scene:6: key frames must increase; 5 follows 10"},
     {"unknown track", "t.scene", "scene t\nnode N\n  anim A\n    track colour\n",
-     "t.scene:4: 'track' takes one of: position, rotation, scale, opacity, frame"},
+     "t.scene:4: 'track' takes one of: position, rotation, scale, opacity, frame, activate"},
     {"bad key value", "t.scene", "scene t\nnode N\n  anim A\n    track position\n      key 0 3\n",
      "t.scene:5: 'position' key expects x,y, got '3'"},
     {"two tracks of one kind", "t.scene",
@@ -410,6 +456,16 @@ const ErrorCase kErrorCases[] = {
      "scene t\ngameworld\n  node P\n  rope R a=P b=P length=9 image=Nope.png\n",
      "t.scene:4: 'R': no image 'Nope.png' under Images/ (known: OrvaneLogo.png, ZelkovaLogo.png, "
      "sky1_0_0.png, sky1_1_0.png, …)"},
+    {"camera following nothing there", "t.scene", "scene t\ncamera Eye follow=/GameWorld/Nobody\n",
+     "t.scene:2: 'Eye': follow=/GameWorld/Nobody names no node (/GameWorld/Nobody)"},
+    {"parallax layer outside a parallax", "t.scene",
+     "scene t\ngameworld\n  node N\n    parallaxlayer Sky\n",
+     "t.scene:4: parallaxlayer 'Sky' belongs directly inside a parallax"},
+    {"activation key with a value", "t.scene",
+     "scene t\ncamera Eye\n  anim Take\n    track activate\n      key 30 on\n",
+     "t.scene:5: 'activate' keys take only a frame: 'key FRAME'"},
+    {"layer keys stay on layers", "t.scene", "scene t\ncamera Eye ratio=1,1\n",
+     "t.scene:2: 'camera' does not take 'ratio'"},
 };
 
 TEST(DocumentSource, MistakesGiveOneLineWithFileAndLine) {

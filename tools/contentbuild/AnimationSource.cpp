@@ -21,6 +21,8 @@ const TrackRule kTracks[] = {
     {"scale", "LHScaleProperty", "scales", Kind::Scale, true},
     {"opacity", "LHOpacityProperty", "opacities", Kind::Number, true},
     {"frame", "LHSpriteFrameProperty", "spriteSheetName", Kind::String, false},
+    // A camera's key frames make it the active camera; they hold no value.
+    {"activate", "LHCameraActivateProperty", "", Kind::String, false},
 };
 
 void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& errors) {
@@ -41,8 +43,11 @@ void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& erro
   t.perUuid = rule->perUuid;
   int last = -1;
   for (const auto& k : line.children) {
-    if (k.keyword != "key" || k.words.size() != 2 || !k.attributes.empty()) {
-      errors.error(k.line, "expected 'key FRAME VALUE' inside a track");
+    const bool valued = *rule->frameKey != '\0';
+    if (k.keyword != "key" || k.words.size() != (valued ? 2u : 1u) || !k.attributes.empty()) {
+      errors.error(k.line, valued ? std::string("expected 'key FRAME VALUE' inside a track")
+                                  : "'" + std::string(rule->keyword) +
+                                        "' keys take only a frame: 'key FRAME'");
       continue;
     }
     auto frame = parseInteger(k.words[0]);
@@ -55,7 +60,7 @@ void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& erro
                    "key frames must increase; " + k.words[0] + " follows " + std::to_string(last));
       continue;
     }
-    auto v = convert(rule->valueKind, k.words[1]);
+    auto v = valued ? convert(rule->valueKind, k.words[1]) : std::optional<Value>(Value());
     if (!v) {
       errors.error(k.line, std::string("'") + rule->keyword + "' key expects " +
                                expectedText(rule->valueKind) + ", got '" + k.words[1] + "'");
@@ -71,7 +76,8 @@ void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& erro
 }  // namespace
 
 void parseAnimationLine(const SourceLine& line, NodeModel& n, SourceErrors& errors) {
-  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset) {
+  if (n.kind != NodeKind::Sprite && n.kind != NodeKind::Node && n.kind != NodeKind::Asset &&
+      n.kind != NodeKind::Camera && n.kind != NodeKind::Parallax) {
     errors.error(line.line, "layers carry no animations");
     return;
   }

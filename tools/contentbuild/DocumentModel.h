@@ -31,7 +31,10 @@ enum class NodeKind {
   WeldJoint,
   WheelJoint,
   GearJoint,
-  RopeJoint
+  RopeJoint,
+  Camera,
+  Parallax,
+  ParallaxLayer
 };
 
 // One attribute already converted to the value the document stores.

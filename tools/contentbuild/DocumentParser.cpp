@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/contentbuild/AnimationSource.h"
+#include "tools/contentbuild/CameraSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
 #include "tools/contentbuild/GeometrySource.h"
 #include "tools/contentbuild/JointSource.h"
@@ -27,8 +28,10 @@ constexpr unsigned bit(NodeKind k) {
 constexpr unsigned kLayers = bit(NodeKind::GameWorld) | bit(NodeKind::UI) | bit(NodeKind::BackUI);
 constexpr unsigned kAreas = bit(NodeKind::Water) | bit(NodeKind::GravityArea);
 constexpr unsigned kDrawn = bit(NodeKind::Shape) | bit(NodeKind::Bezier);
+constexpr unsigned kViews =
+    bit(NodeKind::Camera) | bit(NodeKind::Parallax) | bit(NodeKind::ParallaxLayer);
 constexpr unsigned kPlaced =
-    bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset) | kAreas | kDrawn;
+    bit(NodeKind::Node) | bit(NodeKind::Sprite) | bit(NodeKind::Asset) | kAreas | kDrawn | kViews;
 constexpr unsigned kRigidJoints = bit(NodeKind::DistanceJoint) | bit(NodeKind::RevoluteJoint) |
                                   bit(NodeKind::PrismaticJoint) | bit(NodeKind::PulleyJoint) |
                                   bit(NodeKind::WeldJoint) | bit(NodeKind::WheelJoint) |
@@ -62,6 +65,9 @@ const NodeKindRule kNodeKinds[] = {
     {"wheel", NodeKind::WheelJoint, nullptr, false},
     {"gear", NodeKind::GearJoint, nullptr, false},
     {"rope", NodeKind::RopeJoint, nullptr, false},
+    {"camera", NodeKind::Camera, nullptr, false},
+    {"parallax", NodeKind::Parallax, nullptr, false},
+    {"parallaxlayer", NodeKind::ParallaxLayer, nullptr, false},
 };
 
 struct AttributeRule {
@@ -153,6 +159,18 @@ const AttributeRule kNodeAttributes[] = {
     {"removeAfterCut", Kind::Bool, "removeAfterCut", bit(NodeKind::RopeJoint)},
     {"draw", Kind::Bool, "shouldDraw", bit(NodeKind::RopeJoint)},
     {"repeat", Kind::Point, "uvRepetitions", bit(NodeKind::RopeJoint)},
+    // Cameras and parallaxes (CameraSource.cpp has the references and defaults).
+    {"follow", Kind::String, "followedNodeUUID", bit(NodeKind::Camera) | bit(NodeKind::Parallax)},
+    {"active", Kind::Bool, "activeCamera", bit(NodeKind::Camera)},
+    {"restrict", Kind::Bool, "restrictToGameWorld", bit(NodeKind::Camera)},
+    {"area", Kind::Size, "importantArea", bit(NodeKind::Camera)},
+    {"shift", Kind::Point, "cameraOffset", bit(NodeKind::Camera)},
+    {"zoom", Kind::Number, "zoomValue", bit(NodeKind::Camera)},
+    {"lockX", Kind::Bool, "lockX", bit(NodeKind::Camera)},
+    {"lockY", Kind::Bool, "lockY", bit(NodeKind::Camera)},
+    {"smooth", Kind::Bool, "smoothMovement", bit(NodeKind::Camera)},
+    {"pinchZoom", Kind::Bool, "zoomOnPinchOrScroll", bit(NodeKind::Camera)},
+    {"ratio", Kind::Point, "ratio", bit(NodeKind::ParallaxLayer)},
 };
 
 class Parser {
@@ -298,7 +316,8 @@ void Parser::documentLine(const SourceLine& line, DocumentModel& doc) {
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
     NodeModel n;
     // An asset's own nodes sit inside the asset node, so offsets apply there.
-    if (node(line, *rule, true, n) && (inAsset_ || screenPlaced(line, n)))
+    if (node(line, *rule, true, n) && (inAsset_ || screenPlaced(line, n)) &&
+        parallaxLayerPlaced(line, n, nullptr, errors_))
       doc.children.push_back(std::move(n));
     return;
   }
@@ -400,7 +419,8 @@ bool Parser::devicePosition(const SourceLine& line, const SourceAttribute& a, No
 void Parser::nodeLine(const SourceLine& line, NodeModel& n) {
   if (const NodeKindRule* rule = nodeRule(line.keyword)) {
     NodeModel child;
-    if (node(line, *rule, false, child) && (bit(n.kind) & kPlaced || screenPlaced(line, child)))
+    if (node(line, *rule, false, child) && (bit(n.kind) & kPlaced || screenPlaced(line, child)) &&
+        parallaxLayerPlaced(line, child, &n, errors_))
       n.children.push_back(std::move(child));
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/AreaSource.h"
+#include "tools/contentbuild/CameraSource.h"
 #include "tools/contentbuild/DeviceProfiles.h"
 #include "tools/contentbuild/JointSource.h"
 #include "tools/contentbuild/StableUuid.h"
@@ -37,6 +38,12 @@ const char* nodeTypeName(NodeKind k) {
       return "LHTexturedShape";
     case NodeKind::Bezier:
       return "LHBezier";
+    case NodeKind::Camera:
+      return "LHCamera";
+    case NodeKind::Parallax:
+      return "LHParallax";
+    case NodeKind::ParallaxLayer:
+      return "LHParallaxLayer";
     default:
       if (const char* joint = jointTypeName(k)) return joint;
   }
@@ -208,6 +215,8 @@ ValueMap Writer::node(const NodeModel& n, const std::string& path, bool topLevel
     out.erase(offset);
   }
   writeAreaKeys(n.kind, out);
+  writeViewKeys(n, path.substr(0, path.rfind('/')), paths_, doc_.name, out,
+                [&](const std::string& message) { error(n.line, message); });
   for (const auto& [key, v] : n.geometry)
     if (!out.count(key)) out[key] = v;
   drawnImage(n, out);
@@ -327,7 +336,7 @@ ValueMap Writer::animation(const AnimationModel& a, const std::string& uuid, con
         ValueMap byNode;
         byNode[uuid] = value;
         f[t.frameKey] = Value(std::move(byNode));
-      } else {
+      } else if (!t.frameKey.empty()) {
         f[t.frameKey] = value;
       }
       frames.emplace_back(std::move(f));
