@@ -28,6 +28,77 @@ bool isTopLevelContainer(const Node* node) {
   return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
 }
 
+const std::string* textOf(Ref* value) {
+  auto* s = refCast<RefString>(value);
+  return s ? &s->getString() : nullptr;
+}
+
+// The keys of the generic and transformation steps, each step finding all of
+// its keys in one pass over a node's entries (a node has a dozen or so), by
+// length first, instead of one search per key.
+struct GenericKeys {
+  Ref *name = nullptr, *uuid = nullptr, *tags = nullptr, *size = nullptr;
+  Ref *alpha = nullptr, *scale = nullptr, *zOrder = nullptr, *rotation = nullptr;
+  Ref *colorOverlay = nullptr, *userPropertyInfo = nullptr;
+
+  static GenericKeys of(const LHDictionary& dictionary) {
+    GenericKeys k;
+    for (const auto& [key, value] : dictionary) {
+      Ref* v = value.get();
+      switch (key.size()) {
+        case 4:
+          if (key == "name")
+            k.name = v;
+          else if (key == "uuid")
+            k.uuid = v;
+          else if (key == "tags")
+            k.tags = v;
+          else if (key == "size")
+            k.size = v;
+          break;
+        case 5:
+          if (key == "alpha")
+            k.alpha = v;
+          else if (key == "scale")
+            k.scale = v;
+          break;
+        case 6:
+          if (key == "zOrder") k.zOrder = v;
+          break;
+        case 8:
+          if (key == "rotation") k.rotation = v;
+          break;
+        case 12:
+          if (key == "colorOverlay") k.colorOverlay = v;
+          break;
+        case 16:
+          if (key == "userPropertyInfo") k.userPropertyInfo = v;
+          break;
+        default:
+          break;
+      }
+    }
+    return k;
+  }
+};
+
+struct TransformKeys {
+  Ref *anchor = nullptr, *generalPosition = nullptr, *devicePositions = nullptr;
+
+  static TransformKeys of(const LHDictionary& dictionary) {
+    TransformKeys k;
+    for (const auto& [key, value] : dictionary) {
+      if (key.size() == 6 && key == "anchor")
+        k.anchor = value.get();
+      else if (key.size() == 15 && key == "generalPosition")
+        k.generalPosition = value.get();
+      else if (key.size() == 15 && key == "devicePositions")
+        k.devicePositions = value.get();
+    }
+    return k;
+  }
+};
+
 }  // namespace
 
 LHNodeProtocol::LHNodeProtocol() = default;
@@ -155,25 +226,24 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
 void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  // One lookup per key: the text doubles as the presence test.
-  if (const std::string* name = dictionary->textForKey("name")) node->setName(*name);
-  setUuid(dictionary->stringForKey("uuid"));
-  setTags(dictionary->arrayForKey("tags"));
-  loadUserPropertyWithDictionary(dictionary);
-  if (const std::string* size = dictionary->textForKey("size"))
-    node->setContentSize(SizeFromString(*size));
-  if (dictionary->objectForKey("colorOverlay"))
-    node->setColor(dictionary->colorForKey("colorOverlay"));
-  if (const std::string* alpha = dictionary->textForKey("alpha")) {
+  const GenericKeys keys = GenericKeys::of(*dictionary);
+  if (const std::string* name = textOf(keys.name)) node->setName(*name);
+  const std::string* uuid = textOf(keys.uuid);
+  setUuid(uuid ? *uuid : std::string());
+  setTags(LHArray::fromObject(keys.tags));
+  if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
+  if (const std::string* size = textOf(keys.size)) node->setContentSize(SizeFromString(*size));
+  if (keys.colorOverlay) node->setColor(dictionary->colorForKey("colorOverlay"));
+  if (const std::string* alpha = textOf(keys.alpha)) {
     float value = floatPrefix(*alpha);
     // "nan" passes through clamp, and converting it is undefined.
     node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
   }
-  if (const std::string* rotation = dictionary->textForKey("rotation"))
+  if (const std::string* rotation = textOf(keys.rotation))
     node->setRotation(floatPrefix(*rotation));
-  if (const std::string* z = dictionary->textForKey("zOrder"))
+  if (const std::string* z = textOf(keys.zOrder))
     node->setLocalZOrder(int(std::strtol(z->c_str(), nullptr, 10)));
-  if (const std::string* scaleText = dictionary->textForKey("scale")) {
+  if (const std::string* scaleText = textOf(keys.scale)) {
     Vec2 scale = PointFromString(*scaleText);
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
@@ -183,14 +253,15 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
 void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  if (const std::string* anchorText = dictionary->textForKey("anchor")) {
+  const TransformKeys keys = TransformKeys::of(*dictionary);
+  if (const std::string* anchorText = textOf(keys.anchor)) {
     Vec2 anchor = PointFromString(*anchorText);
     node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
   }
-  const std::string* general = dictionary->textForKey("generalPosition");
+  const std::string* general = textOf(keys.generalPosition);
   if (!general) return;
   Vec2 position = positionForNode(node, PointFromString(*general));
-  if (LHDictionary* devicePositions = dictionary->dictForKey("devicePositions")) {
+  if (LHDictionary* devicePositions = LHDictionary::fromObject(keys.devicePositions)) {
     const std::string& text = devicePositions->valueForKey(LHScene::screenSizeKey());
     if (!text.empty()) position = positionForNode(node, PointFromString(text));
   }
