@@ -1,0 +1,169 @@
+// The result screen after a won level: what it saves, what its buttons and
+// the back key lead to, and the score board over it.
+
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/SceneRoutes.h"
+#include "runtime/LHSprite.h"
+#include "runtime/animation/LHAnimation.h"
+#include "screens/LeaderboardScreenAsset.h"
+#include "screens/MainMenuScene.h"
+#include "screens/OverlayControls.h"
+#include "tests/screens/ResultScreenPlay.h"
+
+namespace cf::test {
+namespace {
+
+class ResultSceneTest : public ResultScreenPlay {
+ protected:
+  // "resultStarFilled" or "resultStarEmpty", whichever the star shows.
+  static std::string frameOf(const LHSprite* star) {
+    for (const char* name : {"resultStarFilled", "resultStarEmpty"}) {
+      SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+      if (f && f->getRect().equals(star->getTextureRect())) return name;
+    }
+    return "?";
+  }
+  std::string shown() {
+    std::string out;
+    for (int i = 1; i <= 3; ++i) {
+      LHSprite* star = result_->getStar(i);
+      out += star->isVisible() ? frameOf(star) == "resultStarFilled" ? "*" : "o" : "-";
+    }
+    return out;
+  }
+  void press(const Node* button) { InputSystem::dispatchTouchBegan(0, centreOf(button)); }
+  void release(const Node* button) {
+    InputSystem::dispatchTouchEnded(0, centreOf(button));
+    step();
+  }
+};
+
+TEST_F(ResultSceneTest, StarsShownAndWhatIsSaved) {
+  const struct {
+    int level, stars;
+    const char* shown;
+    int state;  // the level's state afterwards
+    bool saves;
+  } cases[] = {
+      {3, 1, "-*-", 3, true},  {3, 0, "-o-", 1, false},  {20, 2, "*-*", 3, true},
+      {20, 1, "*-o", 2, true}, {20, 0, "o-o", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.stars << " stars");
+    record(c.level) = LevelRecord::defaultsFor(c.level);
+    record(c.level).locked = false;
+    record(c.level).state = 1;
+    record(c.level + 1) = LevelRecord::defaultsFor(c.level + 1);
+    LevelData::GetInstance()->SaveData();
+    const std::string before = saveText("levelData.plist");
+    ASSERT_NE(win(c.level, 500, c.stars), nullptr);
+    EXPECT_EQ(shown(), c.shown);
+    EXPECT_EQ(record(c.level).state, c.state);
+    EXPECT_EQ(saveText("levelData.plist") != before, c.saves);
+    EXPECT_EQ(record(c.level).highScore, c.saves ? 500 : 0);
+    EXPECT_EQ(record(c.level + 1).locked, !c.saves) << "the next level opens with a win";
+    EXPECT_EQ(record(c.level + 1).state, c.saves ? 1 : 0);
+    EXPECT_EQ(result_->getScoreLabel()->getString(), "500");
+  }
+}
+
+TEST_F(ResultSceneTest, AWorseWinKeepsTheBestStarsButSetsTheState) {
+  record(20).locked = false;
+  record(20).starsWon = 2;
+  record(20).highScore = 9000;
+  record(20).state = 3;
+  ASSERT_NE(win(20, 400, 1), nullptr);
+  EXPECT_EQ(record(20).starsWon, 2);
+  EXPECT_EQ(record(20).highScore, 9000);
+  EXPECT_EQ(record(20).state, 2);
+}
+
+TEST_F(ResultSceneTest, NextFromTheLastLevelOfAZoneOpensTheNextZone) {
+  record(14).locked = false;
+  ASSERT_NE(win(14, 700, 1), nullptr);
+  EXPECT_FALSE(record(15).locked);
+  EXPECT_EQ(record(15).state, 1);
+  ASSERT_LT(GameEngine::GetInstance()->GetTotalStarsWon(), 15) << "too few stars to buy zone 1";
+  const std::string before = saveText("GameData.plist");
+  press(result_->getNextButton());
+  release(result_->getNextButton());
+  EXPECT_EQ(GameEngine::GetInstance()->currentLevel, 15);
+  EXPECT_EQ(GameEngine::GetInstance()->currentZone, 1);
+  EXPECT_FALSE(GameData::GetInstance()->zoneLocked[1]);
+  EXPECT_NE(saveText("GameData.plist"), before) << "zone 1 saved open";
+  runFor(0.6);
+  ASSERT_NE(runningAs<LevelScene>(), nullptr) << "level 16 follows";
+}
+
+TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
+  const struct {
+    int level;
+    const char* button;
+    bool level_follows;
+    int current;  // currentLevel afterwards
+  } cases[] = {
+      {0, "restartButtonBG", true, 0}, {0, "exitButton", false, 0}, {59, "nextButton", false, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NE(win(c.level, 10, 1), nullptr);
+    Node* button = FindNamed(result_.get(), c.button);
+    press(button);
+    release(button);
+    runFor(0.6);
+    EXPECT_EQ(GameEngine::GetInstance()->currentLevel, c.current);
+    if (c.level_follows) {
+      EXPECT_NE(runningAs<LevelScene>(), nullptr);
+    } else {
+      EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+    }
+  }
+}
+
+TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
+  ASSERT_NE(win(2, 10, 1), nullptr);
+  const Size win = Director::getInstance()->getWinSize();
+  LeaderboardScreenAsset* board = result_->getLeaderboard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, -2 * win.height));
+  EXPECT_EQ(board->getLocalZOrder(), 1000);
+  tap(centreOf(result_->getLeaderButton()));
+  runFor(0.3);
+  EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, win.height / 2));
+  EXPECT_TRUE(result_->isTouchDisabled());
+
+  press(result_->getExitButton());
+  release(result_->getExitButton());
+  runFor(0.6);
+  EXPECT_EQ(running(), result_.get()) << "buttons refuse touches under the board";
+
+  backKey();
+  EXPECT_FALSE(result_->isLeaderboardShown());
+  EXPECT_FALSE(result_->isTouchDisabled());
+  runFor(0.3);
+  EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, -2 * win.height));
+  EXPECT_EQ(running(), result_.get());
+  backKey();
+  runFor(0.6);
+  EXPECT_NE(runningAs<MainMenuScene>(), nullptr) << "the second back key goes to the menu";
+}
+
+TEST_F(ResultSceneTest, PressingNextGrowsAndFadesItsRipple) {
+  ASSERT_NE(win(2, 10, 1), nullptr);
+  LHSprite* ripple = result_->getNextRipple();
+  ASSERT_NE(ripple, nullptr);
+  EXPECT_FALSE(ripple->isVisible());
+  EXPECT_EQ(ripple->getPosition(), result_->getNextButton()->getPosition());
+  press(result_->getNextButton());
+  step();
+  EXPECT_TRUE(ripple->isVisible());
+  runFor(0.25);
+  EXPECT_NEAR(ripple->getScale(), 1.5f, 1e-4);
+  EXPECT_NEAR(ripple->getOpacity(), 127, 10) << "about half faded at 0.25 s";
+  runFor(0.3);
+  EXPECT_EQ(ripple->getOpacity(), 0);
+  EXPECT_EQ(GameEngine::GetInstance()->currentLevel, 2) << "nothing happens before the release";
+}
+
+}  // namespace
+}  // namespace cf::test
