@@ -46,6 +46,45 @@ WindowPoint toWindow(Vec2 design) {
   return wp;
 }
 
+using K = ScriptEvent::Kind;
+
+void fillFinger(const ScriptEvent& e, SDL_Event& ev) {
+  WindowPoint wp = toWindow(e.point);
+  ev.type = e.kind == K::FingerDown   ? SDL_FINGERDOWN
+            : e.kind == K::FingerMove ? SDL_FINGERMOTION
+                                      : SDL_FINGERUP;
+  ev.tfinger.touchId = kScriptTouchDevice;
+  ev.tfinger.fingerId = e.finger;
+  ev.tfinger.x = wp.nx;
+  ev.tfinger.y = wp.ny;
+  ev.tfinger.pressure = e.kind == K::FingerUp ? 0.0f : 1.0f;
+  ev.tfinger.windowID = wp.windowId;
+}
+
+void fillScroll(Vec2 at, float scrollY, SDL_Event& ev) {
+  WindowPoint wp = toWindow(at);
+  ev.type = SDL_MOUSEWHEEL;
+  ev.wheel.windowID = wp.windowId;
+  ev.wheel.which = 0;
+  ev.wheel.y = int(std::lround(scrollY));
+  ev.wheel.preciseY = scrollY;
+  ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  ev.wheel.mouseX = wp.x;
+  ev.wheel.mouseY = wp.y;
+}
+
+void fillKey(const ScriptEvent& e, SDL_Event& ev) {
+  bool down = e.kind == K::KeyDown;
+  ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.repeat = 0;
+  ev.key.keysym.sym = e.keyCode;
+  ev.key.keysym.scancode = SDL_GetScancodeFromKey(e.keyCode);
+  if (e.keyCode == SDLK_AC_BACK) ev.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  if (GLView* view = Director::getInstance()->getOpenGLView())
+    if (view->getSDLWindow()) ev.key.windowID = SDL_GetWindowID(view->getSDLWindow());
+}
+
 }  // namespace
 
 bool InputScriptPlayer::pushDueEvents(double frameStartTime, std::size_t maxEvents) {
@@ -60,7 +99,6 @@ bool InputScriptPlayer::pushDueEvents(double frameStartTime, std::size_t maxEven
 void InputScriptPlayer::push(const ScriptEvent& e) {
   SDL_Event ev;
   SDL_zero(ev);
-  using K = ScriptEvent::Kind;
   switch (e.kind) {
     case K::PointerDown:
     case K::PointerUp: {
@@ -96,19 +134,9 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
     }
     case K::FingerDown:
     case K::FingerMove:
-    case K::FingerUp: {
-      WindowPoint wp = toWindow(e.point);
-      ev.type = e.kind == K::FingerDown   ? SDL_FINGERDOWN
-                : e.kind == K::FingerMove ? SDL_FINGERMOTION
-                                          : SDL_FINGERUP;
-      ev.tfinger.touchId = kScriptTouchDevice;
-      ev.tfinger.fingerId = e.finger;
-      ev.tfinger.x = wp.nx;
-      ev.tfinger.y = wp.ny;
-      ev.tfinger.pressure = e.kind == K::FingerUp ? 0.0f : 1.0f;
-      ev.tfinger.windowID = wp.windowId;
+    case K::FingerUp:
+      fillFinger(e, ev);
       break;
-    }
     case K::Scroll: {
       Vec2 at = e.hasPoint    ? e.point
                 : hasPointer_ ? pointer_
@@ -116,30 +144,13 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
                                   Size s = Director::getInstance()->getWinSize();
                                   return Vec2(s.width * 0.5f, s.height * 0.5f);
                                 }();
-      WindowPoint wp = toWindow(at);
-      ev.type = SDL_MOUSEWHEEL;
-      ev.wheel.windowID = wp.windowId;
-      ev.wheel.which = 0;
-      ev.wheel.y = int(std::lround(e.scrollY));
-      ev.wheel.preciseY = e.scrollY;
-      ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-      ev.wheel.mouseX = wp.x;
-      ev.wheel.mouseY = wp.y;
+      fillScroll(at, e.scrollY, ev);
       break;
     }
     case K::KeyDown:
-    case K::KeyUp: {
-      bool down = e.kind == K::KeyDown;
-      ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-      ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-      ev.key.repeat = 0;
-      ev.key.keysym.sym = e.keyCode;
-      ev.key.keysym.scancode = SDL_GetScancodeFromKey(e.keyCode);
-      if (e.keyCode == SDLK_AC_BACK) ev.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-      if (GLView* view = Director::getInstance()->getOpenGLView())
-        if (view->getSDLWindow()) ev.key.windowID = SDL_GetWindowID(view->getSDLWindow());
+    case K::KeyUp:
+      fillKey(e, ev);
       break;
-    }
     case K::Quit:
       ev.type = SDL_QUIT;
       break;

@@ -149,6 +149,10 @@ struct EventDispatcher::Impl {
   }
 
   void dispatchTouch(EventTouch* ev);
+  // One listener's part of a touch; true when the listener claims it.
+  bool deliverOneByOne(EventListenerTouchOneByOne* l, Touch* touch, EventTouch* ev);
+  void dropClaims(Touch* touch);
+  void dispatchAllAtOnce(const std::vector<Touch*>& remaining, EventTouch* ev);
   void dispatchKeyboard(EventKeyboard* ev);
   void dispatchMouse(EventMouse* ev);
 };
@@ -322,56 +326,67 @@ void EventDispatcher::Impl::dispatchTouch(EventTouch* ev) {
       auto* l = static_cast<EventListenerTouchOneByOne*>(base.get());
       if (!canReceive(l)) continue;
       ev->currentTarget_ = l->node_;
-      bool claimed = false;
-      auto claim = std::find(l->claimed_.begin(), l->claimed_.end(), touch);
-      switch (code) {
-        case Code::BEGAN:
-          if (l->onTouchBegan && l->onTouchBegan(touch, ev) && l->registered_) {
-            // The callback may have changed the claims: look again.
-            auto& c = l->claimed_;
-            if (std::find(c.begin(), c.end(), touch) == c.end()) c.emplace_back(touch);
-            claimed = true;
-          }
-          break;
-        case Code::MOVED:
-          if (claim != l->claimed_.end()) {
-            claimed = true;
-            if (l->onTouchMoved) l->onTouchMoved(touch, ev);
-          }
-          break;
-        case Code::ENDED:
-        case Code::CANCELLED:
-          if (claim != l->claimed_.end()) {
-            claimed = true;
-            l->claimed_.erase(claim);
-            auto& cb = code == Code::ENDED ? l->onTouchEnded : l->onTouchCancelled;
-            if (cb) cb(touch, ev);
-          }
-          break;
-      }
-      if (claimed && l->swallow_) swallowed = true;
+      if (deliverOneByOne(l, touch, ev) && l->swallow_) swallowed = true;
       if (swallowed || ev->isStopped()) break;
     }
     if (swallowed) remaining.erase(std::find(remaining.begin(), remaining.end(), touch));
     // A finished touch leaves no claim behind, even on listeners that were
     // paused or disabled meanwhile.
-    if (code == Code::ENDED || code == Code::CANCELLED) {
-      for (auto& base : listeners) {
-        if (base->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-        auto& c = static_cast<EventListenerTouchOneByOne*>(base.get())->claimed_;
-        c.erase(std::remove(c.begin(), c.end(), touch), c.end());
-      }
-    }
+    if (code == Code::ENDED || code == Code::CANCELLED) dropClaims(touch);
   }
 
   if (remaining.empty() || ev->isStopped()) return;
+  dispatchAllAtOnce(remaining, ev);
+}
+
+bool EventDispatcher::Impl::deliverOneByOne(EventListenerTouchOneByOne* l, Touch* touch,
+                                            EventTouch* ev) {
+  using Code = EventTouch::EventCode;
+  const Code code = ev->getEventCode();
+  auto claim = std::find(l->claimed_.begin(), l->claimed_.end(), touch);
+  switch (code) {
+    case Code::BEGAN:
+      if (l->onTouchBegan && l->onTouchBegan(touch, ev) && l->registered_) {
+        // The callback may have changed the claims: look again.
+        auto& c = l->claimed_;
+        if (std::find(c.begin(), c.end(), touch) == c.end()) c.emplace_back(touch);
+        return true;
+      }
+      return false;
+    case Code::MOVED:
+      if (claim == l->claimed_.end()) return false;
+      if (l->onTouchMoved) l->onTouchMoved(touch, ev);
+      return true;
+    case Code::ENDED:
+    case Code::CANCELLED: {
+      if (claim == l->claimed_.end()) return false;
+      l->claimed_.erase(claim);
+      auto& cb = code == Code::ENDED ? l->onTouchEnded : l->onTouchCancelled;
+      if (cb) cb(touch, ev);
+      return true;
+    }
+  }
+  return false;
+}
+
+void EventDispatcher::Impl::dropClaims(Touch* touch) {
+  for (auto& base : listeners) {
+    if (base->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+    auto& c = static_cast<EventListenerTouchOneByOne*>(base.get())->claimed_;
+    c.erase(std::remove(c.begin(), c.end(), touch), c.end());
+  }
+}
+
+void EventDispatcher::Impl::dispatchAllAtOnce(const std::vector<Touch*>& remaining,
+                                              EventTouch* ev) {
+  using Code = EventTouch::EventCode;
   auto allAtOnce = sorted(EventListener::Type::TOUCH_ALL_AT_ONCE);
   for (auto& base : allAtOnce) {
     auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
     if (!canReceive(l)) continue;
     ev->currentTarget_ = l->node_;
     const EventListenerTouchAllAtOnce::TouchesCallback* cb = nullptr;
-    switch (code) {
+    switch (ev->getEventCode()) {
       case Code::BEGAN:
         cb = &l->onTouchesBegan;
         break;

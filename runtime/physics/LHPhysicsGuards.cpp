@@ -11,9 +11,9 @@ namespace {
 void setWhy(const char** why, const char* text) {
   if (why) *why = text;
 }
-}  // namespace
 
-bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
+// The phases of isSafePolygon, each false with its reason.
+bool verticesUsable(const b2Vec2* vertices, int count, const char** why) {
   if (count < 3 || count > b2_maxPolygonVertices) {
     setWhy(why, "a polygon needs 3 to 8 vertices");
     return false;
@@ -28,8 +28,12 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
       return false;
     }
   }
-  // Weld as Box2D does.
-  b2Vec2 ps[b2_maxPolygonVertices];
+  return true;
+}
+
+// Welds as Box2D does; the distinct vertices go to `ps`, their count is
+// returned.
+int weldVertices(const b2Vec2* vertices, int count, b2Vec2* ps) {
   int n = 0;
   const float weld = 0.5f * b2_linearSlop;
   for (int i = 0; i < count; ++i) {
@@ -42,11 +46,13 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
     }
     if (unique) ps[n++] = vertices[i];
   }
-  if (n < 3) {
-    setWhy(why, "fewer than 3 distinct vertices");
-    return false;
-  }
-  // Gift wrapping, the same walk as Box2D's, so the hull count matches.
+  return n;
+}
+
+// Gift wrapping, the same walk as Box2D's, so the hull count matches. The
+// hull's indices into `ps` go to `hull`; -1 when the walk does not close
+// within the vertex limit.
+int giftWrapHull(const b2Vec2* ps, int n, int* hull) {
   int i0 = 0;
   float x0 = ps[0].x;
   for (int i = 1; i < n; ++i) {
@@ -56,14 +62,10 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
       x0 = x;
     }
   }
-  int hull[b2_maxPolygonVertices];
   int m = 0;
   int ih = i0;
   for (;;) {
-    if (m >= b2_maxPolygonVertices) {
-      setWhy(why, "degenerate hull");
-      return false;
-    }
+    if (m >= b2_maxPolygonVertices) return -1;
     hull[m] = ih;
     int ie = 0;
     for (int j = 1; j < n; ++j) {
@@ -81,11 +83,11 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
     ih = ie;
     if (ie == i0) break;
   }
-  if (m < 3) {
-    setWhy(why, "vertices are collinear");
-    return false;
-  }
-  // Area and centroid of the hull, fanned from its first vertex.
+  return m;
+}
+
+// Area and centroid of the hull, fanned from its first vertex.
+bool hullLargeEnough(const b2Vec2* ps, const int* hull, int m, const char** why) {
   b2Vec2 s = ps[hull[0]];
   float area = 0.0f;
   b2Vec2 c(0.0f, 0.0f);
@@ -106,6 +108,28 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool isSafePolygon(const b2Vec2* vertices, int count, const char** why) {
+  if (!verticesUsable(vertices, count, why)) return false;
+  b2Vec2 ps[b2_maxPolygonVertices];
+  const int n = weldVertices(vertices, count, ps);
+  if (n < 3) {
+    setWhy(why, "fewer than 3 distinct vertices");
+    return false;
+  }
+  int hull[b2_maxPolygonVertices];
+  const int m = giftWrapHull(ps, n, hull);
+  if (m < 0) {
+    setWhy(why, "degenerate hull");
+    return false;
+  }
+  if (m < 3) {
+    setWhy(why, "vertices are collinear");
+    return false;
+  }
+  return hullLargeEnough(ps, hull, m, why);
 }
 
 bool isSafeCircle(float radius, const b2Vec2& center, const char** why) {
