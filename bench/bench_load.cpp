@@ -158,7 +158,7 @@ void BM_LoadVsPugixml300(benchmark::State& state) {
   setUp();
   const std::string& path = benchPath();
   using Clock = std::chrono::steady_clock;
-  double loadSeconds = 0, parseSeconds = 0;
+  double loadSeconds = 0, parseSeconds = 0, releaseSeconds = 0;
   for (auto _ : state) {
     Clock::time_point t0 = Clock::now();
     {
@@ -181,6 +181,7 @@ void BM_LoadVsPugixml300(benchmark::State& state) {
     Clock::time_point t4 = Clock::now();
     double parse = std::chrono::duration<double>(t1 - t0).count();
     double load = std::chrono::duration<double>((t2 - t1) + (t4 - t3)).count();
+    releaseSeconds += std::chrono::duration<double>(t4 - t3).count();
     parseSeconds += parse;
     loadSeconds += load;
     state.SetIterationTime(parse + load);
@@ -189,6 +190,7 @@ void BM_LoadVsPugixml300(benchmark::State& state) {
     double n = double(state.iterations());
     state.counters["pugixml_us"] = parseSeconds / n * 1e6;
     state.counters["load_us"] = loadSeconds / n * 1e6;
+    state.counters["release_us"] = releaseSeconds / n * 1e6;
     state.counters["ratio"] = loadSeconds / parseSeconds;
   }
 }
