@@ -1,6 +1,8 @@
 // The two particle effects of Utility: the level-complete star burst and the
 // rising bubbles of the under-water zone. Every value not set here comes from
-// the engine's explosion and snowfall presets.
+// the engine's explosion and snowfall presets; the burst clears the preset's
+// colour and life spreads, which would otherwise tint the stars at random and
+// keep some alive for seconds.
 
 #include "engine/particles/ParticleExplosion.h"
 #include "engine/particles/ParticleSnow.h"
@@ -17,7 +19,7 @@ struct BurstTuning {
   float speed = 200;                        // points per second
   float grey = 162.0f / 255.0f;             // each colour channel, start and end
   float startSize = 25, startSizeVar = 15;  // points
-  float life = 0.5f;                        // seconds
+  float life = 0.5f, lifeVar = 0;           // seconds
   const char* texture = "Particles/star.png";
 };
 
@@ -49,11 +51,15 @@ ParticleSystem* Utility::EmittParticleEffect(const Vec2& point, Node* parent) co
   burst->setPosition(point);
   burst->setSpeed(kBurst.speed);
   const Color4F grey{kBurst.grey, kBurst.grey, kBurst.grey, 1.0f};
+  const Color4F noSpread{0, 0, 0, 0};
   burst->setStartColor(grey);
+  burst->setStartColorVar(noSpread);
   burst->setEndColor(grey);
+  burst->setEndColorVar(noSpread);
   burst->setStartSize(kBurst.startSize);
   burst->setStartSizeVar(kBurst.startSizeVar);
   burst->setLife(kBurst.life);
+  burst->setLifeVar(kBurst.lifeVar);
   setTextureIfPresent(burst, kBurst.texture);
   burst->setAutoRemoveOnFinish(true);
   return burst;

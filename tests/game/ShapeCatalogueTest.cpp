@@ -250,5 +250,63 @@ TEST(ParticleEffects, BurstAndBubblesRunWithoutTheirImages) {
   AutoreleasePool::getInstance()->clear();
 }
 
+// Read back every setting the two effects own, including the colour and life
+// spreads the engine's presets bring: a spread left in place tints the grey
+// stars at random or keeps a few alive for seconds.
+TEST(ParticleEffects, BurstAndBubblesCarryTheirTunedSettings) {
+  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
+  test::LogCapture quiet;
+  ParticleSystem* burst = u()->EmittParticleEffect({512, 384}, parent.get());
+  ParticleSystem* bubbles = u()->EmittParticleSnow({300, 20}, parent.get());
+  ASSERT_NE(burst, nullptr);
+  ASSERT_NE(bubbles, nullptr);
+
+  const float grey = 162.0f / 255.0f;
+  const Color4F& s = burst->getStartColor();
+  const Color4F& sv = burst->getStartColorVar();
+  const Color4F& e = burst->getEndColor();
+  const Color4F& ev = burst->getEndColorVar();
+  const Color4F& bs = bubbles->getStartColor();
+  const Color4F& bsv = bubbles->getStartColorVar();
+  const struct {
+    const char* setting;
+    float actual, expected;
+  } cases[] = {
+      {"burst particles", float(burst->getTotalParticles()), 100},
+      {"burst speed", burst->getSpeed(), 200},
+      {"burst start size", burst->getStartSize(), 25},
+      {"burst start size variance", burst->getStartSizeVar(), 15},
+      {"burst life", burst->getLife(), 0.5f},
+      {"burst life variance", burst->getLifeVar(), 0},
+      {"burst start r", s.r, grey},
+      {"burst start g", s.g, grey},
+      {"burst start b", s.b, grey},
+      {"burst start a", s.a, 1},
+      {"burst end r", e.r, grey},
+      {"burst end g", e.g, grey},
+      {"burst end b", e.b, grey},
+      {"burst end a", e.a, 1},
+      {"burst start colour variance", sv.r + sv.g + sv.b + sv.a, 0},
+      {"burst end colour variance", ev.r + ev.g + ev.b + ev.a, 0},
+      {"bubble particles", float(bubbles->getTotalParticles()), 100},
+      {"bubble life", bubbles->getLife(), 15},
+      {"bubble life variance", bubbles->getLifeVar(), 1},
+      {"bubble gravity x", bubbles->getGravity().x, 0},
+      {"bubble gravity y", bubbles->getGravity().y, 20},
+      {"bubble speed", bubbles->getSpeed(), 40},
+      {"bubble speed variance", bubbles->getSpeedVar(), 10},
+      {"bubble start r", bs.r, 0.9f},
+      {"bubble start g", bs.g, 0.9f},
+      {"bubble start b", bs.b, 0.9f},
+      {"bubble start r variance", bsv.r, 0},
+      {"bubble start g variance", bsv.g, 0},
+      {"bubble start b variance", bsv.b, 0.1f},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(c.actual, c.expected) << c.setting;
+  EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+  AutoreleasePool::getInstance()->clear();
+}
+
 }  // namespace
 }  // namespace cf

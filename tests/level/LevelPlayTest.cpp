@@ -131,6 +131,47 @@ TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: no star"});
 }
 
+// Each tick counts the stars afresh: a dark star that was in its slot at the
+// first tick but has left it by the last one earns nothing. Lifting the star
+// onto the right plank stands in for it rolling out.
+TEST_F(LevelOneTest, DarkStarLeavingItsSlotBeforeTheLastTickDoesNotCount) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
+  const double lastDrop = now();
+  runUntil(lastDrop + 3.05);
+  ASSERT_EQ(GameEngine::GetInstance()->levelStars, 1)
+      << "the star is in its slot at the first tick";
+  ASSERT_EQ(level_->getDarkStars()->count(), 1u);
+  auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  star->setPosition(star->getParent()->convertToNodeSpace({708, 300}));
+  runUntil(lastDrop + 6.05);
+  EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
+  EXPECT_TRUE(level_->hasFailed());
+  EXPECT_EQ(level_->getFailure(), LevelFailure::NoStar);
+  runFor(0.4);
+  EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: no star"});
+}
+
+// A shape leaving the world during the countdown loses the level although its
+// star is earned; the win at the last tick must not follow the failure.
+TEST_F(LevelOneTest, ShapeFallingOffDuringTheCountdownFailsDespiteTheStar) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
+  const double lastDrop = now();
+  runUntil(lastDrop + 3.05);
+  ASSERT_NE(labelShowing(level_, "3"), nullptr);
+  auto* box = static_cast<Node*>(level_->getPlacedShapes()->getObjectAtIndex(1));
+  box->setPosition(box->getParent()->convertToNodeSpace({150, 300}));  // over nothing
+  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 3));
+  EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
+  EXPECT_EQ(GameEngine::GetInstance()->levelStars, 1) << "the star was earned all the same";
+  runUntil(lastDrop + 9.5);
+  EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+  EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: boundary"});
+}
+
 TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) {
   runUntilPlaying();
   drop(kClearFinger);
