@@ -6,17 +6,28 @@
 # instead and checks that the one result line is the level's failure, by a
 # fall or for want of a star: a play still holding shapes when the clock runs
 # out (its drops refused) would prove nothing.
+# With -DNO_AUDIO_FRAMES=N it plays N frames in the game's own real-time loop
+# instead, where --headless would hand the game a dummy audio device: run
+# with a missing SDL_AUDIODRIVER, the level must still be won with sound off.
 #   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir [-DEXPECT=failed]
+#   [-DNO_AUDIO_FRAMES=N]
 file(REMOVE_RECURSE ${SAVES})
 file(MAKE_DIRECTORY ${SAVES})
+set(mode --headless)
+if(NO_AUDIO_FRAMES)
+  set(mode --frames ${NO_AUDIO_FRAMES})
+endif()
 execute_process(
-  COMMAND ${GAME} --headless --window 284x160 --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
+  COMMAND ${GAME} ${mode} --window 284x160 --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
           --resources ${RESOURCES}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "level ${LEVEL}: the game exited with ${rc}\n${err}")
+endif()
+if(NO_AUDIO_FRAMES AND NOT err MATCHES "AudioEngine: [^\n]*sound is off")
+  message(FATAL_ERROR "level ${LEVEL}: the run found an audio device after all\n${err}")
 endif()
 string(REGEX MATCHALL "level [0-9]+ (won|failed)[^\n]*" results "${out}")
 list(LENGTH results count)
