@@ -61,6 +61,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!view) return false;
     director->setOpenGLView(view);
     if (SDL_Window* window = view->getSDLWindow()) SDL_SetWindowTitle(window, "Cairnfall");
+    // The icon the shared posts carry, also the window's.
+    view->setWindowIcon(FileUtils::getInstance()->fullPathForFilename("gameIcon.png"));
   }
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60.0);

@@ -301,6 +301,16 @@ void Application::handleEvent(const void* sdlEvent) {
     case SDL_APP_DIDENTERFOREGROUND:
       enterForeground();
       return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      // F11 is the desktop's full-screen switch, never a game key; Escape
+      // stays the back key.
+      if (e.key.keysym.sym == SDLK_F11) {
+        GLView* view = Director::getInstance()->getOpenGLView();
+        if (view && e.type == SDL_KEYDOWN && !e.key.repeat) view->toggleFullscreen();
+        return;
+      }
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

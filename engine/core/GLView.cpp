@@ -1,6 +1,7 @@
 #include "engine/core/GLView.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 
@@ -155,6 +156,24 @@ Size GLView::getDesignResolutionSize() const {
 
 void GLView::applyPolicy() {
   fit_ = computeResolutionFit(frameSize_, getDesignResolutionSize(), policy_);
+}
+
+bool GLView::setFullscreen(bool on) {
+  if (!window_) return false;
+  return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool GLView::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool GLView::setWindowIcon(const std::string& imagePath) {
+  if (!window_ || imagePath.empty()) return false;
+  SDL_Surface* icon = IMG_Load(imagePath.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 void GLView::swapBuffers() {

@@ -85,6 +85,16 @@ class GLView : public Ref {
   SDL_Window* getSDLWindow() const { return window_; }     // null when headless
   SDL_Surface* getSDLSurface() const { return surface_; }  // null when windowed
 
+  // Windowed views only (false headless, or when SDL refuses): full screen
+  // at the desktop's resolution, or back to the window. The window then
+  // reports its new size, and onWindowResized re-applies the policy.
+  bool setFullscreen(bool on);
+  bool isFullscreen() const;
+  bool toggleFullscreen() { return setFullscreen(!isFullscreen()); }
+  // The window's icon from an image file (a full path); false headless or
+  // when the image cannot be read.
+  bool setWindowIcon(const std::string& imagePath);
+
   // Presents the frame (a no-op for the offscreen surface).
   void swapBuffers();
   // Destroys the window or surface; the view is unusable afterwards.

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
@@ -154,6 +155,34 @@ TEST(ResolutionPolicy, ResizingAWindowReappliesThePolicy) {
   EXPECT_EQ(window->getFrameSize(), Size(1280, 720));
   EXPECT_FLOAT_EQ(window->getScaleY(), 3.0f);
   EXPECT_NEAR(window->getViewPortRect().origin.x, 160, 1e-3);
+  window.reset();
+  AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+}  // namespace cf
+
+namespace cf {
+namespace {
+
+// F11's switch and the icon on a real (dummy-driver) window; headless views
+// have neither.
+TEST(ResolutionPolicy, FullScreenAndIconBelongToWindowsOnly) {
+  ASSERT_TRUE(initHeadlessForTests(64, 64));
+  GLView* headless = Director::getInstance()->getOpenGLView();
+  EXPECT_FALSE(headless->toggleFullscreen());
+  EXPECT_FALSE(headless->isFullscreen());
+  EXPECT_FALSE(headless->setWindowIcon(std::string(CF_TEST_RESOURCES) + "/gameIcon.png"));
+
+  RefPtr<GLView> window = GLView::createWindowed("full", 640, 480, false);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->setWindowIcon(std::string(CF_TEST_RESOURCES) + "/gameIcon.png"));
+  EXPECT_FALSE(window->setWindowIcon(std::string(CF_TEST_RESOURCES) + "/noIcon.png"));
+  EXPECT_FALSE(window->isFullscreen());
+  ASSERT_TRUE(window->toggleFullscreen()) << SDL_GetError();
+  EXPECT_TRUE(window->isFullscreen());
+  EXPECT_TRUE(window->toggleFullscreen());
+  EXPECT_FALSE(window->isFullscreen()) << "a second F11 gives the window back";
   window.reset();
   AutoreleasePool::getInstance()->clear();
 }

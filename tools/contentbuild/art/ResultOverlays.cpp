@@ -203,7 +203,7 @@ void boardStar(cairo_t* cr, bool filled) {
 }
 
 void resultPanel(cairo_t* cr, const ArtFonts& fonts) {
-  drawPanel(cr, 0, 0, kResultPanelW, kResultPanelH, kNightStyle, 0.94);
+  drawPanel(cr, 0, 0, kResultPanelW, kResultPanelH, kNightStyle);
   for (double x : {44.0, kResultPanelW - 44.0}) sparkle(cr, x, 58, 14);
   fonts.centred(cr, FontWeight::Bold, 44, "LEVEL CLEARED", kResultPanelW / 2.0, 78, kCream, 2);
 }
