@@ -6,6 +6,7 @@
 #include <box2d/b2_body.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/InputExcerpt.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/Utility.h"
@@ -142,7 +143,7 @@ void LevelScene::ExchangeWithPhysicsShape(Vec2 point) {
   hudShapes_->removeObjectAtIndex(hudShapes_->count() - 1);
   if (!shape) {
     // A queue entry the sheet has no frame for is used up; nothing falls.
-    SDL_Log("no shape frame for %s in Shapes.png", queued->getName().c_str());
+    SDL_Log("no shape frame for %s in Shapes.png", inputExcerpt(queued->getName()).c_str());
     return;
   }
   shapeGhosts_->addObject(queued);

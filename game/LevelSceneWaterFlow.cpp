@@ -5,6 +5,7 @@
 
 #include <SDL_log.h>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/LevelScene.h"
@@ -60,7 +61,7 @@ void LevelScene::SetUpWaterFlows() {
     Node* pump = pumpOf(asset);
     if (!flow || !pump) {
       SDL_Log("Water flow \"%s\" needs a WaterFlow property and a \"pump\" child; it is left dry",
-              asset->getName().c_str());
+              inputExcerpt(asset->getName()).c_str());
       continue;
     }
     ParticleSystem* particles = ParticleSystem::create(std::string(level::kFlowParticlesFile));

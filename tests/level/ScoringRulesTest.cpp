@@ -58,3 +58,30 @@ TEST_F(ScoringRulesTest, DroppedExplosiveShapeCarriesTheExplosiveTag) {
 
 }  // namespace
 }  // namespace cf::test
+
+namespace cf::test {
+namespace {
+
+// A queue entry matching no shape is used up with one log line; its name
+// comes from the document, so the line repeats only the start of it
+// (tests/fixtures/level/unknown_shape.scene: a 126-character name).
+TEST_F(LevelPlay, UnknownQueueEntryIsUsedUpAndItsNameCutShortInTheLog) {
+  ASSERT_NE(startDocument(CF_TEST_LEVEL_FIXTURES, "Publish/unknown_shape.lhplist", 5), nullptr);
+  runUntilPlaying();
+  LogCapture log;
+  InputSystem::dispatchTouchBegan(0, {530, 150});
+  runFor(0.4);
+  InputSystem::dispatchTouchEnded(0, {530, 150});
+  step();
+  EXPECT_EQ(level_->getHudShapes()->count(), 0u);
+  EXPECT_EQ(level_->getPlacedShapes()->count(), 0u) << "nothing falls";
+  ASSERT_EQ(log.count("no shape frame for pebble"), 1u);
+  for (const std::string& line : log.lines)
+    if (line.find("no shape frame") != std::string::npos) {
+      EXPECT_NE(line.find("…"), std::string::npos) << line;
+      EXPECT_LT(line.size(), 150u) << line;
+    }
+}
+
+}  // namespace
+}  // namespace cf::test
