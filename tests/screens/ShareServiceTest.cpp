@@ -70,6 +70,8 @@ TEST(ShareService, SharingOpensThePageWithoutWaiting) {
   ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, "x y", "", "");
   EXPECT_EQ(lastOpenedURL(), "https://www.facebook.com/sharer/sharer.php?u=" +
                                  UrlEncode(settings::kStorePageURL) + "&quote=x%20y");
+  OpenMakerPage();
+  EXPECT_EQ(lastOpenedURL(), settings::kMakerPageURL) << "the rate button";
 }
 
 }  // namespace
