@@ -18,16 +18,6 @@
 
 namespace cf::animtest {
 
-// Objects autoreleased by a test are released when it ends, as the director
-// would at the end of a frame.
-class DrainAutoreleasePool : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { AutoreleasePool::getInstance()->clear(); }
-};
-inline const bool kDrainRegistered = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new DrainAutoreleasePool);
-  return true;
-}();
-
 inline void startEngine(int widthPx, int heightPx) {
   ASSERT_TRUE(initHeadlessForTests(widthPx, heightPx));
   FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/animation/");

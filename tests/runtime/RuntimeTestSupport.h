@@ -18,16 +18,6 @@
 
 namespace cf::testing_support {
 
-// Objects autoreleased by a test are released when it ends, as the director
-// would at the end of a frame, so that every test leaves nothing behind.
-class DrainAutoreleasePool : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { AutoreleasePool::getInstance()->clear(); }
-};
-inline const bool kDrainRegistered = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new DrainAutoreleasePool);
-  return true;
-}();
-
 inline std::string fixturesRoot() {
   return std::string(CF_TEST_FIXTURES) + "/runtime/";
 }
