@@ -1,62 +1,264 @@
 #include "screens/MainMenuScene.h"
 
+#include <SDL_log.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/PageView.h"
+#include "game/ButtonLabels.h"
+#include "game/GameData.h"
 #include "game/GameEngine.h"
-#include "game/SceneRoutes.h"
-#include "screens/ScreenTimings.h"
+#include "game/GameFactories.h"
+#include "game/GameSound.h"
+#include "game/Utility.h"
+#include "runtime/LHAsset.h"
+#include "runtime/LHNode.h"
+#include "runtime/LHSprite.h"
+#include "runtime/LHUINode.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "screens/LevelScreenAsset.h"
+#include "screens/MenuOverlays.h"
+#include "screens/MenuTables.h"
+#include "screens/MenuWidgets.h"
+#include "screens/TitleScreenAsset.h"
+#include "screens/ZoneAsset.h"
 
 namespace cf {
 
 MainMenuScene* MainMenuScene::createScene() {
-  return createAutoreleased<MainMenuScene>();
+  return CreateSceneFromDocument<MainMenuScene>(kDocumentPath);
 }
 
-bool MainMenuScene::init() {
-  if (!Scene::init()) return false;
-  Size size = Director::getInstance()->getWinSize();
-  Director::getInstance()->setClearColor({0.08f, 0.10f, 0.16f, 1});
-  Label* title = Label::createWithTTF("Cairnfall", "fonts/Bold.ttf", 100);
-  title->setPosition(size.width * 0.5f, size.height * 0.6f);
-  title->enableShadow();
-  addChild(title);
-  Label* hint = Label::createWithTTF("Tap or press Enter to play level 1. Escape quits.",
-                                     "fonts/Regular.ttf", 28);
-  hint->setPosition(size.width * 0.5f, size.height * 0.35f);
-  addChild(hint);
+MainMenuScene::~MainMenuScene() {
+  NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool MainMenuScene::initWithContentOfFile(const std::string& path) {
+  if (!LHScene::initWithContentOfFile(path)) return false;
+  Loading();
+  NotificationCenter* centre = NotificationCenter::getInstance();
+  centre->addObserver(
+      this, [this] { RemoveAboutScreen(nullptr); }, "RemoveAboutScreen");
+  centre->addObserver(
+      this, [this] { RemoveShareScreen(nullptr); }, "RemoveShareScreen");
+  centre->addObserver(
+      this, [this] { LaunchLevel(nullptr); }, "LaunchLevel");
+  centre->addObserver(
+      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+  GameSound::GetInstance()->LoadAllSounds();
+  GameSound::GetInstance()->PlayMenuMusic();
   return true;
 }
 
 void MainMenuScene::onEnter() {
-  Scene::onEnter();
-  auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [](EventKeyboard::KeyCode code, Event*) {
-    if (code == EventKeyboard::KeyCode::KEY_BACK) Director::getInstance()->end();
-    if (code == EventKeyboard::KeyCode::KEY_ENTER) PlayFirstLevel();
+  LHScene::onEnter();
+  // Entering resumes every listener of the tree; the controls that are off
+  // until the grid shows go back off.
+  if (!m_levelScreenShown) {
+    if (m_levelScreen) m_levelScreen->SetTouch(false);
+    SetControlTouch(m_backButton, false);
+  }
+}
+
+void MainMenuScene::Loading() {
+  InitLevelChilds();
+  CreateZones();
+  UpdateGameProgress();
+  CreateTouchListeners();
+  AdjustPositions();
+}
+
+ZoneAsset* MainMenuScene::getZoneCard(int zone) const {
+  return zone >= 0 && zone < int(m_zoneCards.size()) ? m_zoneCards[zone] : nullptr;
+}
+
+LHSprite* MainMenuScene::MenuButton(const char* name) const {
+  auto* buttons = dynamic_cast<LHNodeProtocol*>(m_buttonNode);
+  return buttons ? dynamic_cast<LHSprite*>(buttons->getChildNodeWithName(name)) : nullptr;
+}
+
+void MainMenuScene::InitLevelChilds() {
+  const Size win = Director::getInstance()->getWinSize();
+  const Vec2 centre(win.width / 2, win.height / 2);
+  m_arrowRight = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowRight"));
+  m_arrowLeft = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowLeft"));
+  m_progressHud = dynamic_cast<LHAsset*>(getChildNodeWithName("gameProgressHud"));
+  if (m_progressHud)
+    m_progressLabel = AddLabelAt(m_progressHud, "0 / 105", menu::kProgressLabelSize,
+                                 m_progressHud->getChildNodeWithName("gameProgressStripBG"));
+
+  m_levelScreen =
+      LevelScreenAsset::createWithName("LevelScreen", menu::kLevelGridDocument, getGameWorldNode());
+  if (m_levelScreen) {
+    m_levelScreen->setPosition(centre);
+    m_levelScreen->setVisible(false);
+  }
+  m_titleScreen = TitleScreenAsset::createWithName("TitleScreen", getGameWorldNode());
+  if (m_titleScreen) {
+    m_titleScreen->setPosition(centre);
+    m_playButton = dynamic_cast<LHSprite*>(m_titleScreen->getChildNodeWithName("playButton"));
+  }
+
+  m_buttonNode = dynamic_cast<LHNode*>(getChildNodeWithName("ButtonNode"));
+  m_rateButton = MenuButton("rateButton");
+  m_shareButton = MenuButton("shareButton");
+  m_leaderboardButton = MenuButton("leaderboardButton");
+  m_aboutButton = MenuButton("aboutButton");
+  m_soundButton = MenuButton("soundButton");
+  PlayNodeAnimation(m_soundButton,
+                    GameData::GetInstance()->soundOn ? "SoundOnNormal" : "SoundOffNormal");
+  m_backButton = MenuButton("backButton1");
+  if (m_backButton) m_backButton->setVisible(false);
+  StartButtonWave();
+
+  m_disableLayer = LHSprite::createWithFile(menu::kDimmingImage, menu::kDimmingFolder, getUINode());
+  if (m_disableLayer) {
+    m_disableLayer->setPosition(centre);
+    const Size s = m_disableLayer->getContentSize();
+    // The picture is small and even; stretched, it covers the window.
+    if (s.width > 0 && s.height > 0)
+      m_disableLayer->setScale(win.width / s.width, win.height / s.height);
+    m_disableLayer->setOpacity(0);
+  }
+  Node** overlays[] = {&m_aboutScreen, &m_shareScreen, &m_leaderboardScreen};
+  const MenuOverlay kinds[] = {MenuOverlay::About, MenuOverlay::Share, MenuOverlay::Leaderboard};
+  for (int i = 0; i < 3; ++i) {
+    *overlays[i] = CreateMenuOverlay(kinds[i], getUINode());
+    if (!*overlays[i]) continue;
+    (*overlays[i])->setPosition(win.width / 2, -2 * win.height);
+    (*overlays[i])->setLocalZOrder(int(menu::kOverlayDepth));
+  }
+
+  m_zoneNumberAsset = dynamic_cast<LHAsset*>(getChildNodeWithName("zoneNumberAsset"));
+  m_zoneNumberDots = RefPtr<RefArray>::adopt(new RefArray());
+  m_zoneNumberLabels = RefPtr<RefArray>::adopt(new RefArray());
+  if (m_zoneNumberAsset) {
+    RefArray* dots = m_zoneNumberAsset->getChildrenWithTags({"TAG_ZONE_NUMBER"}, true);
+    for (std::size_t i = dots->count(); i-- > 0;)
+      m_zoneNumberDots->addObject(dots->getObjectAtIndex(i));
+    for (std::size_t i = 0; i < m_zoneNumberDots->count(); ++i) {
+      auto* dot = dynamic_cast<Node*>(m_zoneNumberDots->getObjectAtIndex(i));
+      Label* label =
+          AddLabelAt(m_zoneNumberAsset, Utility::GetInstance()->stringFromInt(int(i) + 1),
+                     menu::kZoneNumberSize, dot);
+      label->setLocalZOrder(dot->getLocalZOrder() + 1);
+      m_zoneNumberLabels->addObject(label);
+    }
+  }
+  UpdateZoneNumber();
+}
+
+void MainMenuScene::CreateZones() {
+  const Size win = Director::getInstance()->getWinSize();
+  for (int z = 0; z < progress::kZoneCount; ++z)
+    m_zoneCards[z] = ZoneAsset::createWithName(menu::kZones[z].assetName, menu::kZones[z].document,
+                                               getGameWorldNode(), z);
+  m_zonePages = PageView::create();
+  m_zonePages->setContentSize(win);
+  m_zonePages->setPosition(0, 0);
+  auto page = [&](Node* content, float above) {
+    Layout* layout = Layout::create();
+    layout->setContentSize(win);
+    if (content) {
+      RefPtr<Node> keep(content);
+      content->removeFromParentAndCleanup(false);
+      content->setPosition(win.width / 2, win.height / 2 + above);
+      layout->addChild(content);
+    }
+    return layout;
   };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-  keyListener_ = keys;
-  auto* taps = EventListenerTouchOneByOne::create();
-  taps->onTouchBegan = [](Touch*, Event*) { return true; };
-  taps->onTouchEnded = [](Touch*, Event*) { PlayFirstLevel(); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(taps, this);
-  tapListener_ = taps;
+  m_zonePages->addPage(page(m_titleScreen, 0));
+  for (int z = 0; z < progress::kZoneCount; ++z)
+    m_zonePages->insertPage(page(m_zoneCards[z], menu::kCardAbovePageCentre), z + 1);
+  m_zonePages->addEventListener(
+      [this](PageView* sender, PageView::EventType type) { pageViewEvent(sender, int(type)); });
+  m_zonePages->setCurrentPageIndex(0);
+  getGameWorldNode()->addChild(m_zonePages);
+  UpdateArrows();
 }
 
-void MainMenuScene::PlayFirstLevel() {
-  GameEngine::GetInstance()->currentLevel = 0;
-  GameEngine::GetInstance()->currentZone = 0;
-  ReplaceWithLevel(1, timing::kSceneFade);
+void MainMenuScene::UpdateGameProgress() {
+  GameEngine* engine = GameEngine::GetInstance();
+  const int won = engine->GetTotalStarsWon();
+  const int total = engine->GetTotalStars();
+  Node* strip = m_progressHud ? m_progressHud->getChildNodeWithName("gameProgressStrip") : nullptr;
+  if (m_progressLabel) {
+    m_progressLabel->setString(StarsOutOf(won, total));
+    if (strip) m_progressLabel->setLocalZOrder(strip->getLocalZOrder() + 1);
+  }
+  ShowFraction(strip, won, total);
 }
 
-void MainMenuScene::onExit() {
-  if (keyListener_) getEventDispatcher()->removeEventListener(keyListener_);
-  if (tapListener_) getEventDispatcher()->removeEventListener(tapListener_);
-  keyListener_ = nullptr;
-  tapListener_ = nullptr;
-  Scene::onExit();
+void MainMenuScene::AdjustPositions() {
+  Director* director = Director::getInstance();
+  const Size win = director->getWinSize();
+  const Size visible = director->getVisibleSize();
+  const Size design = getDesignResolutionSize();
+  const float s = design.width > 0 ? visible.width / design.width : 1.0f;
+  m_marginX = win.width - visible.width;
+  m_marginY = win.height - visible.height;
+  struct Fit {
+    Node* node;
+    float sx, dx, dy;
+  };
+  const Fit fits[] = {
+      {m_buttonNode, s, 0, m_marginY / 2},      {m_progressHud, s, 0, -m_marginY / 2},
+      {m_zoneNumberAsset, s, 0, m_marginY / 2}, {m_arrowRight, s, -m_marginX / 2, 0},
+      {m_arrowLeft, -s, m_marginX / 2, 0},      {m_levelScreen, s, 0, 0},
+  };
+  for (const Fit& f : fits) {
+    if (!f.node) continue;
+    f.node->setScale(f.sx, s);
+    f.node->setPosition(f.node->getPosition() + Vec2(f.dx, f.dy));
+  }
+}
+
+void MainMenuScene::UpdateZoneNumber() {
+  if (!m_zoneNumberAsset) return;
+  if (m_currentPage == 0) {
+    m_zoneNumberAsset->setVisible(false);
+    return;
+  }
+  m_zoneNumberAsset->setVisible(true);
+  for (std::size_t i = 0; i < m_zoneNumberDots->count(); ++i) {
+    const bool current = m_currentPage == int(i) + 1;
+    const float scale = current ? 1.0f : 0.0f;
+    const uint8_t opacity = current ? 255 : 0;
+    for (RefArray* row : {m_zoneNumberDots.get(), m_zoneNumberLabels.get()}) {
+      auto* node = dynamic_cast<Node*>(row->getObjectAtIndex(i));
+      if (!node) continue;
+      node->stopAllActions();
+      node->runAction(ScaleTo::create(menu::kDotChange, scale));
+      node->runAction(FadeTo::create(menu::kDotChange, opacity));
+    }
+  }
+}
+
+void MainMenuScene::UpdateArrows() {
+  if (m_arrowRight) m_arrowRight->setVisible(m_currentPage >= 1 && m_currentPage < menu::kLastPage);
+  if (m_arrowLeft) m_arrowLeft->setVisible(m_currentPage != 0);
+  if (m_currentPage >= 1 && m_currentPage < menu::kLastPage)
+    GameEngine::GetInstance()->currentZone = m_currentPage - 1;
+  UpdateZoneNumber();
+}
+
+void MainMenuScene::ScrollZone(bool next) {
+  if (next && m_currentPage < menu::kLastPage) ++m_currentPage;
+  if (!next && m_currentPage > 0) --m_currentPage;
+  m_zonePages->scrollToPage(m_currentPage);
+  UpdateArrows();
+}
+
+void MainMenuScene::pageViewEvent(PageView* sender, int type) {
+  if (type != int(PageView::EventType::TURNING)) {
+    SDL_Log("Default of PageView");
+    return;
+  }
+  m_currentPage = sender->getCurrentPageIndex();
+  UpdateArrows();
 }
 
 }  // namespace cf

@@ -1,11 +1,10 @@
-// The stand-ins around a level: the menu starts level 1, and the result
-// screen turns a won level into saved progress the way the real one will.
+// The stand-in result screen turns a won level into saved progress the way
+// the real one will.
 
 #include <gtest/gtest.h>
 
 #include "game/LevelData.h"
 #include "game/LevelRecord.h"
-#include "screens/MainMenuScene.h"
 #include "screens/ResultScene.h"
 #include "tests/level/LevelPlay.h"
 
@@ -28,19 +27,6 @@ class ResultAndMenuTest : public LevelPlay {
   }
   static const LevelRecord& record(int index) { return LevelData::GetInstance()->levels[index]; }
 };
-
-TEST_F(ResultAndMenuTest, TapOnTheMenuStartsLevelOne) {
-  GameEngine::GetInstance()->currentLevel = 7;
-  MainMenuScene* menu = MainMenuScene::createScene();
-  Director::getInstance()->runWithScene(menu);
-  step();
-  tap({568, 320});
-  runFor(0.6);
-  auto* level = runningAs<LevelScene>();
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(GameEngine::GetInstance()->currentLevel, 0);
-  EXPECT_EQ(level->getHudShapes()->count(), 3u) << "level 1's queue";
-}
 
 TEST_F(ResultAndMenuTest, WinKeepsTheBestAndUnlocksTheNextLevel) {
   finish(0, 5000, 1);

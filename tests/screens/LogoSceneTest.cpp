@@ -79,6 +79,7 @@ TEST_F(LogoSceneTest, DocumentWithoutLogosStillHandsOverOnTime) {
   RefPtr<LogoScene> keep(scene);
   EXPECT_EQ(scene->getMakerLogo(), nullptr);
   EXPECT_EQ(scene->getPublisherLogo(), nullptr);
+  FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);  // the menu's documents
   runUntil(4.7);
   EXPECT_NE(dynamic_cast<MainMenuScene*>(Director::getInstance()->getRunningScene()), nullptr);
 }

@@ -28,13 +28,15 @@ void addBackgroundArt(ArtRegistry& registry, const ArtContext& context);   // ar
 void addParticleArt(ArtRegistry& registry, const ArtContext& context);     // art/Particles.cpp
 void addIconArt(ArtRegistry& registry, const ArtContext& context);         // art/Icon.cpp
 void addResultOverlayArt(ArtRegistry& registry,
-                         const ArtContext& context);  // art/ResultOverlays.cpp
+                         const ArtContext& context);                       // art/ResultOverlays.cpp
+void addMenuSheetArt(ArtRegistry& registry, const ArtContext& context);    // art/MenuSheet.cpp
+void addMenuPictureArt(ArtRegistry& registry, const ArtContext& context);  // art/MenuPictures.cpp
 
 // Every family, in registration order.
 inline const std::vector<ArtFamily>& artFamilies() {
   static const std::vector<ArtFamily> families = {
-      addLogoArt,       addShapeArt,    addPlatformArt, addGameElementArt,
-      addBackgroundArt, addParticleArt, addIconArt,     addResultOverlayArt};
+      addLogoArt,     addShapeArt, addPlatformArt,      addGameElementArt, addBackgroundArt,
+      addParticleArt, addIconArt,  addResultOverlayArt, addMenuSheetArt,   addMenuPictureArt};
   return families;
 }
 

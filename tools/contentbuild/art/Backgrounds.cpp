@@ -4,6 +4,8 @@
 // may be. The documents content/documents/ZoneSkyN.asset and
 // RoomNBottomAnim.asset put the tiles back together.
 
+#include "tools/contentbuild/art/Backgrounds.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -174,6 +176,13 @@ void sway(cairo_t* cr, int zone) {
 }
 
 }  // namespace
+
+void drawZoneSky(cairo_t* cr, int zone) {
+  if (zone >= 0 && zone < 4)
+    sky(cr, zone);
+  else
+    night(cr);
+}
 
 void addBackgroundArt(ArtRegistry& registry, const ArtContext&) {
   for (int zone = 0; zone < 4; ++zone) {

@@ -1,0 +1,9 @@
+#include "screens/MenuOverlays.h"
+
+namespace cf {
+
+Node* CreateMenuOverlay(MenuOverlay, Node*) {
+  return nullptr;
+}
+
+}  // namespace cf

@@ -1,0 +1,192 @@
+// The main menu's pages, zone cards, level grid, back key and sound button,
+// driven by taps and keys on the built content.
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/PageView.h"
+#include "screens/LevelScreenAsset.h"
+#include "screens/ZoneAsset.h"
+#include "tests/screens/MenuTestSupport.h"
+
+namespace cf::test {
+namespace {
+
+using MainMenuTest = MenuTest;
+
+TEST_F(MainMenuTest, PagesShowTheirArrowsDotAndZone) {
+  MainMenuScene* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getProgressLabel()->getString(), "0 / 105");
+  EXPECT_FLOAT_EQ(menu->getZoneCard(0)->getProgressStrip()->getScaleX(), 0.0f);
+  EXPECT_FALSE(menu->getArrowRight()->isVisible());
+  EXPECT_FALSE(menu->getArrowLeft()->isVisible());
+  ASSERT_EQ(menu->getZoneNumberDots()->count(), 5u);
+
+  tapNode(menu->getPlayButton());
+  EXPECT_EQ(menu->getCurrentPage(), 1);
+  goToPage(3);
+  EXPECT_EQ(GameEngine::GetInstance()->currentZone, 2);
+  for (int i = 0; i < 5; ++i) {
+    auto* dot = static_cast<Node*>(menu->getZoneNumberDots()->getObjectAtIndex(i));
+    auto* label = static_cast<Label*>(menu->getZoneNumberLabels()->getObjectAtIndex(i));
+    EXPECT_EQ(label->getString(), std::to_string(i + 1));
+    EXPECT_EQ(dot->getOpacity(), i == 2 ? 255 : 0) << "dot " << i + 1;
+    EXPECT_EQ(label->getScaleX(), i == 2 ? 1.0f : 0.0f) << "label " << i + 1;
+  }
+  goToPage(5);
+  EXPECT_FALSE(menu->getArrowRight()->isVisible());
+  EXPECT_TRUE(menu->getArrowLeft()->isVisible());
+  EXPECT_EQ(GameEngine::GetInstance()->currentZone, 3) << "the moon keeps page 4's zone";
+  tapNode(menu->getZoneCard(4));
+  EXPECT_FALSE(menu->isLevelScreenShown()) << "the moon card takes no taps";
+}
+
+TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
+  struct Case {
+    int stars;
+    bool unlocks;
+  };
+  for (Case c : {Case{14, false}, Case{15, true}}) {
+    SCOPED_TRACE(c.stars);
+    resetProgress();
+    winStars(c.stars);
+    MainMenuScene* menu = openMenu();
+    goToPage(2);
+    ZoneAsset* card = menu->getZoneCard(1);
+    ASSERT_TRUE(card->getLock()->isVisible());
+    EXPECT_EQ(card->getProgressLabel()->getString(), "0 / 30") << "all won in Morning Star";
+    tapNode(child(card, "zone"));
+    runFor(0.3);
+    EXPECT_FALSE(menu->isLevelScreenShown());
+    EXPECT_EQ(GameData::GetInstance()->isZoneLocked(1), !c.unlocks);
+    EXPECT_EQ(card->getLock()->getOpacity(), c.unlocks ? 0 : 255);
+    if (c.unlocks) {
+      EXPECT_FALSE(savedSettings()["2"].asBool()) << "the save records it open";
+    }
+    EXPECT_EQ(LevelData::GetInstance()->levels[15].locked, !c.unlocks);
+
+    tapNode(child(card, "zone"));
+    EXPECT_EQ(menu->isLevelScreenShown(), c.unlocks);
+  }
+}
+
+TEST_F(MainMenuTest, GridTilesShowStateAndStarsOfTheShownZone) {
+  LevelData* data = LevelData::GetInstance();
+  data->levels[0].starsWon = 1;
+  data->levels[1].locked = false;
+  for (auto [index, stars] : {std::pair{15, 1}, {16, 2}, {17, 2}, {18, 2}}) {
+    data->levels[index].locked = false;
+    data->levels[index].starsWon = stars;
+  }
+  GameData::GetInstance()->zoneLocked[1] = false;
+  MainMenuScene* menu = openMenu();
+  LevelScreenAsset* grid = menu->getLevelScreen();
+  ASSERT_EQ(grid->levelCount(), 15);
+
+  struct Tile {
+    int zone, position;
+    float frame;
+    bool oneSlot;
+    float left, middle, right;  // starState frames of the shown slots
+  };
+  const Tile tiles[] = {
+      {0, 0, 3, true, -1, 1, -1}, {0, 1, 1, true, -1, 0, -1}, {0, 2, 0, true, -1, 0, -1},
+      {1, 0, 2, false, 1, -1, 0}, {1, 1, 3, false, 1, -1, 1}, {1, 4, 0, false, 0, -1, 0},
+  };
+  for (int zone : {0, 1}) {
+    goToPage(zone + 1);
+    tapNode(child(menu->getZoneCard(zone), "zone"));
+    ASSERT_TRUE(menu->isLevelScreenShown());
+    for (const Tile& t : tiles) {
+      if (t.zone != zone) continue;
+      SCOPED_TRACE(testing::Message() << "zone " << zone << " tile " << t.position);
+      LHAsset* tile = grid->getLevelTile(t.position);
+      ASSERT_NE(tile, nullptr);
+      EXPECT_EQ(frameOf(child(tile, "levelBG"), "levelStates"), t.frame);
+      EXPECT_EQ(child(tile, "star2")->isVisible(), t.oneSlot);
+      EXPECT_EQ(child(tile, "star1")->isVisible(), !t.oneSlot);
+      const char* slots[] = {"star1", "star2", "star3"};
+      const float frames[] = {t.left, t.middle, t.right};
+      for (int s = 0; s < 3; ++s)
+        if (frames[s] >= 0) {
+          EXPECT_EQ(frameOf(child(tile, slots[s]), "starState"), frames[s]) << slots[s];
+        }
+    }
+    backKey();
+  }
+  EXPECT_EQ(grid->getProgressLabel()->getString(), "7 / 30");
+  EXPECT_FLOAT_EQ(grid->getProgressStrip()->getScaleX(), 7.0f / 30.0f);
+}
+
+TEST_F(MainMenuTest, OnlyOpenLevelsOfAShownGridLaunch) {
+  GameData::GetInstance()->zoneLocked[1] = false;
+  LevelData::GetInstance()->levels[15].locked = false;
+  MainMenuScene* menu = openMenu();
+  LevelScreenAsset* grid = menu->getLevelScreen();
+  goToPage(2);
+  tapNode(grid->getLevelNode(0));
+  EXPECT_EQ(running(), menu) << "a hidden grid takes no taps";
+
+  tapNode(child(menu->getZoneCard(1), "zone"));
+  tapNode(grid->getLevelNode(1));
+  EXPECT_EQ(running(), menu) << "level 17 is locked";
+  tapNode(grid->getLevelNode(0));
+  runFor(0.6);
+  auto* level = runningAs<LevelScene>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(GameEngine::GetInstance()->currentLevel, 15);
+}
+
+TEST_F(MainMenuTest, BackKeyClosesTheGridThenTurnsToTheTitleThenEnds) {
+  MainMenuScene* menu = openMenu();
+  tapNode(menu->getPlayButton());
+  tapNode(child(menu->getZoneCard(0), "zone"));
+  ASSERT_TRUE(menu->isLevelScreenShown());
+  EXPECT_FALSE(menu->getArrowLeft()->isVisible());
+  EXPECT_TRUE(menu->getBackButton()->isVisible());
+
+  backKey();
+  EXPECT_FALSE(menu->isLevelScreenShown());
+  EXPECT_TRUE(menu->getPageView()->isVisible());
+  EXPECT_TRUE(menu->getArrowRight()->isVisible());
+  EXPECT_FALSE(menu->getBackButton()->isVisible());
+  EXPECT_FALSE(menu->getLevelScreen()->isTouchOn());
+  tapNode(menu->getArrowRight());
+  EXPECT_EQ(menu->getCurrentPage(), 2) << "the arrows take taps again";
+
+  backKey();
+  runFor(0.4);
+  EXPECT_EQ(menu->getCurrentPage(), 0);
+  EXPECT_FALSE(Director::getInstance()->isEndRequested());
+  backKey();
+  EXPECT_TRUE(Director::getInstance()->isEndRequested());
+}
+
+TEST_F(MainMenuTest, SoundButtonFlipsTheSavedSettingAndItsLook) {
+  MainMenuScene* menu = openMenu();
+  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOnNormal");
+  InputSystem::dispatchTouchBegan(0, centreOf(menu->getSoundButton()));
+  step();
+  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOffSelected")
+      << "the pressed button shows what it switches to";
+  InputSystem::dispatchTouchEnded(0, centreOf(menu->getSoundButton()));
+  step();
+  EXPECT_FALSE(GameData::GetInstance()->soundOn);
+  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOffNormal");
+  EXPECT_FALSE(savedSettings()["Sound"].asBool());
+
+  GameData::GetInstance()->LoadData();
+  EXPECT_FALSE(GameData::GetInstance()->soundOn) << "kept for the next run";
+  MainMenuScene* again = openMenu();
+  EXPECT_EQ(activeAnimation(again->getSoundButton()), "SoundOffNormal");
+
+  InputSystem::dispatchTouchBegan(0, centreOf(again->getSoundButton()));
+  step();
+  InputSystem::dispatchTouchEnded(0, {10, 320});
+  step();
+  EXPECT_FALSE(GameData::GetInstance()->soundOn) << "released outside: no change";
+  EXPECT_EQ(activeAnimation(again->getSoundButton()), "SoundOffNormal");
+}
+
+}  // namespace
+}  // namespace cf::test
