@@ -94,6 +94,8 @@ TEST_F(MovingPartsTest, MovingCirclesStartTogetherAfterTheDelayOfTheFirstInTheDo
     runUntil(c.start - 0.1);
     EXPECT_FALSE(isMoving(early));
     EXPECT_FALSE(isMoving(late));
+    EXPECT_FLOAT_EQ(early->getPositionX(), earlyX) << "neither has moved yet";
+    EXPECT_FLOAT_EQ(late->getPositionX(), lateX);
     runUntil(c.start + 0.1);
     EXPECT_TRUE(isMoving(early));
     EXPECT_TRUE(isMoving(late));
