@@ -122,6 +122,10 @@ void ResultScene::InitChilds() {
   m_disableLayer = ui ? LHSprite::createWithFile("DisabledBG.png", "Images/", ui) : nullptr;
   if (m_disableLayer) {
     m_disableLayer->setPosition(win.width / 2, win.height / 2);
+    // The picture is small and plain: stretched, it covers the whole screen.
+    const Size picture = m_disableLayer->getContentSize();
+    if (picture.width > 0 && picture.height > 0)
+      m_disableLayer->setScale(win.width / picture.width, win.height / picture.height);
     m_disableLayer->setOpacity(timing::kDimOpacity);
     m_disableLayer->setVisible(false);
   }

@@ -70,6 +70,7 @@ class ResultScene : public LHScene {
   LHSprite* getLeaderButton() const { return m_leaderButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
+  LHSprite* getDisableLayer() const { return m_disableLayer; }
   bool isLeaderboardShown() const { return m_leaderboardShown; }
   bool isTouchDisabled() const { return m_touchDisabled; }
 

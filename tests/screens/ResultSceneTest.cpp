@@ -131,6 +131,13 @@ TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   runFor(0.3);
   EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, win.height / 2));
   EXPECT_TRUE(result_->isTouchDisabled());
+  LHSprite* dim = result_->getDisableLayer();
+  ASSERT_NE(dim, nullptr);
+  EXPECT_TRUE(dim->isVisible());
+  EXPECT_EQ(dim->getOpacity(), 150);
+  const Rect covered = dim->getBoundingBox();
+  EXPECT_NEAR(covered.size.width, win.width, 0.5f) << "the dimming covers the screen";
+  EXPECT_NEAR(covered.size.height, win.height, 0.5f);
 
   press(result_->getExitButton());
   release(result_->getExitButton());
@@ -140,6 +147,7 @@ TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   backKey();
   EXPECT_FALSE(result_->isLeaderboardShown());
   EXPECT_FALSE(result_->isTouchDisabled());
+  EXPECT_FALSE(dim->isVisible());
   runFor(0.3);
   EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, -2 * win.height));
   EXPECT_EQ(running(), result_.get());
