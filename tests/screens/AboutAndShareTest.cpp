@@ -36,7 +36,9 @@ TEST_F(AboutAndShareTest, AboutShowsTheBuildTextsAndOpensASupportMail) {
   for (Node* child : about->getChildren())
     if (auto* label = dynamic_cast<Label*>(child); label && label->getString() == "CONTACT US") {
       EXPECT_EQ(label->getColor(), (Color3B{27, 105, 0}));
-      EXPECT_EQ(label->getPosition(), FindNamed(about, "contactUsButton")->getPosition());
+      const Node* button = FindNamed(about, "contactUsButton");
+      EXPECT_EQ(label->getPosition(), button->getPosition());
+      EXPECT_GE(label->getLocalZOrder(), button->getLocalZOrder()) << "drawn over its button";
     }
   int* removes = countPosts("RemoveAboutScreen");
   tapOn(about, "contactUsButton");
