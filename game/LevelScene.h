@@ -199,6 +199,9 @@ class LevelScene : public LHScene {
   // Frame loop steps of the circle platforms and the match-three rules.
   void MoveCirclePlatforms() { UpdateMovingCirclesPosition(); }
   void RunMatchThree();
+  // Spent blast particles kept waking what they rest against: once slow,
+  // a particle collides with nothing (it stays in the world).
+  void RetireSpentParticles();
   // Out of play for the rest of the level: hidden, its body asleep and
   // disabled (kept in the world).
   static void RemoveFromPlay(Node* shape);
@@ -236,6 +239,8 @@ class LevelScene : public LHScene {
   RefPtr<RefArray> starSlots_;
   RefPtr<RefArray> shapeGhosts_;
   std::vector<Node*> matchGroup_;  // working list of Match3, empty between frames
+  // Blast particles not yet spent; the bodies belong to the world.
+  std::vector<b2Body*> flyingParticles_;
   RefPtr<RefArray> circleEmitters_{RefArray::create()};
   std::vector<RefPtr<RefArray>> emittedCircles_;
   RefPtr<RefArray> movingCircles_{RefArray::create()};

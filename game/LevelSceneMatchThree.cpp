@@ -57,8 +57,24 @@ void PopExplodedGhost(Node* ghost, Node* shape) {
 
 void LevelScene::RunMatchThree() {
   if (!inMatchThreeZone()) return;
+  RetireSpentParticles();
   Match3Explosion();
   Match3();
+}
+
+void LevelScene::RetireSpentParticles() {
+  // A spent particle resting against a shape makes and breaks its contact
+  // step after step, and each new contact wakes the shape: it would never
+  // sleep, never score and hold up the level's completion.
+  constexpr float spent = level::kBlastParticleSpentSpeed;
+  std::erase_if(flyingParticles_, [](b2Body* particle) {
+    if (particle->GetLinearVelocity().LengthSquared() >= spent * spent) return false;
+    particle->SetBullet(false);
+    b2Filter none;
+    none.maskBits = 0;
+    for (b2Fixture* f = particle->GetFixtureList(); f; f = f->GetNext()) f->SetFilterData(none);
+    return true;
+  });
 }
 
 void LevelScene::RemoveFromPlay(Node* shape) {
@@ -155,7 +171,9 @@ void LevelScene::explode_particle(b2Body* body) {
     def.linearDamping = level::kBlastParticleDamping;
     def.gravityScale = 0;
     def.linearVelocity = speed * b2Vec2(std::sin(a), std::cos(a));
-    world->CreateBody(&def)->CreateFixture(&fixture);
+    b2Body* particle = world->CreateBody(&def);
+    particle->CreateFixture(&fixture);
+    flyingParticles_.push_back(particle);
   }
 }
 

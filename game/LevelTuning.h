@@ -52,8 +52,9 @@ constexpr float kBlastParticleRadius = 0.05f;  // m
 constexpr float kBlastRingDensity = 60;        // kg/m², shared among the rays
 constexpr float kBlastParticleDamping = 10;    // 1/s: the ring dies out quickly
 constexpr float kBlastParticleRestitution = 0.99f;
-constexpr float kExplodedGhostScale = 4.0f;  // the ghost of an exploded shape grows...
-constexpr float kExplodedGhostTime = 0.25f;  // ...and fades out over this time
+constexpr float kBlastParticleSpentSpeed = 1.0f;  // m/s: slower, a particle is spent
+constexpr float kExplodedGhostScale = 4.0f;       // the ghost of an exploded shape grows...
+constexpr float kExplodedGhostTime = 0.25f;       // ...and fades out over this time
 
 // Completion
 constexpr float kCountdownStart = 3.0f;  // after the last drop

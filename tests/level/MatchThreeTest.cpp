@@ -136,6 +136,21 @@ TEST_F(MatchThreeTest, ExplosivePairVanishesPopsItsGhostsAndThrowsItsNeighbourAw
   }
   const Vec2 moved = shape("shapePentagonNeighbour")->getPosition() - neighbourAt;
   EXPECT_GT(moved.x, 40) << "the neighbour on the right was not pushed away to the right";
+  EXPECT_FALSE(level_->hasFailed()) << "the wall did not keep the neighbour on the plank";
+}
+
+// Level 48's stars land where two blasts left their spent particles.
+TEST_F(MatchThreeTest, ShapesRestingAmongSpentParticlesStillSleep) {
+  ASSERT_NE(start(48), nullptr);
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/48.script");
+  runUntil(14.5);  // the last star is let go at 12.5 s
+  RefArray* stars = level_->getDarkStars();
+  ASSERT_EQ(stars->count(), 2u);
+  for (const RefPtr<Ref>& ref : *stars) {
+    b2Body* star = LHPhysicsProtocol::LHGetBox2dBody(static_cast<Node*>(ref.get()));
+    ASSERT_NE(star, nullptr) << "a star was never dropped";
+    EXPECT_FALSE(star->IsAwake()) << "a star in a blasted pocket never sleeps, so never scores";
+  }
 }
 
 }  // namespace
