@@ -63,9 +63,8 @@ void LevelScene::RunMatchThree() {
 }
 
 void LevelScene::RetireSpentParticles() {
-  // A spent particle resting against a shape makes and breaks its contact
-  // step after step, and each new contact wakes the shape: it would never
-  // sleep, never score and hold up the level's completion.
+  // A spent particle, at rest against a shape, kept that shape awake for
+  // good: it would never sleep, never score and hold up the completion.
   constexpr float spent = level::kBlastParticleSpentSpeed;
   std::erase_if(flyingParticles_, [](b2Body* particle) {
     if (particle->GetLinearVelocity().LengthSquared() >= spent * spent) return false;
