@@ -9,6 +9,18 @@
 
 namespace cf {
 
+namespace {
+
+std::uint64_t keyPrefix(std::string_view key) {
+  std::uint64_t prefix = 0;
+  std::size_t n = std::min<std::size_t>(key.size(), 8);
+  for (std::size_t i = 0; i < n; ++i)
+    prefix |= std::uint64_t(static_cast<unsigned char>(key[i])) << (56 - 8 * i);
+  return prefix;
+}
+
+}  // namespace
+
 RefString* RefString::create(std::string text) {
   auto* s = new RefString(std::move(text));
   s->autorelease();
@@ -131,7 +143,7 @@ void RefDictionary::setObject(RefPtr<Ref>&& obj, std::string_view key) {
     items_.emplace(at, std::string(key), std::move(obj));
 }
 
-void RefDictionary::adoptEntries(Entry* first, Entry* last) {
+void RefDictionary::adoptEntries(PendingEntry* first, PendingEntry* last) {
   std::size_t n = std::size_t(last - first);
   if (!items_.empty()) {
     for (; first != last; ++first) setObject(std::move(first->second), first->first);
@@ -142,34 +154,37 @@ void RefDictionary::adoptEntries(Entry* first, Entry* last) {
   for (std::size_t i = 1; i < n && ascending; ++i) ascending = first[i - 1].first < first[i].first;
   if (ascending) {
     for (; first != last; ++first)
-      if (first->second) items_.push_back(std::move(*first));
+      if (first->second) items_.emplace_back(std::string(first->first), std::move(first->second));
     return;
   }
-  // Sort positions rather than entries; equal keys keep their order so that
-  // the last of them wins below.
-  std::uint32_t small[64];
-  std::vector<std::uint32_t> large;
-  std::uint32_t* order = small;
+  // Sort positions rather than entries, each beside its key's first eight
+  // bytes read big-endian (zero-padded): those decide nearly every
+  // comparison without touching the strings, and order exactly as the bytes
+  // compare unsigned. Equal keys keep their order so that the last of them
+  // wins below.
+  struct Position {
+    std::uint64_t prefix;
+    std::uint32_t index;
+  };
+  Position small[64];
+  std::vector<Position> large;
+  Position* order = small;
   if (n > 64) {
     large.resize(n);
     order = large.data();
   }
-  for (std::size_t i = 0; i < n; ++i) order[i] = std::uint32_t(i);
-  std::sort(order, order + n, [first](std::uint32_t a, std::uint32_t b) {
-    const std::string& x = first[a].first;
-    const std::string& y = first[b].first;
-    // First letters mostly differ; the bytes compare unsigned, as compare() does.
-    auto cx = static_cast<unsigned char>(x[0]), cy = static_cast<unsigned char>(y[0]);
-    if (cx != cy) return cx < cy;
-    int c = x.compare(y);
-    return c < 0 || (c == 0 && a < b);
+  for (std::size_t i = 0; i < n; ++i) order[i] = {keyPrefix(first[i].first), std::uint32_t(i)};
+  std::sort(order, order + n, [first](const Position& a, const Position& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    int c = first[a.index].first.compare(first[b.index].first);
+    return c < 0 || (c == 0 && a.index < b.index);
   });
   for (std::size_t i = 0; i < n; ++i) {
-    Entry& e = first[order[i]];
+    PendingEntry& e = first[order[i].index];
     if (!items_.empty() && items_.back().first == e.first)
       items_.back().second = std::move(e.second);
     else
-      items_.push_back(std::move(e));
+      items_.emplace_back(std::string(e.first), std::move(e.second));
   }
   // A null value stands for "no entry", as with setObject.
   items_.erase(

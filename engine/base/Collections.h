@@ -72,9 +72,13 @@ class RefArray final : public Ref {
   auto end() const { return items_.end(); }
 
   RefArray() = default;
+  // As RefString's: an array made by a RefStringArena goes back to its block.
+  static void operator delete(RefArray* a, std::destroying_delete_t);
 
  private:
+  friend class RefStringArena;
   std::vector<RefPtr<Ref>> items_;
+  RefStringBlock* block_ = nullptr;
 };
 
 // String-keyed dictionary; retains its values. Iteration is in key order.
@@ -84,6 +88,8 @@ class RefArray final : public Ref {
 class RefDictionary final : public Ref {
  public:
   using Entry = std::pair<std::string, RefPtr<Ref>>;
+  // An entry whose key is still viewed where a reader found it.
+  using PendingEntry = std::pair<std::string_view, RefPtr<Ref>>;
 
   static RefDictionary* create();
   static RefDictionary* createWithDictionary(const RefDictionary* other);
@@ -102,19 +108,25 @@ class RefDictionary final : public Ref {
   std::vector<std::string> allKeys() const;
   void reserve(std::size_t n) { items_.reserve(n); }
   // Stores the entries of [first, last) as setObject would one by one (a
-  // later duplicate key replaces an earlier one), taking over their keys and
-  // references: a reader collects a whole dictionary before storing it.
-  void adoptEntries(Entry* first, Entry* last);
+  // later duplicate key replaces an earlier one), copying their keys and
+  // taking over their references: a reader collects a whole dictionary
+  // before storing it, so that each key is copied once, into its place.
+  void adoptEntries(PendingEntry* first, PendingEntry* last);
 
   auto begin() const { return items_.cbegin(); }
   auto end() const { return items_.cend(); }
 
   RefDictionary() = default;
+  // As RefString's: a dictionary made by a RefStringArena goes back to its
+  // block.
+  static void operator delete(RefDictionary* d, std::destroying_delete_t);
 
  private:
+  friend class RefStringArena;
   std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
 
   std::vector<Entry> items_;
+  RefStringBlock* block_ = nullptr;
 };
 
 // The three classes are final, so an exact type test answers what

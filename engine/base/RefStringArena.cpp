@@ -1,22 +1,28 @@
 #include "engine/base/RefStringArena.h"
 
+#include <algorithm>
 #include <cassert>
 #include <new>
 
 namespace cf {
 
-// A header followed by room for kSlots strings. `holds` counts the strings
-// made in the block that are still alive, plus one while an arena fills it.
+// A header followed by kSlots slots, each room for any one of the three
+// document object kinds. `holds` counts the objects made in the block that
+// are still alive, plus one while an arena fills it.
 struct RefStringBlock {
   static constexpr std::size_t kSlots = 64;
+  static constexpr std::size_t kAlign =
+      std::max({alignof(RefString), alignof(RefDictionary), alignof(RefArray)});
+  static constexpr std::size_t kSlotBytes =
+      (std::max({sizeof(RefString), sizeof(RefDictionary), sizeof(RefArray)}) + kAlign - 1) /
+      kAlign * kAlign;
+  static constexpr std::size_t kHeader = (sizeof(std::size_t) + kAlign - 1) / kAlign * kAlign;
+  static constexpr std::size_t kBytes = kHeader + kSlots * kSlotBytes;
   std::size_t holds = 1;
 
   void* slot(std::size_t i) {
-    return reinterpret_cast<unsigned char*>(this) + kHeader + i * sizeof(RefString);
+    return reinterpret_cast<unsigned char*>(this) + kHeader + i * kSlotBytes;
   }
-  static constexpr std::size_t kHeader =
-      (sizeof(std::size_t) + alignof(RefString) - 1) / alignof(RefString) * alignof(RefString);
-  static constexpr std::size_t kBytes = kHeader + kSlots * sizeof(RefString);
 
   static RefStringBlock* make() { return new (::operator new(kBytes)) RefStringBlock(); }
   void drop() {
@@ -28,31 +34,62 @@ struct RefStringBlock {
   }
 };
 
-void RefString::operator delete(RefString* s, std::destroying_delete_t) {
-  RefStringBlock* block = s->block_;
-  s->~RefString();
+namespace {
+
+// The one way each kind is deleted, made in a block or on the heap.
+template <class T>
+void giveBack(T* object, RefStringBlock* block) {
+  object->~T();
   if (block)
     block->drop();
   else
-    ::operator delete(static_cast<void*>(s), sizeof(RefString));
+    ::operator delete(static_cast<void*>(object), sizeof(T));
+}
+
+}  // namespace
+
+void RefString::operator delete(RefString* s, std::destroying_delete_t) {
+  giveBack(s, s->block_);
+}
+
+void RefDictionary::operator delete(RefDictionary* d, std::destroying_delete_t) {
+  giveBack(d, d->block_);
+}
+
+void RefArray::operator delete(RefArray* a, std::destroying_delete_t) {
+  giveBack(a, a->block_);
 }
 
 RefStringArena::~RefStringArena() {
   if (block_) block_->drop();
 }
 
-RefString* RefStringArena::make(std::string_view text) {
+template <class T>
+T* RefStringArena::place() {
   if (!block_ || used_ == RefStringBlock::kSlots) {
     if (block_) block_->drop();
     block_ = RefStringBlock::make();
     used_ = 0;
   }
-  auto* s = new (block_->slot(used_)) RefString();
-  s->text_.assign(text);
+  T* object = new (block_->slot(used_)) T();
   ++used_;
-  s->block_ = block_;
+  object->block_ = block_;
   ++block_->holds;
+  return object;
+}
+
+RefString* RefStringArena::make(std::string_view text) {
+  RefString* s = place<RefString>();
+  s->text_.assign(text);
   return s;
+}
+
+RefDictionary* RefStringArena::makeDictionary() {
+  return place<RefDictionary>();
+}
+
+RefArray* RefStringArena::makeArray() {
+  return place<RefArray>();
 }
 
 }  // namespace cf

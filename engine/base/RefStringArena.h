@@ -1,8 +1,9 @@
 #pragma once
-// Makes the many small leaf strings of a document in blocks instead of one
-// heap allocation each. Every string keeps its block alive: a block goes back
-// to the heap when the arena has moved on from it and the last of its strings
-// is released, so strings retained past the document stay valid.
+// Makes the many small objects of a document (leaf strings, and the
+// dictionaries and arrays that hold them) in blocks instead of one heap
+// allocation each. Every object keeps its block alive: a block goes back to
+// the heap when the arena has moved on from it and the last of its objects is
+// released, so objects retained past the document stay valid.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,10 +19,15 @@ class RefStringArena {
   RefStringArena& operator=(const RefStringArena&) = delete;
   ~RefStringArena();
 
-  // A string holding its one reference for the caller, as `new` would give.
+  // Each holds its one reference for the caller, as `new` would give.
   RefString* make(std::string_view text);
+  RefDictionary* makeDictionary();
+  RefArray* makeArray();
 
  private:
+  template <class T>
+  T* place();
+
   RefStringBlock* block_ = nullptr;
   std::size_t used_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <pugixml.hpp>
 #include <vector>
@@ -158,8 +159,8 @@ class Reader {
   }
 
   // Pairs the children of a <dict> as key, value; calls f(key, valueNode,
-  // valueName).
-  // The key view stays valid while f runs (nested entries use their own).
+  // valueName). The key view stays valid as long as the reader: a key of one
+  // piece is viewed in the parsed document, a joined one is kept here.
   template <class F>
   bool forEachEntry(pugi::xml_node dict, F&& f) {
     pugi::xml_node pendingKey;
@@ -169,6 +170,7 @@ class Reader {
       if (named(name, "key")) {
         if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
         if (!leafText(n, key, keyScratch)) return false;
+        if (key.data() == keyScratch.data()) key = joinedKeys_.emplace_back(std::move(keyScratch));
         pendingKey = n;
         return true;
       }
@@ -202,6 +204,7 @@ class Reader {
 
   std::string source_;
   std::string error_;
+  std::deque<std::string> joinedKeys_;
   pugi::xml_document doc_;
 };
 
@@ -246,24 +249,24 @@ Leaf kindOf(const char* name) {
 
 // A container's members are collected on a stack shared by every level and
 // handed over in one piece: each container allocates its storage once.
-// Leaf strings are made in the arena's blocks rather than one allocation
-// each.
+// Leaf strings, dictionaries and arrays are made in the arena's blocks
+// rather than one allocation each.
 struct BuildStacks {
-  std::vector<RefDictionary::Entry> entries;
+  std::vector<RefDictionary::PendingEntry> entries;
   std::vector<RefPtr<Ref>> items;
-  RefStringArena leaves;
+  RefStringArena arena;
 };
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth);
 
 bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary* out, int depth) {
   if (!rd.checkDepth(depth)) return false;
-  std::vector<RefDictionary::Entry>& stack = st.entries;
+  std::vector<RefDictionary::PendingEntry>& stack = st.entries;
   std::size_t base = stack.size();
   bool ok = rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v, const char* name) {
     RefPtr<Ref> r = buildRef(rd, st, v, name, depth + 1);
     if (!r) return false;
-    stack.emplace_back(std::string(key), std::move(r));
+    stack.emplace_back(key, std::move(r));
     return true;
   });
   if (ok) out->adoptEntries(stack.data() + base, stack.data() + stack.size());
@@ -272,19 +275,19 @@ bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary
 }
 
 RefPtr<Ref> leafRef(BuildStacks& st, std::string_view text) {
-  return RefPtr<Ref>::adopt(st.leaves.make(text));
+  return RefPtr<Ref>::adopt(st.arena.make(text));
 }
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth) {
   switch (kindOf(name)) {
     case Leaf::DICT: {
-      RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
+      RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(st.arena.makeDictionary());
       if (!fillRefDict(rd, st, n, d.get(), depth)) return nullptr;
       return d;
     }
     case Leaf::ARRAY: {
       if (!rd.checkDepth(depth)) return nullptr;
-      RefPtr<RefArray> a = RefPtr<RefArray>::adopt(new RefArray());
+      RefPtr<RefArray> a = RefPtr<RefArray>::adopt(st.arena.makeArray());
       std::vector<RefPtr<Ref>>& stack = st.items;
       std::size_t base = stack.size();
       bool ok = rd.forEachElement(n, [&](pugi::xml_node c, const char* childName) {

@@ -213,17 +213,18 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
-  if (!target) return;
-  std::vector<Node*> nodes{target};
-  if (recursive) {
-    nodes.clear();
-    collectTree(target, nodes);
-  }
   auto& v = impl_->listeners;
+  // Every node that dies comes here: gather nothing while nothing listens.
+  if (!target || v.empty()) return;
+  std::vector<Node*> nodes;
+  if (recursive) collectTree(target, nodes);
+  auto inTree = [&](Node* n) {
+    return recursive ? std::find(nodes.begin(), nodes.end(), n) != nodes.end() : n == target;
+  };
   std::vector<RefPtr<EventListener>> removed;
   for (auto it = v.begin(); it != v.end();) {
     EventListener* l = it->get();
-    if (l->fixedPriority_ == 0 && std::find(nodes.begin(), nodes.end(), l->node_) != nodes.end()) {
+    if (l->fixedPriority_ == 0 && inTree(l->node_)) {
       removed.push_back(*it);
       impl_->unregister(l);
       it = v.erase(it);

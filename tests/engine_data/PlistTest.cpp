@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Collections.h"
 #include "engine/data/Plist.h"
@@ -57,6 +60,42 @@ TEST_F(PlistTest, DictionaryLeavesKeepTheirTextAsWritten) {
   auto* emptyDict = dynamic_cast<RefDictionary*>(list->getObjectAtIndex(3));
   ASSERT_TRUE(emptyDict);
   EXPECT_EQ(emptyDict->count(), 0u);
+}
+
+// Keys arrive in any order; the dictionary iterates them in unsigned byte
+// order with the last of equal keys winning. The keys share long prefixes,
+// differ in case and beyond their eighth byte, carry bytes above 0x7f, and
+// one is joined from pieces while later keys are read.
+TEST_F(PlistTest, KeysIterateInByteOrderWithTheLastDuplicateWinning) {
+  const std::pair<std::string, std::string> written[] = {
+      {"zeta", "1"},
+      {"alpha", "2"},
+      {"alphabetical_b", "3"},
+      {"alphabetical_a", "4"},
+      {"alphabet", "5"},
+      {"\xc3\xa9t\xc3\xa9", "6"},
+      {"Zed", "7"},
+      {"alpha", "8"},
+      {"joined_key", "9"},
+      {"", "10"},
+      {"alphabetical_", "11"},
+      {"zeta", "12"},
+  };
+  std::string body = "<dict>";
+  std::map<std::string, std::string> expected;
+  for (const auto& [key, value] : written) {
+    body += key == "joined_key" ? "<key>joined<![CDATA[_]]>key</key>" : "<key>" + key + "</key>";
+    body += "<string>" + value + "</string>";
+    expected[key] = value;
+  }
+  std::string error;
+  RefPtr<RefDictionary> d = plist::readDictionaryFromString(wrap(body + "</dict>"), &error);
+  ASSERT_TRUE(d) << error;
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  Pairs read;
+  for (const auto& [key, value] : *d)
+    read.emplace_back(key, refCast<RefString>(value.get())->getString());
+  EXPECT_EQ(read, Pairs(expected.begin(), expected.end()));
 }
 
 TEST_F(PlistTest, TypedMapKeepsPropertyListTypes) {

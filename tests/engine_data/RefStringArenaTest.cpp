@@ -36,22 +36,29 @@ TEST(RefStringArenaTest, StringsOutliveTheArenaAndEachOther) {
   kept.clear();
 }
 
-TEST(RefStringArenaTest, LeavesRetainedPastTheirDocumentStayValid) {
+TEST(RefStringArenaTest, ObjectsRetainedPastTheirDocumentStayValid) {
   std::string xml =
       "<plist><dict><key>a</key><string>first leaf of the document</string>"
       "<key>b</key><array><string>x</string><true/></array></dict></plist>";
   RefPtr<RefString> a;
   RefPtr<Ref> x;
+  RefPtr<RefArray> b;
   {
     RefPtr<RefDictionary> d = plist::readDictionaryFromString(xml);
     ASSERT_TRUE(d);
     AutoreleasePool::getInstance()->clear();
     a = refCast<RefString>(d->objectForKey("a"));
-    x = refCast<RefArray>(d->objectForKey("b"))->getObjectAtIndex(0);
+    b = refCast<RefArray>(d->objectForKey("b"));
+    x = b->getObjectAtIndex(0);
   }
-  ASSERT_TRUE(a && x);
+  ASSERT_TRUE(a && x && b);
   EXPECT_EQ(a->getString(), "first leaf of the document");
   EXPECT_EQ(refCast<RefString>(x.get())->getString(), "x");
+  // The array, made in the same blocks, outlives its dictionary and keeps
+  // its members after the leaf above lets go of it.
+  x.reset();
+  ASSERT_EQ(b->count(), 2u);
+  EXPECT_EQ(refCast<RefString>(b->getObjectAtIndex(1))->getString(), "true");
 }
 
 }  // namespace
