@@ -65,7 +65,7 @@ TEST_F(PlistTest, DictionaryLeavesKeepTheirTextAsWritten) {
 // Keys arrive in any order; the dictionary iterates them in unsigned byte
 // order with the last of equal keys winning. The keys share long prefixes,
 // differ in case and beyond their eighth byte, carry bytes above 0x7f, and
-// one is joined from pieces while later keys are read.
+// some are joined from pieces while later keys are read.
 TEST_F(PlistTest, KeysIterateInByteOrderWithTheLastDuplicateWinning) {
   const std::pair<std::string, std::string> written[] = {
       {"zeta", "1"},
@@ -80,11 +80,14 @@ TEST_F(PlistTest, KeysIterateInByteOrderWithTheLastDuplicateWinning) {
       {"", "10"},
       {"alphabetical_", "11"},
       {"zeta", "12"},
+      {"joined_more", "13"},
   };
   std::string body = "<dict>";
   std::map<std::string, std::string> expected;
   for (const auto& [key, value] : written) {
-    body += key == "joined_key" ? "<key>joined<![CDATA[_]]>key</key>" : "<key>" + key + "</key>";
+    // Keys named joined... are written in two pieces.
+    body += key.rfind("joined", 0) == 0 ? "<key>joined<![CDATA[" + key.substr(6) + "]]></key>"
+                                        : "<key>" + key + "</key>";
     body += "<string>" + value + "</string>";
     expected[key] = value;
   }
