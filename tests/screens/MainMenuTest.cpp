@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/NotificationCenter.h"
 #include "engine/widgets/PageView.h"
 #include "screens/LevelScreenAsset.h"
 #include "screens/ZoneAsset.h"
@@ -186,6 +187,48 @@ TEST_F(MainMenuTest, SoundButtonFlipsTheSavedSettingAndItsLook) {
   step();
   EXPECT_FALSE(GameData::GetInstance()->soundOn) << "released outside: no change";
   EXPECT_EQ(activeAnimation(again->getSoundButton()), "SoundOffNormal");
+}
+
+TEST_F(MainMenuTest, OverlaysSlideInOverTheDimmingAndLeaveByCloseOrBackKey) {
+  struct Case {
+    const char* button;
+    const char* closed;  // the overlay's close notification
+    bool (MainMenuScene::*shown)() const;
+    Node* (MainMenuScene::*overlay)() const;
+  };
+  const Case cases[] = {
+      {"aboutButton", "RemoveAboutScreen", &MainMenuScene::isAboutShown,
+       &MainMenuScene::getAboutScreen},
+      {"shareButton", "RemoveShareScreen", &MainMenuScene::isShareShown,
+       &MainMenuScene::getShareScreen},
+      {"leaderboardButton", "RemoveLeaderboard", &MainMenuScene::isLeaderboardShown,
+       &MainMenuScene::getLeaderboardScreen},
+  };
+  MainMenuScene* menu = openMenu();
+  Node* buttons = menu->getChildNodeWithName("ButtonNode");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NE((menu->*c.overlay)(), nullptr);
+    for (bool byBackKey : {false, true}) {
+      tapNode(child(buttons, c.button));
+      EXPECT_TRUE((menu->*c.shown)());
+      EXPECT_TRUE(menu->isTouchDisabled());
+      EXPECT_EQ(menu->getDisableLayer()->getOpacity(), 150);
+      EXPECT_EQ((menu->*c.overlay)()->getPosition(), Vec2(568, 320));
+      tapNode(menu->getPlayButton());
+      EXPECT_EQ(menu->getCurrentPage(), 0) << "the menu under an overlay takes no taps";
+
+      if (byBackKey)
+        backKey();
+      else
+        NotificationCenter::getInstance()->postNotification(c.closed);
+      runFor(0.4);
+      EXPECT_FALSE((menu->*c.shown)());
+      EXPECT_FALSE(menu->isTouchDisabled());
+      EXPECT_EQ(menu->getDisableLayer()->getOpacity(), 0);
+      EXPECT_FALSE(Director::getInstance()->isEndRequested()) << "the back key closed it only";
+    }
+  }
 }
 
 }  // namespace

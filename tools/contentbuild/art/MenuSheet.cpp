@@ -29,7 +29,7 @@ constexpr int kHudFillW = 396, kHudFillH = 24;
 constexpr int kZoneBarW = 300, kZoneBarH = 34;
 constexpr int kZoneFillW = 284, kZoneFillH = 18;
 constexpr int kDot = 44;
-constexpr int kLockW = 170, kLockH = 190;
+constexpr int kLockW = 196, kLockH = 190;
 constexpr int kTile = 116;
 constexpr int kTileStar = 34;
 
@@ -38,8 +38,9 @@ const PanelStyle kPlayStyle{rgb(0xb8f08a), rgb(0x5fbf3a), rgb(0x2c6a17), 26};
 const PanelStyle kBarStyle{rgb(0x3b5586), rgb(0x263a63), rgb(0x0e1730), 16};
 const PanelStyle kTileOpen{rgb(0xfff4dc), rgb(0xf3c98a), rgb(0x7a5626), 18};
 const PanelStyle kTileLocked{rgb(0x9aa3b0), rgb(0x6c7482), rgb(0x343a44), 18};
-const PanelStyle kTileHalf{rgb(0xfdf3d0), rgb(0xe9d08a), rgb(0x7a5626), 18};
-const PanelStyle kTileCleared{rgb(0xffe8a6), rgb(0xf2b64a), rgb(0x8a5a12), 18};
+const PanelStyle kTileHalf{rgb(0xeaf7d8), rgb(0xb9dd98), rgb(0x3f6a22), 18};
+// Cleared tiles are green, never gold: the stars on them are the gold thing.
+const PanelStyle kTileCleared{rgb(0xc4efb0), rgb(0x6fbf55), rgb(0x2c6a17), 18};
 const Colour kIcon = rgb(0x6b4a1f);
 const Colour kGold = rgb(0xffc83d);
 
@@ -234,11 +235,11 @@ void tile(cairo_t* cr, const PanelStyle& s, bool padlock) {
   raisedPanel(cr, kTile, kTile, s);
   if (!padlock) return;
   // A small padlock in the top right corner, clear of the number and stars.
-  const double px = kTile - 30, py = 26;
+  const double px = kTile - 22, py = 17;
   cairo_new_sub_path(cr);
-  cairo_arc(cr, px, py, 8, kPi, 2 * kPi);
-  strokeIcon(cr, rgb(0x2a2f38), 4);
-  roundedRectPath(cr, px - 12, py, 24, 18, 4);
+  cairo_arc(cr, px, py, 6, kPi, 2 * kPi);
+  strokeIcon(cr, rgb(0x2a2f38), 3.5);
+  roundedRectPath(cr, px - 9, py, 18, 14, 3);
   setColour(cr, rgb(0x2a2f38));
   cairo_fill(cr);
 }
