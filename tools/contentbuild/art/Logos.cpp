@@ -10,6 +10,7 @@
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/ArtFonts.h"
+#include "tools/contentbuild/art/Stones.h"
 
 namespace cf::content {
 
@@ -22,33 +23,6 @@ constexpr double kPi = 3.14159265358979323846;
 void setRgb(cairo_t* cr, unsigned rgb, double alpha = 1) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
                         (rgb & 0xff) / 255.0, alpha);
-}
-
-struct Stone {
-  double cx, cy, rx, ry, tilt;  // points, tilt in degrees
-  unsigned light, dark;
-};
-
-void drawStone(cairo_t* cr, const Stone& s) {
-  cairo_save(cr);
-  cairo_translate(cr, s.cx, s.cy);
-  cairo_rotate(cr, s.tilt * kPi / 180);
-  cairo_scale(cr, s.rx, s.ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-
-  cairo_pattern_t* g = cairo_pattern_create_radial(s.cx - s.rx * 0.35, s.cy - s.ry * 0.5,
-                                                   s.ry * 0.2, s.cx, s.cy, s.rx * 1.1);
-  cairo_pattern_add_color_stop_rgb(g, 0, ((s.light >> 16) & 0xff) / 255.0,
-                                   ((s.light >> 8) & 0xff) / 255.0, (s.light & 0xff) / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, ((s.dark >> 16) & 0xff) / 255.0,
-                                   ((s.dark >> 8) & 0xff) / 255.0, (s.dark & 0xff) / 255.0);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setRgb(cr, 0x2a2420, 0.8);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
 }
 
 void drawOrvane(cairo_t* cr, const ArtFonts& fonts) {
@@ -152,6 +126,28 @@ void drawZelkova(cairo_t* cr, const ArtFonts& fonts) {
 }
 
 }  // namespace
+
+void drawStone(cairo_t* cr, const Stone& s) {
+  cairo_save(cr);
+  cairo_translate(cr, s.cx, s.cy);
+  cairo_rotate(cr, s.tilt * kPi / 180);
+  cairo_scale(cr, s.rx, s.ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+
+  cairo_pattern_t* g = cairo_pattern_create_radial(s.cx - s.rx * 0.35, s.cy - s.ry * 0.5,
+                                                   s.ry * 0.2, s.cx, s.cy, s.rx * 1.1);
+  cairo_pattern_add_color_stop_rgb(g, 0, ((s.light >> 16) & 0xff) / 255.0,
+                                   ((s.light >> 8) & 0xff) / 255.0, (s.light & 0xff) / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, ((s.dark >> 16) & 0xff) / 255.0,
+                                   ((s.dark >> 8) & 0xff) / 255.0, (s.dark & 0xff) / 255.0);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  setRgb(cr, 0x2a2420, 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
 
 void addLogoArt(ArtRegistry& registry, const ArtContext& context) {
   const ArtFonts& fonts = context.fonts;

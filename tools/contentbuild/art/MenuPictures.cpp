@@ -16,6 +16,7 @@
 #include "tools/contentbuild/art/Paint.h"
 #include "tools/contentbuild/art/Panels.h"
 #include "tools/contentbuild/art/Slices.h"
+#include "tools/contentbuild/art/Stones.h"
 
 namespace cf::content {
 
@@ -30,24 +31,6 @@ constexpr int kDimW = 284, kDimH = 160;
 constexpr int kSkyW = 1136, kSkyH = 640;
 const Colour kCream = rgb(0xfff4dc);
 const Colour kOutline = rgb(0x3a2a18);
-
-struct Pebble {
-  double cx, cy, rx, ry, tilt;
-  unsigned light, dark;
-};
-
-void pebble(cairo_t* cr, const Pebble& p) {
-  cairo_save(cr);
-  cairo_translate(cr, p.cx, p.cy);
-  cairo_rotate(cr, p.tilt * kPi / 180);
-  cairo_scale(cr, p.rx, p.ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  fillVertical(cr, rgb(p.light), rgb(p.dark), p.cy - p.ry, p.cy + p.ry);
-  setColour(cr, kOutline, 0.85);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
 
 void goldStar(cairo_t* cr, double cx, double cy, double r) {
   starPath(cr, cx, cy, 5, r, r * 0.45);
@@ -68,13 +51,13 @@ void cairn(cairo_t* cr, double cx, double base) {
   cairo_restore(cr);
   setColour(cr, rgb(0x000000), 0.3);
   cairo_fill(cr);
-  const Pebble stones[] = {
+  const Stone stones[] = {
       {cx, base - 22, 84, 26, -3, 0xc9bda8, 0x6d6356},
       {cx + 8, base - 66, 64, 22, 5, 0xd3c7b2, 0x776b5c},
       {cx - 6, base - 102, 46, 18, -6, 0xdcd1bd, 0x817464},
       {cx + 4, base - 131, 30, 13, 7, 0xe6dcc8, 0x8a7d6c},
   };
-  for (const Pebble& s : stones) pebble(cr, s);
+  for (const Stone& s : stones) drawStone(cr, s);
   goldStar(cr, cx + 2, base - 172, 30);
 }
 
