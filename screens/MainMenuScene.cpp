@@ -114,6 +114,14 @@ void MainMenuScene::InitLevelChilds() {
   if (m_backButton) m_backButton->setVisible(false);
   StartButtonWave();
 
+  CreateOverlays();
+  CollectZoneNumbers();
+  UpdateZoneNumber();
+}
+
+void MainMenuScene::CreateOverlays() {
+  const Size win = Director::getInstance()->getWinSize();
+  const Vec2 centre(win.width / 2, win.height / 2);
   m_disableLayer = LHSprite::createWithFile(menu::kDimmingImage, menu::kDimmingFolder, getUINode());
   if (m_disableLayer) {
     m_disableLayer->setPosition(centre);
@@ -129,9 +137,11 @@ void MainMenuScene::InitLevelChilds() {
     *overlays[i] = CreateMenuOverlay(kinds[i], getUINode());
     if (!*overlays[i]) continue;
     (*overlays[i])->setPosition(win.width / 2, -2 * win.height);
-    (*overlays[i])->setLocalZOrder(int(menu::kOverlayDepth));
+    (*overlays[i])->setLocalZOrder(menu::kOverlayDepth);
   }
+}
 
+void MainMenuScene::CollectZoneNumbers() {
   m_zoneNumberAsset = dynamic_cast<LHAsset*>(getChildNodeWithName("zoneNumberAsset"));
   m_zoneNumberDots = RefPtr<RefArray>::adopt(new RefArray());
   m_zoneNumberLabels = RefPtr<RefArray>::adopt(new RefArray());
@@ -148,7 +158,6 @@ void MainMenuScene::InitLevelChilds() {
       m_zoneNumberLabels->addObject(label);
     }
   }
-  UpdateZoneNumber();
 }
 
 void MainMenuScene::CreateZones() {

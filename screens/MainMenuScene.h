@@ -101,6 +101,10 @@ class MainMenuScene : public LHScene {
   const RefArray* getZoneNumberLabels() const { return m_zoneNumberLabels.get(); }
 
  private:
+  // The dimming layer and the three overlays, out of view.
+  void CreateOverlays();
+  // The page dots of "zoneNumberAsset", first page first, with their numbers.
+  void CollectZoneNumbers();
   void SlideOverlay(Node* overlay, bool& shown, bool in);
   void SetControlTouch(Node* control, bool on);
   void SetZoneCardsTouch(bool on);

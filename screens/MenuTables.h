@@ -42,7 +42,7 @@ constexpr float kLevelNumberSize = 36;
 constexpr Color3B kLockTextColour = {255, 237, 116};
 
 constexpr float kCardAbovePageCentre = 50;  // points
-constexpr float kOverlayDepth = 1000;       // local z order of the overlays
+constexpr int kOverlayDepth = 1000;         // local z order of the overlays
 
 // Seconds.
 constexpr float kButtonWaveEvery = 10.0f;
