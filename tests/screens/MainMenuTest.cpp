@@ -55,6 +55,10 @@ TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
     goToPage(2);
     ZoneAsset* card = menu->getZoneCard(1);
     ASSERT_TRUE(card->getLock()->isVisible());
+    std::vector<std::string> lockTexts;
+    for (Node* n : card->getLock()->getChildren())
+      if (auto* label = dynamic_cast<Label*>(n)) lockTexts.push_back(label->getString());
+    EXPECT_EQ(lockTexts, (std::vector<std::string>{"Unlock", "15 Stars"}));
     EXPECT_EQ(card->getProgressLabel()->getString(), "0 / 30") << "all won in Morning Star";
     tapNode(child(card, "zone"));
     runFor(0.3);
