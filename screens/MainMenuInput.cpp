@@ -6,7 +6,6 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "engine/platform/Device.h"
 #include "engine/widgets/PageView.h"
 #include "game/ButtonLabels.h"
 #include "game/GameData.h"
@@ -17,6 +16,7 @@
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MenuTables.h"
+#include "screens/ShareService.h"
 #include "screens/ZoneAsset.h"
 
 namespace cf {
@@ -24,8 +24,6 @@ namespace cf {
 namespace {
 
 constexpr const char* kWaveKey = "ButtonWaveAnim";
-// The maker's page, opened by the rate button.
-constexpr const char* kMakerPage = "https://www.facebook.com/orvanegames";
 
 bool IsMenuButton(const std::string& name) {
   return name == "rateButton" || name == "shareButton" || name == "leaderboardButton" ||
@@ -126,7 +124,7 @@ void MainMenuScene::onButtonTouchEnded(Touch* touch, Event* event) {
   } else if (name == "backButton1") {
     RemoveLevelScreen(nullptr);
   } else if (name == "rateButton") {
-    openURL(kMakerPage);
+    OpenMakerPage();
   } else if (name == "shareButton") {
     ShowShareScreen();
   } else if (name == "leaderboardButton") {
