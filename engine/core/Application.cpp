@@ -97,7 +97,18 @@ std::string Application::unreachableScreenshot(double frameSeconds) const {
   return {};
 }
 
+// Start-up runs in phases; each answers 0 to go on, or the exit status.
 int Application::startUp(const std::string& program) {
+  for (int (Application::*phase)(const std::string&) :
+       {&Application::checkInputs, &Application::startSdl, &Application::setUpFiles,
+        &Application::createView}) {
+    if (int status = (this->*phase)(program); status != 0) return status;
+  }
+  planFrames();
+  return 0;
+}
+
+int Application::checkInputs(const std::string& program) {
   std::string unreachable = unreachableScreenshot(Director::getInstance()->getAnimationInterval());
   if (!unreachable.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), unreachable.c_str());
@@ -117,6 +128,10 @@ int Application::startUp(const std::string& program) {
     }
     script_ = std::make_unique<InputScriptPlayer>(std::move(script));
   }
+  return 0;
+}
+
+int Application::startSdl(const std::string& program) {
   if (options_.headless) {
     // Headless runs are the reproducible ones: no real devices.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -128,7 +143,10 @@ int Application::startUp(const std::string& program) {
     std::fprintf(stderr, "%s: cannot start SDL: %s\n", program.c_str(), SDL_GetError());
     return 1;
   }
+  return 0;
+}
 
+int Application::setUpFiles(const std::string& program) {
   std::string basePath;
   if (char* base = SDL_GetBasePath()) {
     basePath = base;
@@ -154,13 +172,15 @@ int Application::startUp(const std::string& program) {
   } else if (options_.headless) {
     setRandomSeed(kHeadlessDefaultSeed);
   }
-
   const std::string optionError = checkOptions();
   if (!optionError.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), optionError.c_str());
     return 2;
   }
+  return 0;
+}
 
+int Application::createView(const std::string& program) {
   initGLContextAttrs();
   int w = options_.windowWidth > 0 ? options_.windowWidth : GLView::kDefaultWidth;
   int h = options_.windowHeight > 0 ? options_.windowHeight : GLView::kDefaultHeight;
@@ -181,13 +201,16 @@ int Application::startUp(const std::string& program) {
     if (!view) return 1;
     director->setOpenGLView(view);
   }
+  return 0;
+}
 
+void Application::planFrames() {
   std::stable_sort(
       options_.screenshots.begin(), options_.screenshots.end(),
       [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.time < b.time; });
   frameLimit_ = options_.frames;
   if (frameLimit_ < 0 && options_.headless) {
-    const double dt = director->getAnimationInterval();
+    const double dt = Director::getInstance()->getAnimationInterval();
     double until = script_ ? script_->getScript().endTime() + kHeadlessScriptTailSeconds : 0;
     long frames = script_ ? long(std::ceil(until / dt - kTimeEpsilon)) : kHeadlessDefaultFrames;
     if (!options_.screenshots.empty())
@@ -196,7 +219,6 @@ int Application::startUp(const std::string& program) {
     frameLimit_ = std::max(1L, frames);
     if (endsRunItself()) frameLimit_ = std::max(frameLimit_, kHeadlessSelfEndingFrames);
   }
-  return 0;
 }
 
 bool Application::runFrame(long frameIndex, double dt) {

@@ -75,6 +75,12 @@ class Application {
 
  private:
   int startUp(const std::string& program);
+  // The phases of startUp, in order; each answers 0 or the exit status.
+  int checkInputs(const std::string& program);
+  int startSdl(const std::string& program);
+  int setUpFiles(const std::string& program);
+  int createView(const std::string& program);
+  void planFrames();
   // The line refusing a --screenshot that --frames never lets the run reach
   // at frames of `frameSeconds`; empty when every one is reached.
   std::string unreachableScreenshot(double frameSeconds) const;
