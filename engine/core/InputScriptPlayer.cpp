@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/input/InputSystem.h"
 
 namespace cf {
 
@@ -106,7 +107,7 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
       bool down = e.kind == K::PointerDown;
       ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
       ev.button.windowID = wp.windowId;
-      ev.button.which = 0;
+      ev.button.which = InputSystem::kScriptPointerId;
       ev.button.button = SDL_BUTTON_LEFT;
       ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
       ev.button.clicks = 1;
@@ -122,7 +123,7 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
       WindowPoint from = hasPointer_ ? toWindow(pointer_) : wp;
       ev.type = SDL_MOUSEMOTION;
       ev.motion.windowID = wp.windowId;
-      ev.motion.which = 0;
+      ev.motion.which = InputSystem::kScriptPointerId;
       ev.motion.state = pointerDown_ ? SDL_BUTTON_LMASK : 0;
       ev.motion.x = wp.x;
       ev.motion.y = wp.y;
@@ -155,7 +156,12 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
       ev.type = SDL_QUIT;
       break;
   }
-  if (SDL_PushEvent(&ev) < 0 && !reportedPushFailure_) {
+  const int pushed = SDL_PushEvent(&ev);
+  // The exact point goes with a mouse event only once SDL holds the event.
+  if (pushed == 1 && (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP ||
+                      ev.type == SDL_MOUSEMOTION))
+    InputSystem::queueScriptPointer(e.point);
+  if (pushed < 0 && !reportedPushFailure_) {
     reportedPushFailure_ = true;
     SDL_Log("InputScript: line %d: cannot queue event: %s (later failures not shown)", e.line,
             SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -19,6 +20,7 @@ using Key = EventKeyboard::KeyCode;
 struct State {
   std::map<int, RefPtr<Touch>> touches;  // by touch id
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
+  std::deque<Vec2> scriptPoints;  // world points of pushed script mouse events
   bool mouseHeld = false;
   bool hintsSet = false;
 };
@@ -86,6 +88,14 @@ Frame currentFrame() {
 Vec2 windowToWorld(int x, int y) {
   const Frame f = currentFrame();
   return Director::getInstance()->convertToGL(Vec2(x * f.pixelsPerUnit.x, y * f.pixelsPerUnit.y));
+}
+
+Vec2 mouseToWorld(std::uint32_t which, int x, int y) {
+  auto& queued = state().scriptPoints;
+  if (which != InputSystem::kScriptPointerId || queued.empty()) return windowToWorld(x, y);
+  const Vec2 p = queued.front();
+  queued.pop_front();
+  return p;
 }
 
 Vec2 fingerToWorld(const SDL_TouchFingerEvent& e) {
@@ -204,7 +214,7 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;  // made from a finger
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      const Vec2 p = windowToWorld(e.button.x, e.button.y);
+      const Vec2 p = mouseToWorld(e.button.which, e.button.x, e.button.y);
       if (e.button.button == SDL_BUTTON_LEFT) {
         if (down) {
           state().mouseHeld = true;
@@ -221,7 +231,7 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      const Vec2 p = windowToWorld(e.motion.x, e.motion.y);
+      const Vec2 p = mouseToWorld(e.motion.which, e.motion.x, e.motion.y);
       if (state().mouseHeld) dispatchTouchMoved(0, p);
       sendMouse(EventMouse::MouseEventType::MOUSE_MOVE, p);
       break;
@@ -347,7 +357,12 @@ std::size_t InputSystem::getActiveTouchCount() {
   return state().touches.size();
 }
 
+void InputSystem::queueScriptPointer(const Vec2& worldPoint) {
+  state().scriptPoints.push_back(worldPoint);
+}
+
 void InputSystem::reset() {
+  state().scriptPoints.clear();
   state().touches.clear();
   state().fingers.clear();
   state().mouseHeld = false;

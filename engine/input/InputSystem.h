@@ -14,6 +14,7 @@
 // Everything is static; getInstance() exists for call sites that prefer it.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/input/Event.h"
 #include "engine/math/Geometry.h"
@@ -25,6 +26,14 @@ namespace cf {
 class InputSystem {
  public:
   static InputSystem* getInstance();
+
+  // Mouse events an input script pushes carry this `which`. Each is played at
+  // the exact world point the script queued for it: the window-pixel
+  // position SDL carries rounds the point to the window's grid, so a replay
+  // would drop its shapes a fraction of a point apart in every window size
+  // and, in a level sensitive to that, end differently.
+  static constexpr std::uint32_t kScriptPointerId = 0x5C21;
+  static void queueScriptPointer(const Vec2& worldPoint);
 
   // Hints that must be set before SDL_Init (traps the Android back button).
   static void setPlatformHints();
