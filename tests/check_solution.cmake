@@ -17,22 +17,10 @@ set(mode --headless)
 if(NO_AUDIO_FRAMES)
   set(mode --frames ${NO_AUDIO_FRAMES})
 endif()
-execute_process(
-  COMMAND ${GAME} ${mode} --window 284x160 --level ${LEVEL} --script ${SCRIPT} --save-dir ${SAVES}
-          --resources ${RESOURCES}
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "level ${LEVEL}: the game exited with ${rc}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/replay_level.cmake)
+cf_replay_level("level ${LEVEL}" 284x160 ${SAVES} results err ${mode})
 if(NO_AUDIO_FRAMES AND NOT err MATCHES "AudioEngine: [^\n]*sound is off")
   message(FATAL_ERROR "level ${LEVEL}: the run found an audio device after all\n${err}")
-endif()
-string(REGEX MATCHALL "level [0-9]+ (won|failed)[^\n]*" results "${out}")
-list(LENGTH results count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "level ${LEVEL}: expected one result line, got ${count}:\n${out}")
 endif()
 if(EXPECT STREQUAL "failed")
   if(NOT results MATCHES "^level ${LEVEL} failed: (boundary|no star)$")

@@ -7,24 +7,12 @@
 # letter-boxes the other way and a big one: the script's points rounded to
 # each window's pixels once dropped shapes apart enough to change a score.
 #   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir
+include(${CMAKE_CURRENT_LIST_DIR}/replay_level.cmake)
 set(reference "")
 foreach(window 284x160 1136x640 800x600 1920x1080)
   file(REMOVE_RECURSE ${SAVES}/${window})
   file(MAKE_DIRECTORY ${SAVES}/${window})
-  execute_process(
-    COMMAND ${GAME} --headless --window ${window} --level ${LEVEL} --script ${SCRIPT}
-            --save-dir ${SAVES}/${window} --resources ${RESOURCES}
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "level ${LEVEL} at ${window}: the game exited with ${rc}\n${err}")
-  endif()
-  string(REGEX MATCHALL "level [0-9]+ (won|failed)[^\n]*" result "${out}")
-  list(LENGTH result count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "level ${LEVEL} at ${window}: expected one result line, got ${count}:\n${out}")
-  endif()
+  cf_replay_level("level ${LEVEL} at ${window}" ${window} ${SAVES}/${window} result err --headless)
   if(reference STREQUAL "")
     set(reference "${result}")
     set(referenceWindow ${window})
