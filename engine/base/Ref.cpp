@@ -1,14 +1,21 @@
 #include "engine/base/Ref.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
+#include <typeinfo>
+
+#include "engine/base/FatalError.h"
 
 namespace cf {
 
 Ref::~Ref() = default;
 
 void Ref::release() {
-  assert(referenceCount_ > 0);
+  // Zero references left means the object is already being deleted: one more
+  // release would delete it twice.
+  if (referenceCount_ == 0) [[unlikely]]
+    fatalError(std::string("release() of an object with no reference left (") +
+               typeid(*this).name() + ")");
   if (--referenceCount_ == 0) delete this;
 }
 
