@@ -1,11 +1,10 @@
 #pragma once
 // The node factory's table: document "nodeType" text to the function that
-// builds that class. The runtime's own classes are registered on first use;
-// the water and camera folders' classes are named there directly (a missing
-// one fails the build), and those of the other runtime folders (physics/,
-// animation/) by a guarded include of their headers. Code outside the runtime (or a test) may add or
-// replace entries at any time with registerNodeType; registration is explicit because the runtime
-// is a static library whose unreferenced objects the linker drops.
+// builds that class. The runtime's own classes are registered on first use,
+// each folder's by name in its register...NodeTypes function
+// (runtime/LHNodeTypeTable.h), so a missing class fails the build. Code
+// outside the runtime (or a test) may add or replace entries at any time with
+// registerNodeType.
 //
 // Joint types are registered with isJoint = true: the factory creates them
 // only inside a scene, queues them for the scene's late-loading pass and
@@ -33,11 +32,9 @@ class LHNodeTypeRegistry {
   // Whether nodes built for this type are joints (false for unknown types).
   static bool isJointType(const std::string& nodeType);
 
-  // Recognises joint nodes made by a scene's subclass creation function: the
-  // installed test when there is one; otherwise a node carrying the joints
-  // mix-in (once runtime/physics/LHJointsProtocol.h exists) or one whose
-  // "nodeType" is a registered joint type.
-  static void setJointTest(std::function<bool(Node*)> test);
+  // Recognises joint nodes made by a scene's subclass creation function: a
+  // node carrying the joints mix-in, or one whose "nodeType" is a registered
+  // joint type.
   static bool isJointNode(Node* node, const std::string& nodeType);
 };
 

@@ -11,10 +11,9 @@
 // - "subclassNodeType" (non-empty) first asks createNodeObjectForSubclassWithName
 //   below for a creation function; game scenes return one for their classes.
 // - otherwise "nodeType" is looked up in LHNodeTypeRegistry
-//   (runtime/LHNodeTypeRegistry.h): the runtime's own classes (the water and
-//   camera folders' named there directly, physics and animation classes
-//   whose header exists by guarded includes), and whatever other code
-//   registers with LHNodeTypeRegistry::registerNodeType(type, fn, isJoint).
+//   (runtime/LHNodeTypeRegistry.h): the runtime's own classes, named by each
+//   folder (runtime/LHNodeTypeTable.h), and whatever other code registers
+//   with LHNodeTypeRegistry::registerNodeType(type, fn, isJoint).
 //
 // User property seam: LHUserPropertyProtocol::registerClass (see that header).
 //
