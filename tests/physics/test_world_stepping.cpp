@@ -9,6 +9,7 @@
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/ScopedRegistrations.h"
 
 namespace cf::test {
 namespace {
@@ -72,14 +73,16 @@ TEST(WorldStepping, DefaultsAndGravity) {
 }
 
 TEST(WorldStepping, LoadingIgnoresWorldMovesAndUniformZooms) {
-  LHNodeTypeRegistry::registerNodeType("TestWorldMover", [](LHDictionary*, Node* parent) {
-    parent->setPosition(Vec2(100, 50));
-    parent->setScale(2.0f);
-    parent->setScaleY(3.0f);  // per-axis setters are not guarded
-    return static_cast<Node*>(nullptr);
-  });
-  auto scene = loadScene("loading.lhplist");
-  LHNodeTypeRegistry::registerNodeType("TestWorldMover", nullptr);
+  RefPtr<RecordingScene> scene;
+  {
+    test::ScopedNodeType mover("TestWorldMover", [](LHDictionary*, Node* parent) {
+      parent->setPosition(Vec2(100, 50));
+      parent->setScale(2.0f);
+      parent->setScaleY(3.0f);  // per-axis setters are not guarded
+      return static_cast<Node*>(nullptr);
+    });
+    scene = loadScene("loading.lhplist");
+  }
   ASSERT_TRUE(scene);
   LHGameWorldNode* layer = scene->getGameWorldNode();
   EXPECT_EQ(layer->getPosition(), Vec2(0, 0));

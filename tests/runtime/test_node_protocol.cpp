@@ -13,6 +13,7 @@
 #include "runtime/LHUserPropertyProtocol.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHJointsProtocol.h"
+#include "tests/support/ScopedRegistrations.h"
 
 namespace cf {
 namespace {
@@ -198,7 +199,7 @@ class Counter : public LHUserPropertyProtocol {
 
 TEST(LHUserProperty, RegisteredClassesAreMadeAndFilled) {
   startEngine();
-  LHUserPropertyProtocol::registerClass("Counter",
+  test::ScopedUserPropertyClass counter("Counter",
                                         [](Node* n) { return std::make_unique<Counter>(n); });
   std::string path = writeDocument(
       "props.lhplist",
@@ -224,7 +225,6 @@ TEST(LHUserProperty, RegisteredClassesAreMadeAndFilled) {
   EXPECT_FLOAT_EQ(defaults->count, -1);
   EXPECT_EQ(property("unknown"), nullptr);
   EXPECT_EQ(property("noInfo"), nullptr);
-  LHUserPropertyProtocol::registerClass("Counter", nullptr);
 }
 
 // --- the node factory
@@ -294,7 +294,7 @@ class ProbeJoint : public LHNode {
 
 TEST(LHNodeFactory, JointsConnectAfterTheWholeTreeExists) {
   startEngine();
-  LHNodeTypeRegistry::registerNodeType("TestJoint", &ProbeJoint::create, /*isJoint=*/true);
+  test::ScopedNodeType probeJoint("TestJoint", &ProbeJoint::create, /*isJoint=*/true);
   std::string path = writeDocument(
       "joint.lhplist",
       scene(node("LHGameWorldNode", "world",
@@ -319,7 +319,6 @@ TEST(LHNodeFactory, JointsConnectAfterTheWholeTreeExists) {
   EXPECT_EQ(LHNodeProtocol::createLHNodeWithDictionary(LHDictionary::cast(d.get()), s.get()),
             nullptr);
   EXPECT_EQ(s->lateLoadingCount(), 1u);
-  LHNodeTypeRegistry::registerNodeType("TestJoint", nullptr);
 }
 
 TEST(LHNodeFactory, RevoluteJointBeforeItsBodiesConnects) {

@@ -12,6 +12,7 @@
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "tests/support/ScopedRegistrations.h"
 
 namespace cf {
 namespace {
@@ -194,11 +195,8 @@ class WorldProbe : public LHNode {
 
 class AssetsScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    startEngine(1024, 768);
-    LHNodeTypeRegistry::registerNodeType("TestProbe", &WorldProbe::create);
-  }
-  void TearDown() override { LHNodeTypeRegistry::registerNodeType("TestProbe", nullptr); }
+  void SetUp() override { startEngine(1024, 768); }
+  test::ScopedNodeType probe_{"TestProbe", &WorldProbe::create};
 };
 
 TEST_F(AssetsScene, TwoInstancesShareOneRead) {
