@@ -21,9 +21,7 @@ T* CreateSceneFromDocument(const std::string& path) {
     return nullptr;
   }
   std::printf("DID INIT OK\n");
-  scene->retain();
-  scene->autorelease();
-  return scene.get();
+  return scene.autorelease();
 }
 
 // An asset subclass made by code from its asset document (initWithName).
@@ -31,9 +29,7 @@ template <class T>
 T* CreateAssetWithName(const std::string& name, const std::string& file, Node* parent) {
   RefPtr<T> asset = RefPtr<T>::adopt(new T());
   if (!asset->initWithName(name, file, parent)) return nullptr;
-  asset->retain();
-  asset->autorelease();
-  return asset.get();
+  return asset.autorelease();
 }
 
 }  // namespace cf

@@ -55,9 +55,7 @@ LHAsset* LHAsset::createWithName(const std::string& name, const std::string& ass
                                  Node* parent) {
   RefPtr<LHAsset> asset = RefPtr<LHAsset>::adopt(new LHAsset());
   if (!asset->initWithName(name, assetFileName, parent)) return nullptr;
-  asset->retain();
-  asset->autorelease();
-  return asset.get();
+  return asset.autorelease();
 }
 
 LHAsset* LHAsset::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {

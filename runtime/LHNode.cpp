@@ -10,9 +10,7 @@ LHNode* LHNode::createWithName(const std::string& name) {
   RefPtr<LHNode> node = RefPtr<LHNode>::adopt(new LHNode());
   if (!node->Node::init()) return nullptr;
   node->setName(name);
-  node->retain();
-  node->autorelease();
-  return node.get();
+  return node.autorelease();
 }
 
 LHNode* LHNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {

@@ -156,9 +156,7 @@ template <class T>
 T* LHCreateNode(LHDictionary* dictionary, Node* parent) {
   RefPtr<T> node = RefPtr<T>::adopt(new T());
   if (!node->initWithDictionary(dictionary, parent)) return nullptr;
-  node->retain();
-  node->autorelease();
-  return node.get();
+  return node.autorelease();
 }
 
 template <class T>

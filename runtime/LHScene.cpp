@@ -38,9 +38,7 @@ Size frameSizeInPixels() {
 LHScene* LHScene::createWithContentOfFile(const std::string& path) {
   RefPtr<LHScene> scene = RefPtr<LHScene>::adopt(new LHScene());
   if (!scene->initWithContentOfFile(path)) return nullptr;
-  scene->retain();
-  scene->autorelease();
-  return scene.get();
+  return scene.autorelease();
 }
 
 bool LHScene::isLHScene(const Node* node) {

@@ -26,9 +26,7 @@ template <class F>
 LHSprite* createWith(F&& init) {
   RefPtr<LHSprite> sprite = RefPtr<LHSprite>::adopt(new LHSprite());
   if (!init(sprite.get())) return nullptr;
-  sprite->retain();
-  sprite->autorelease();
-  return sprite.get();
+  return sprite.autorelease();
 }
 
 }  // namespace

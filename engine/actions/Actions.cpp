@@ -317,12 +317,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 bool RepeatForever::init(ActionInterval* action) {
   if (!action) return false;
   inner_ = action;
-  inner_->retain();
   return true;
-}
-
-RepeatForever::~RepeatForever() {
-  if (inner_) inner_->release();
 }
 
 RepeatForever* RepeatForever::clone() const {
@@ -360,12 +355,7 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
 bool EaseBackOut::init(ActionInterval* action) {
   if (!action) return false;
   inner_ = action;
-  inner_->retain();
   return initWithDuration(action->getDuration());
-}
-
-EaseBackOut::~EaseBackOut() {
-  if (inner_) inner_->release();
 }
 
 EaseBackOut* EaseBackOut::clone() const {

@@ -148,17 +148,16 @@ class RepeatForever : public ActionInterval {
  public:
   static RepeatForever* create(ActionInterval* action);
   bool init(ActionInterval* action);
-  ~RepeatForever() override;
   RepeatForever* clone() const override;
   bool isDone() const override { return false; }
   void startWithTarget(Node* target) override;
   void stop() override;
   void step(float dt) override;
   void update(float) override {}
-  ActionInterval* getInnerAction() const { return inner_; }
+  ActionInterval* getInnerAction() const { return inner_.get(); }
 
  private:
-  ActionInterval* inner_ = nullptr;  // retained
+  RefPtr<ActionInterval> inner_;
 };
 
 // Back-out easing: overshoots the end by about 10 % and settles on it.
@@ -166,7 +165,6 @@ class EaseBackOut : public ActionInterval {
  public:
   static EaseBackOut* create(ActionInterval* action);
   bool init(ActionInterval* action);
-  ~EaseBackOut() override;
   EaseBackOut* clone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -175,7 +173,7 @@ class EaseBackOut : public ActionInterval {
   static float ease(float t);
 
  private:
-  ActionInterval* inner_ = nullptr;  // retained
+  RefPtr<ActionInterval> inner_;
 };
 
 // Drives a Progressable target's percentage from `from` to `to`. Targets

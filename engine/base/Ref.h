@@ -75,6 +75,13 @@ class RefPtr {
   void reset() {
     if (p_) std::exchange(p_, nullptr)->release();
   }
+  // Hands this handle's reference to the autorelease pool and returns the
+  // object, leaving the handle empty: the last step of every static create().
+  T* autorelease() {
+    T* p = std::exchange(p_, nullptr);
+    if (p) p->autorelease();
+    return p;
+  }
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
@@ -93,9 +100,7 @@ template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
   RefPtr<T> obj = RefPtr<T>::adopt(new T());
   if (!obj->init(std::forward<Args>(args)...)) return nullptr;
-  obj->retain();
-  obj->autorelease();
-  return obj.get();
+  return obj.autorelease();
 }
 
 }  // namespace cf

@@ -33,17 +33,13 @@ GLView* GLView::createWindowed(const std::string& name, int widthPx, int heightP
                                bool fullscreen) {
   RefPtr<GLView> v = RefPtr<GLView>::adopt(new GLView());
   if (!v->initWindowed(name, widthPx, heightPx, fullscreen)) return nullptr;
-  v->retain();
-  v->autorelease();
-  return v.get();
+  return v.autorelease();
 }
 
 GLView* GLView::createHeadless(int widthPx, int heightPx) {
   RefPtr<GLView> v = RefPtr<GLView>::adopt(new GLView());
   if (!v->initHeadless(widthPx, heightPx)) return nullptr;
-  v->retain();
-  v->autorelease();
-  return v.get();
+  return v.autorelease();
 }
 
 void GLView::setDefaultWindow(int widthPx, int heightPx, bool fullscreen) {

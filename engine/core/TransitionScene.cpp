@@ -8,16 +8,10 @@
 
 namespace cf {
 
-TransitionScene::~TransitionScene() {
-  if (inScene_) inScene_->release();
-  if (outScene_) outScene_->release();
-}
-
 bool TransitionScene::initWithDuration(float seconds, Scene* inScene) {
   if (!inScene || !Scene::init()) return false;
   duration_ = std::max(0.0f, seconds);
   inScene_ = inScene;
-  inScene_->retain();
   return true;
 }
 
@@ -28,8 +22,6 @@ float TransitionScene::getProgress() const {
 
 void TransitionScene::setOutScene(Scene* scene) {
   if (scene == outScene_ || scene == inScene_) return;
-  if (scene) scene->retain();
-  if (outScene_) outScene_->release();
   outScene_ = scene;
 }
 
@@ -58,7 +50,7 @@ void TransitionScene::update(float dt) {
   elapsed_ += dt;
   if (elapsed_ >= double(duration_) - kTimeEpsilon) {
     finished_ = true;
-    Director::getInstance()->replaceScene(inScene_);
+    Director::getInstance()->replaceScene(inScene_.get());
   }
 }
 

@@ -15,11 +15,10 @@ namespace cf {
 
 class TransitionScene : public Scene {
  public:
-  ~TransitionScene() override;
   bool initWithDuration(float seconds, Scene* inScene);
 
-  Scene* getInScene() const { return inScene_; }
-  Scene* getOutScene() const { return outScene_; }
+  Scene* getInScene() const { return inScene_.get(); }
+  Scene* getOutScene() const { return outScene_.get(); }
   float getDuration() const { return duration_; }
   // 0 at the start, 1 once the duration has passed.
   float getProgress() const;
@@ -34,8 +33,8 @@ class TransitionScene : public Scene {
   void update(float dt) override;
 
  private:
-  Scene* inScene_ = nullptr;   // retained
-  Scene* outScene_ = nullptr;  // retained
+  RefPtr<Scene> inScene_;
+  RefPtr<Scene> outScene_;
   float duration_ = 0;
   double elapsed_ = 0;
   bool finished_ = false;

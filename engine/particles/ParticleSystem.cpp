@@ -87,9 +87,7 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles) 
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::~ParticleSystem() {
-  if (texture_) texture_->release();
-}
+ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
   if (numberOfParticles <= 0) return false;
@@ -205,13 +203,11 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
   texture_ = texture;
 }
 
 Texture2D* ParticleSystem::getTexture() const {
-  return texture_ ? texture_ : builtInDot();
+  return texture_ ? texture_.get() : builtInDot();
 }
 
 void ParticleSystem::setBlendAdditive(bool additive) {

@@ -207,9 +207,7 @@ class ParticleSystem : public Node {
   static T* createInitialised(InitFn&& initFn) {
     RefPtr<T> p = RefPtr<T>::adopt(new T());
     if (!initFn(p.get())) return nullptr;
-    p->retain();
-    p->autorelease();
-    return p.get();
+    return p.autorelease();
   }
 
   void addParticle();
@@ -241,7 +239,7 @@ class ParticleSystem : public Node {
   float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = START_RADIUS_EQUAL_TO_END_RADIUS,
         endRadiusVar_ = 0, rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
 
-  Texture2D* texture_ = nullptr;  // retained
+  RefPtr<Texture2D> texture_;
   bool blendAdditive_ = false;
   BlendFunc blendFunc_;
   std::vector<V2F_C4B_T2F> verts_;

@@ -127,9 +127,7 @@ Label* Label::create() {
 
 Label::Label() = default;
 
-Label::~Label() {
-  if (texture_) texture_->release();
-}
+Label::~Label() = default;
 
 bool Label::init() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -201,10 +199,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
 
 void Label::updateContent() {
   if (initialising_) return;
-  if (texture_) {
-    texture_->release();
-    texture_ = nullptr;
-  }
+  texture_ = nullptr;
   numLines_ = 0;
   auto* font = static_cast<TTF_Font*>(font_);
   const float scale = Director::getInstance()->getContentScaleFactor();
@@ -260,7 +255,6 @@ void Label::updateContent() {
     SDL_FreeSurface(glyphs);
   }
   texture_ = Texture2D::createWithSurface(target);
-  if (texture_) texture_->retain();
   SDL_FreeSurface(target);
 }
 
@@ -280,12 +274,12 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
     Color4B c(shadowColor_.r, shadowColor_.g, shadowColor_.b,
               uint8_t(std::lround(shadowColor_.a * opacity)));
     quad(verts, Vec2(shadowOffset_.width, shadowOffset_.height), c);
-    renderer->addQuad(texture_, verts, blendFunc_, transform, globalZOrder_);
+    renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
   }
   Color4B c(uint8_t(textColor_.r * tint.r / 255), uint8_t(textColor_.g * tint.g / 255),
             uint8_t(textColor_.b * tint.b / 255), uint8_t(std::lround(textColor_.a * opacity)));
   quad(verts, Vec2(), c);
-  renderer->addQuad(texture_, verts, blendFunc_, transform, globalZOrder_);
+  renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
 }
 
 }  // namespace cf

@@ -89,7 +89,7 @@ class Label : public Node {
 
   // The rendered text (white on transparent), null while there is nothing to
   // show. Replaced only when the text, the font or the layout change.
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
 
   void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
@@ -111,8 +111,8 @@ class Label : public Node {
   Color4B shadowColor_{0, 0, 0, 128};
   Size shadowOffset_;
   BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-  Texture2D* texture_ = nullptr;  // retained
-  bool initialising_ = false;     // one render for the whole set-up
+  RefPtr<Texture2D> texture_;
+  bool initialising_ = false;  // one render for the whole set-up
 };
 
 }  // namespace cf

@@ -32,16 +32,12 @@ T bilerp(const T& bl, const T& br, const T& tl, const T& tr, Vec2 u) {
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
   RefPtr<ProgressTimer> t = RefPtr<ProgressTimer>::adopt(new ProgressTimer());
   if (!t->initWithSprite(sprite)) return nullptr;
-  t->retain();
-  t->autorelease();
-  return t.get();
+  return t.autorelease();
 }
 
 ProgressTimer::ProgressTimer() = default;
 
-ProgressTimer::~ProgressTimer() {
-  if (sprite_) sprite_->release();
-}
+ProgressTimer::~ProgressTimer() = default;
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
   if (!sprite || !init()) return false;
@@ -52,8 +48,6 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
   if (sprite == sprite_) return;
-  if (sprite) sprite->retain();
-  if (sprite_) sprite_->release();
   sprite_ = sprite;
   setContentSize(sprite ? sprite->getContentSize() : Size());
   dirty_ = true;

@@ -28,7 +28,7 @@ class ProgressTimer : public Node, public Progressable {
 
   // Retained.
   void setSprite(Sprite* sprite);
-  Sprite* getSprite() const { return sprite_; }
+  Sprite* getSprite() const { return sprite_.get(); }
   void setType(Type type);
   Type getType() const { return type_; }
 
@@ -57,7 +57,7 @@ class ProgressTimer : public Node, public Progressable {
   // A point of the picture in unit coordinates (0..1 over the sprite quad).
   V2F_C4B_T2F vertexAt(Vec2 unit, Color4B color) const;
 
-  Sprite* sprite_ = nullptr;  // retained
+  RefPtr<Sprite> sprite_;
   Type type_ = Type::RADIAL;
   float percentage_ = 0;
   bool reverse_ = false;

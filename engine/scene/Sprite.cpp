@@ -21,9 +21,7 @@ template <class Init>
 Sprite* makeSprite(Init&& init) {
   RefPtr<Sprite> s = RefPtr<Sprite>::adopt(new Sprite());
   if (!std::forward<Init>(init)(s.get())) return nullptr;
-  s->retain();
-  s->autorelease();
-  return s.get();
+  return s.autorelease();
 }
 
 }  // namespace
@@ -58,10 +56,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::Sprite() = default;
 
-Sprite::~Sprite() {
-  if (frame_) frame_->release();
-  if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
   return initWithTexture(nullptr, Rect(), false);
@@ -110,8 +105,6 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 
 void Sprite::setTexture(Texture2D* texture) {
   if (texture == texture_) return;
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
   texture_ = texture;
   updateQuadTexCoords();
 }
@@ -122,10 +115,7 @@ void Sprite::setTextureRect(const Rect& rectInPoints) {
 }
 
 void Sprite::setTextureRect(const Rect& rectInPoints, bool rotated, const Size& untrimmedSize) {
-  if (frame_) {  // no longer the frame shown
-    frame_->release();
-    frame_ = nullptr;
-  }
+  frame_ = nullptr;  // no longer the frame shown
   rect_ = rectInPoints;
   rectRotated_ = rotated;
   setContentSize(untrimmedSize);
@@ -135,11 +125,11 @@ void Sprite::setTextureRect(const Rect& rectInPoints, bool rotated, const Size& 
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   if (!frame) return;
-  frame->retain();  // it may be the frame being replaced
+  RefPtr<SpriteFrame> keep(frame);  // it may be the frame being replaced
   setTexture(frame->getTexture());
   unflippedOffset_ = frame->getOffset();
   setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
-  frame_ = frame;
+  frame_ = std::move(keep);
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
@@ -149,11 +139,10 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 SpriteFrame* Sprite::getSpriteFrame() const {
   if (!frame_ && texture_) {
     float s = contentScale();
-    frame_ = SpriteFrame::createWithTexture(texture_, Rect(rect_.origin * s, rect_.size * s),
+    frame_ = SpriteFrame::createWithTexture(texture_.get(), Rect(rect_.origin * s, rect_.size * s),
                                             rectRotated_, unflippedOffset_ * s, contentSize_ * s);
-    if (frame_) frame_->retain();
   }
-  return frame_;
+  return frame_.get();
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
@@ -237,7 +226,7 @@ void Sprite::updateQuadColor() {
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
   updateQuadColor();
-  renderer->addQuad(texture_, quad_, blendFunc_, transform, globalZOrder_);
+  renderer->addQuad(texture_.get(), quad_, blendFunc_, transform, globalZOrder_);
 }
 
 void Sprite::setColor(const Color3B& color) {

@@ -46,7 +46,7 @@ class Sprite : public Node {
 
   // --- picture
   virtual void setTexture(Texture2D* texture);
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
   // The shown rect of the texture, in points; the content size becomes its
   // size.
   virtual void setTextureRect(const Rect& rectInPoints);
@@ -86,9 +86,9 @@ class Sprite : public Node {
   void updateQuadColor();
   void updateQuadTexCoords();
 
-  Texture2D* texture_ = nullptr;          // retained
-  mutable SpriteFrame* frame_ = nullptr;  // retained; made on demand
-  Rect rect_;                             // points
+  RefPtr<Texture2D> texture_;
+  mutable RefPtr<SpriteFrame> frame_;  // made on demand
+  Rect rect_;                          // points
   bool rectRotated_ = false;
   Vec2 unflippedOffset_;  // points, centre offset of the trimmed rect
   bool flippedX_ = false, flippedY_ = false;

@@ -28,16 +28,12 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
   RefPtr<SpriteFrame> f = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
   if (!f->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels))
     return nullptr;
-  f->retain();
-  f->autorelease();
-  return f.get();
+  return f.autorelease();
 }
 
 SpriteFrame::SpriteFrame() = default;
 
-SpriteFrame::~SpriteFrame() {
-  if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                   const Vec2& offsetInPixels, const Size& originalSizeInPixels) {
@@ -51,14 +47,11 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rectInPixels, 
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-  return createWithTexture(texture_, rectInPixels_, rotated_, offsetInPixels_,
+  return createWithTexture(texture_.get(), rectInPixels_, rotated_, offsetInPixels_,
                            originalSizeInPixels_);
 }
 
 void SpriteFrame::setTexture(Texture2D* texture) {
-  if (texture == texture_) return;
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
   texture_ = texture;
 }
 

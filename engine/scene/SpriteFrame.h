@@ -29,7 +29,7 @@ class SpriteFrame : public Ref {
                        const Vec2& offsetInPixels, const Size& originalSizeInPixels);
   SpriteFrame* clone() const;  // autoreleased
 
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
   void setTexture(Texture2D* texture);
 
   const Rect& getRectInPixels() const { return rectInPixels_; }
@@ -43,7 +43,7 @@ class SpriteFrame : public Ref {
   Size getContentSize() const { return getOriginalSize(); }
 
  private:
-  Texture2D* texture_ = nullptr;  // retained
+  RefPtr<Texture2D> texture_;
   Rect rectInPixels_;
   bool rotated_ = false;
   Vec2 offsetInPixels_;

@@ -8,9 +8,7 @@ TrianglesNode* TrianglesNode::create() {
   return createAutoreleased<TrianglesNode>();
 }
 
-TrianglesNode::~TrianglesNode() {
-  if (texture_) texture_->release();
-}
+TrianglesNode::~TrianglesNode() = default;
 
 bool TrianglesNode::init() {
   if (!Node::init()) return false;
@@ -24,15 +22,13 @@ void TrianglesNode::setTriangles(std::vector<V2F_C4B_T2F> vertices) {
 }
 
 void TrianglesNode::setTexture(Texture2D* texture, bool repeat) {
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
   texture_ = texture;
   if (texture_ && repeat) texture_->setRepeat(true);
 }
 
 void TrianglesNode::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!renderer || vertices_.empty()) return;
-  renderer->addTriangles(texture_, vertices_.data(), vertices_.size(), nullptr, 0, blendFunc_,
+  renderer->addTriangles(texture_.get(), vertices_.data(), vertices_.size(), nullptr, 0, blendFunc_,
                          transform, globalZOrder_);
 }
 

@@ -31,7 +31,7 @@ class TrianglesNode : public Node {
   // The texture is retained. With `repeat` its wrap modes are set to repeat
   // on both axes, so coordinates beyond [0,1] tile it.
   void setTexture(Texture2D* texture, bool repeat = true);
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
 
   void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
   const BlendFunc& getBlendFunc() const { return blendFunc_; }
@@ -40,7 +40,7 @@ class TrianglesNode : public Node {
 
  protected:
   std::vector<V2F_C4B_T2F> vertices_;
-  Texture2D* texture_ = nullptr;  // retained
+  RefPtr<Texture2D> texture_;
   BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 

@@ -159,9 +159,7 @@ LHAnimation* LHAnimation::createWithDictionary(LHDictionary* dictionary,
                                                LHNodeAnimationProtocol* node) {
   RefPtr<LHAnimation> animation = RefPtr<LHAnimation>::adopt(new LHAnimation());
   if (!animation->initWithDictionary(dictionary, node)) return nullptr;
-  animation->retain();
-  animation->autorelease();
-  return animation.get();
+  return animation.autorelease();
 }
 
 LHAnimation::LHAnimation() : properties_(RefPtr<RefArray>::adopt(new RefArray())) {}

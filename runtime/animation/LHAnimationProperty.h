@@ -92,9 +92,7 @@ template <class T>
 T* LHCreateProperty(LHDictionary* dictionary, LHAnimation* animation) {
   RefPtr<T> property = RefPtr<T>::adopt(new T());
   if (!property->initWithDictionary(dictionary, animation)) return nullptr;
-  property->retain();
-  property->autorelease();
-  return property.get();
+  return property.autorelease();
 }
 
 }  // namespace cf

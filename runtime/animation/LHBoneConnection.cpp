@@ -19,9 +19,7 @@ float worldAngleOf(const Node* node) {
 LHBoneConnection* LHBoneConnection::createWithDictionary(LHDictionary* dictionary, LHBone* bone) {
   RefPtr<LHBoneConnection> connection = RefPtr<LHBoneConnection>::adopt(new LHBoneConnection());
   if (!connection->intWithDictionary(dictionary, bone)) return nullptr;
-  connection->retain();
-  connection->autorelease();
-  return connection.get();
+  return connection.autorelease();
 }
 
 bool LHBoneConnection::intWithDictionary(LHDictionary* dictionary, LHBone* bone) {

@@ -36,9 +36,7 @@ template <class T>
 T* LHCreateFrame(LHDictionary* dictionary, LHAnimationProperty* property) {
   RefPtr<T> frame = RefPtr<T>::adopt(new T());
   if (!frame->initWithDictionary(dictionary, property)) return nullptr;
-  frame->retain();
-  frame->autorelease();
-  return frame.get();
+  return frame.autorelease();
 }
 
 }  // namespace cf

@@ -67,9 +67,7 @@ template <class Init>
 static LHBodyShape* createShape(Init&& init) {
   RefPtr<LHBodyShape> shape = RefPtr<LHBodyShape>::adopt(new LHBodyShape());
   if (!init(shape.get())) return nullptr;
-  shape->retain();
-  shape->autorelease();
-  return shape.get();
+  return shape.autorelease();
 }
 
 LHBodyShape* LHBodyShape::createRectangleWithDictionary(const ValueMap& dict, b2Body* body,

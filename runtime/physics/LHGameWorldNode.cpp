@@ -16,9 +16,7 @@ namespace cf {
 LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(LHDictionary* dict, Node* parent) {
   RefPtr<LHGameWorldNode> node = RefPtr<LHGameWorldNode>::adopt(new LHGameWorldNode());
   if (!node->initWithDictionary(dict, parent)) return nullptr;
-  node->retain();
-  node->autorelease();
-  return node.get();
+  return node.autorelease();
 }
 
 LHGameWorldNode::LHGameWorldNode() = default;
