@@ -11,6 +11,7 @@
 #include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/ScopedResourceRoot.h"
 
 namespace cf::test {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Bodies, SpritesTakeTheirEditorBodyFromTheSheetFrame) {
   ASSERT_TRUE(initHeadlessForTests(1024, 768));
-  FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/physics");
+  ScopedResourceRoot root(std::string(CF_TEST_FIXTURES) + "/physics");
   auto scene = loadScene("sprites.lhplist");
   ASSERT_TRUE(scene);
   auto crate = fixturesOf(bodyOf(scene.get(), "crate"));
