@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf {
 namespace {
@@ -78,24 +79,7 @@ uint32_t quadrant8(int x, int y) {
   return test::quadrantPixel(x, y, 8, 8);
 }
 
-// Captures SDL_Log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    SDL_LogGetOutputFunction(&oldFn_, &oldData_);
-    SDL_LogSetOutputFunction(
-        [](void* self, int, SDL_LogPriority, const char* msg) {
-          static_cast<LogCapture*>(self)->lines.push_back(msg);
-        },
-        this);
-  }
-  ~LogCapture() { SDL_LogSetOutputFunction(oldFn_, oldData_); }
-  std::vector<std::string> lines;
-
- private:
-  SDL_LogOutputFunction oldFn_ = nullptr;
-  void* oldData_ = nullptr;
-};
+using test::LogCapture;
 
 class SpriteTest : public ::testing::Test {
  protected:

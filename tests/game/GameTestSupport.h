@@ -1,5 +1,6 @@
 #pragma once
-// Shared pieces of the game tests: log capture and a save folder per test.
+// Shared pieces of the game tests: a save folder per test (log capture is
+// in tests/support).
 
 #include <SDL.h>
 
@@ -9,36 +10,9 @@
 
 #include "engine/data/FileUtils.h"
 #include "tests/engine_data/TempDir.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::test {
-
-// Collects SDL_Log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    SDL_LogGetOutputFunction(&oldFn_, &oldData_);
-    SDL_LogSetOutputFunction(
-        [](void* self, int, SDL_LogPriority, const char* msg) {
-          static_cast<LogCapture*>(self)->lines.push_back(msg);
-        },
-        this);
-  }
-  ~LogCapture() { SDL_LogSetOutputFunction(oldFn_, oldData_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // Lines containing `text`.
-  std::size_t count(const std::string& text) const {
-    return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(text) != std::string::npos;
-    }));
-  }
-  std::vector<std::string> lines;
-
- private:
-  SDL_LogOutputFunction oldFn_ = nullptr;
-  void* oldData_ = nullptr;
-};
 
 // Points the writable folder at a fresh scratch folder for one scope.
 class ScopedSaveFolder {

@@ -55,16 +55,6 @@ ArtFrame frame(const std::string& name, int w, int h, DrawFunction draw) {
   return f;
 }
 
-// Draws centred on the frame's middle.
-DrawFunction centred(int w, int h, DrawFunction draw) {
-  return [w, h, draw](cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    draw(cr);
-    cairo_restore(cr);
-  };
-}
-
 void dashedPath(cairo_t* cr, const Colour& c, double width, double dash, double alpha) {
   double dashes[] = {dash, dash * 0.6};
   cairo_set_dash(cr, dashes, 2, 0);

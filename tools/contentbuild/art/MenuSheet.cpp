@@ -48,15 +48,6 @@ PanelStyle pressed(const PanelStyle& s) {
   return {darker(s.top, 0.3), darker(s.bottom, 0.3), darker(s.outline, 0.2), s.radius};
 }
 
-DrawFunction centredOn(int w, int h, DrawFunction draw) {
-  return [w, h, draw](cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    draw(cr);
-    cairo_restore(cr);
-  };
-}
-
 void strokeIcon(cairo_t* cr, const Colour& c, double width) {
   setColour(cr, c);
   cairo_set_line_width(cr, width);
@@ -148,7 +139,7 @@ void backIcon(cairo_t* cr, const Colour& c) {
 using Icon = void (*)(cairo_t*, const Colour&);
 
 DrawFunction menuButton(Icon icon, bool isPressed) {
-  return centredOn(kMenuButton, kMenuButton, [icon, isPressed](cairo_t* cr) {
+  return centred(kMenuButton, kMenuButton, [icon, isPressed](cairo_t* cr) {
     const PanelStyle s = isPressed ? pressed(kButtonStyle) : kButtonStyle;
     drawRoundButton(cr, 0, 1, kMenuButton / 2.0 - 3, s);
     icon(cr, isPressed ? darker(kIcon, 0.3) : kIcon);
@@ -288,17 +279,17 @@ void addMenuSheetArt(ArtRegistry& registry, const ArtContext&) {
   add("zoneBarBack", kZoneBarW, kZoneBarH, [](cairo_t* cr) { barBack(cr, kZoneBarW, kZoneBarH); });
   add("zoneBarFill", kZoneFillW, kZoneFillH,
       [](cairo_t* cr) { barFill(cr, kZoneFillW, kZoneFillH); });
-  add("zoneDot", kDot, kDot, centredOn(kDot, kDot, dot));
+  add("zoneDot", kDot, kDot, centred(kDot, kDot, dot));
   add("zoneLock", kLockW, kLockH, lock);
   add("levelLocked", kTile, kTile, [](cairo_t* cr) { tile(cr, kTileLocked, true); });
   add("levelOpen", kTile, kTile, [](cairo_t* cr) { tile(cr, kTileOpen, false); });
   add("levelHalf", kTile, kTile, [](cairo_t* cr) { tile(cr, kTileHalf, false); });
   add("levelFull", kTile, kTile, [](cairo_t* cr) { tile(cr, kTileCleared, false); });
   add("tileStarEmpty", kTileStar, kTileStar,
-      centredOn(kTileStar, kTileStar, [](cairo_t* cr) { tileStar(cr, false); }));
+      centred(kTileStar, kTileStar, [](cairo_t* cr) { tileStar(cr, false); }));
   add("tileStarWon", kTileStar, kTileStar,
-      centredOn(kTileStar, kTileStar, [](cairo_t* cr) { tileStar(cr, true); }));
-  add("hudStar", 52, 52, centredOn(52, 52, [](cairo_t* cr) {
+      centred(kTileStar, kTileStar, [](cairo_t* cr) { tileStar(cr, true); }));
+  add("hudStar", 52, 52, centred(52, 52, [](cairo_t* cr) {
         cairo_scale(cr, 1.5, 1.5);
         tileStar(cr, true);
       }));

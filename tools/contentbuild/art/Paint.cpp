@@ -175,4 +175,13 @@ void gloss(cairo_t* cr, double width, double height, double alpha) {
   cairo_pattern_destroy(g);
 }
 
+std::function<void(cairo_t*)> centred(int w, int h, std::function<void(cairo_t*)> draw) {
+  return [w, h, draw = std::move(draw)](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    draw(cr);
+    cairo_restore(cr);
+  };
+}
+
 }  // namespace cf::content

@@ -16,6 +16,10 @@ struct Colour {
   double r = 0, g = 0, b = 0;  // 0 to 1
 };
 
+// Wraps a drawing made around (0, 0) so that it lands on the middle of a
+// w by h point picture.
+std::function<void(cairo_t*)> centred(int w, int h, std::function<void(cairo_t*)> draw);
+
 Colour rgb(unsigned hex);                                // 0xRRGGBB
 Colour mix(const Colour& a, const Colour& b, double t);  // t = 0: a, 1: b
 Colour lighter(const Colour& c, double t);               // towards white

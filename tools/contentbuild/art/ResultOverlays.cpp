@@ -49,15 +49,6 @@ const Colour kGold = rgb(0xffd34d);
 const Colour kGoldDeep = rgb(0xc7861a);
 const Colour kCream = rgb(0xfff8e8);
 
-DrawFunction centred(int w, int h, std::function<void(cairo_t*)> draw) {
-  return [w, h, draw](cairo_t* cr) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    draw(cr);
-    cairo_restore(cr);
-  };
-}
-
 ArtImage image(const std::string& file, int w, int h, DrawFunction draw) {
   return ArtImage{"Images/", file, w, h, std::move(draw)};
 }
