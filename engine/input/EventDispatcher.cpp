@@ -28,7 +28,7 @@ using RankMap = std::unordered_map<const Node*, DrawRank>;
 // Walks like the visit pass: children by local z then arrival, negative z
 // before the parent.
 void rankTree(const Node* node, double& counter, RankMap& ranks) {
-  std::vector<Node*> kids = node->getChildren();
+  std::vector<Node*> kids = node->getChildren().toVector();
   std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder())
       return a->getLocalZOrder() < b->getLocalZOrder();

@@ -15,6 +15,29 @@ namespace {
 unsigned g_arrivalCounter = 0;
 }
 
+// A snapshot of a node's children for a walk that may change them (a child
+// removing a sibling, an animation adding one). While any walk of the node
+// runs, children it loses wait in removedDuringWalk_ instead of dying, so
+// every pointer in the snapshot stays valid until the walk ends.
+class Node::ChildWalk {
+ public:
+  explicit ChildWalk(Node& parent) : parent_(parent), nodes_(parent.getChildren().toVector()) {
+    ++parent_.childWalks_;
+  }
+  ~ChildWalk() {
+    if (--parent_.childWalks_ > 0) return;
+    // Moved out first: a child's destructor may start another walk here.
+    std::vector<RefPtr<Node>> removed = std::move(parent_.removedDuringWalk_);
+  }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  const std::vector<Node*>& nodes() const { return nodes_; }
+
+ private:
+  Node& parent_;
+  std::vector<Node*> nodes_;
+};
+
 Node* Node::create() {
   return createAutoreleased<Node>();
 }
@@ -22,10 +45,7 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-  for (Node* child : children_) {
-    child->parent_ = nullptr;
-    child->release();
-  }
+  for (Node* child : getChildren()) child->parent_ = nullptr;
   children_.clear();
   // A node may die without cleanup() (its parent was released): make sure no
   // timer, action or listener keeps pointing at it.
@@ -102,7 +122,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
                      uint8_t(color_.g * parentColor.g / 255),
                      uint8_t(color_.b * parentColor.b / 255)};
   if (cascadeColor_)
-    for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+    for (Node* child : getChildren()) child->updateDisplayedColor(displayedColor_);
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -115,18 +135,18 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
   displayedOpacity_ = uint8_t(opacity_ * parentOpacity / 255);
   if (cascadeOpacity_)
-    for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+    for (Node* child : getChildren()) child->updateDisplayedOpacity(displayedOpacity_);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
   cascadeOpacity_ = enabled;
   uint8_t own = displayedOpacity_;
-  for (Node* child : children_) child->updateDisplayedOpacity(enabled ? own : 255);
+  for (Node* child : getChildren()) child->updateDisplayedOpacity(enabled ? own : 255);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
   cascadeColor_ = enabled;
-  for (Node* child : children_)
+  for (Node* child : getChildren())
     child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE());
 }
 
@@ -158,8 +178,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
-  child->retain();
-  children_.push_back(child);
+  children_.emplace_back(child);
   child->localZOrder_ = z;
   child->orderOfArrival_ = ++g_arrivalCounter;
   child->parent_ = this;
@@ -173,13 +192,13 @@ void Node::insertChild(Node* child, int z) {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-  for (Node* c : children_)
+  for (Node* c : getChildren())
     if (c->name_ == name) return c;
   return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
-  for (Node* c : children_)
+  for (Node* c : getChildren())
     if (c->tag_ == tag) return c;
   return nullptr;
 }
@@ -187,21 +206,26 @@ Node* Node::getChildByTag(int tag) const {
 void Node::removeChild(Node* child, bool cleanup) {
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it == children_.end()) return;
-  detachChild(child, long(it - children_.begin()), cleanup);
+  detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, long index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
+  // Held through the calls below, which may take the child off this parent
+  // themselves.
+  RefPtr<Node> held(child);
   if (running_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
   if (cleanup) child->cleanup();
-  child->parent_ = nullptr;
-  // The vector may have changed in onExit; find the child again.
+  // onExit or cleanup may have changed the children, or removed this very
+  // child already (a node leaving its parent when told it exits): then its
+  // reference is gone and there is nothing left to drop.
   auto it = std::find(children_.begin(), children_.end(), child);
-  if (it != children_.end()) children_.erase(it);
-  (void)index;
-  child->release();
+  if (it == children_.end()) return;
+  child->parent_ = nullptr;
+  children_.erase(it);
+  if (childWalks_ > 0) removedDuringWalk_.push_back(std::move(held));
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -213,7 +237,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-  while (!children_.empty()) detachChild(children_.back(), long(children_.size() - 1), cleanup);
+  while (!children_.empty()) detachChild(children_.back().get(), cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -222,10 +246,12 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::sortAllChildren() {
   if (!reorderDirty_) return;
-  std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-    if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-    return a->orderOfArrival_ < b->orderOfArrival_;
-  });
+  std::stable_sort(children_.begin(), children_.end(),
+                   [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+                     if (a->localZOrder_ != b->localZOrder_)
+                       return a->localZOrder_ < b->localZOrder_;
+                     return a->orderOfArrival_ < b->orderOfArrival_;
+                   });
   reorderDirty_ = false;
 }
 
@@ -292,42 +318,37 @@ Rect Node::getBoundingBox() const {
 
 void Node::onEnter() {
   running_ = true;
-  // Copy: children may be added or removed while they enter.
-  auto kids = children_;
-  for (Node* c : kids) {
-    c->retain();
-    c->onEnter();
-    c->release();
-  }
+  // A child taken off this node before its turn is off the stage: entering
+  // it would leave it running with nothing to make it exit.
+  ChildWalk walk(*this);
+  for (Node* c : walk.nodes())
+    if (c->parent_ == this) c->onEnter();
   resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-  auto kids = children_;
-  for (Node* c : kids) c->onEnterTransitionDidFinish();
+  ChildWalk walk(*this);
+  for (Node* c : walk.nodes())
+    if (c->parent_ == this) c->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-  auto kids = children_;
-  for (Node* c : kids) c->onExitTransitionDidStart();
+  ChildWalk walk(*this);
+  for (Node* c : walk.nodes()) c->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
   pause();
   running_ = false;
-  auto kids = children_;
-  for (Node* c : kids) {
-    c->retain();
-    c->onExit();
-    c->release();
-  }
+  ChildWalk walk(*this);
+  for (Node* c : walk.nodes()) c->onExit();
 }
 
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
-  auto kids = children_;
-  for (Node* c : kids) c->cleanup();
+  ChildWalk walk(*this);
+  for (Node* c : walk.nodes()) c->cleanup();
 }
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
@@ -336,8 +357,9 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
   if (transformDirty_) flags |= kFlagTransformDirty;
   AffineTransform t = parentTransform * getNodeToParentTransform();
   sortAllChildren();
-  // Copy: a child's visit may change the tree (physics removal, animations).
-  auto kids = children_;
+  // A child's visit may change the tree (physics removal, animations).
+  ChildWalk walk(*this);
+  const std::vector<Node*>& kids = walk.nodes();
   std::size_t i = 0;
   for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i) kids[i]->visit(renderer, t, flags);
   draw(renderer, t, flags);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefVectorView.h"
 #include "engine/math/Geometry.h"
 
 namespace cf {
@@ -98,13 +99,18 @@ class Node : public Ref {
   float getGlobalZOrder() const { return globalZOrder_; }
   unsigned getOrderOfArrival() const { return orderOfArrival_; }
 
-  // --- hierarchy. Children are retained by their parent.
+  // --- hierarchy. A parent holds one reference to each child. A child
+  // removed while the parent walks its children (entering, exiting, cleaning
+  // up, visiting) is kept alive until that walk ends, so the walk never
+  // reaches a freed sibling.
   virtual void addChild(Node* child);
   virtual void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
   virtual void addChild(Node* child, int localZOrder, const std::string& name);
   Node* getParent() const { return parent_; }
-  const std::vector<Node*>& getChildren() const { return children_; }
+  // Valid until the children change; copy it (toVector()) to walk a tree that
+  // the walk itself may change.
+  RefVectorView<Node> getChildren() const { return RefVectorView<Node>(children_); }
   std::size_t getChildrenCount() const { return children_.size(); }
   Node* getChildByName(const std::string& name) const;
   Node* getChildByTag(int tag) const;
@@ -181,7 +187,7 @@ class Node : public Ref {
 
  protected:
   void insertChild(Node* child, int z);
-  void detachChild(Node* child, long index, bool cleanup);
+  void detachChild(Node* child, bool cleanup);
   void markTransformDirty() { transformDirty_ = true; }
 
   std::string name_;
@@ -206,11 +212,17 @@ class Node : public Ref {
   unsigned orderOfArrival_ = 0;
 
   Node* parent_ = nullptr;
-  std::vector<Node*> children_;
+  std::vector<RefPtr<Node>> children_;
   bool reorderDirty_ = false;
   bool running_ = false;
   mutable bool transformDirty_ = true;
   mutable AffineTransform transform_;
+
+ private:
+  class ChildWalk;
+  // Walks of children_ in progress, and the children removed meanwhile.
+  unsigned childWalks_ = 0;
+  std::vector<RefPtr<Node>> removedDuringWalk_;
 };
 
 }  // namespace cf
