@@ -8,20 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
-#include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "runtime/LHScene.h"
 #include "runtime/animation/LHAnimation.h"
+#include "tests/support/FixtureScene.h"
+#include "tests/support/HeadlessStart.h"
 
 namespace cf::animtest {
 
 inline void startEngine(int widthPx, int heightPx) {
-  ASSERT_TRUE(initHeadlessForTests(widthPx, heightPx));
-  FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/animation/");
-  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  ASSERT_TRUE(test::startHeadless(widthPx, heightPx, test::fixturePath("animation", "")));
 }
 
 // "repetition NAME" / "finished NAME", in the order the scene heard them.
@@ -43,9 +38,7 @@ class RecordingScene : public LHScene {
 };
 
 inline RefPtr<RecordingScene> loadScene(const std::string& document) {
-  RefPtr<RecordingScene> scene = RefPtr<RecordingScene>::adopt(new RecordingScene());
-  if (!scene->initWithContentOfFile(document)) return nullptr;
-  return scene;
+  return test::loadFixtureScene<RecordingScene>(document);
 }
 
 // The node named `name` below the scene, as a T (nullptr when missing or of

@@ -20,6 +20,7 @@
 #include "runtime/animation/LHRootBoneProperty.h"
 #include "runtime/animation/LHRotationFrame.h"
 #include "runtime/animation/LHSpriteFrameProperty.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -146,9 +147,9 @@ TEST_F(Properties, OnlyDescendantsKindsMakeSubproperties) {
   auto* b = dynamic_cast<LHNodeAnimationProtocol*>(scene->getChildNodeWithName("b"));
   RefPtr<LHAnimationProperty> single = LHRotationProperty::createWithDictionary(nullptr, spin);
   std::string printed;
-  ::testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   EXPECT_EQ(single->newSubpropertyForNode(b), nullptr);
-  printed = ::testing::internal::GetCapturedStdout();
+  printed = captured.text();
   EXPECT_EQ(printed, "SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
 
   RefPtr<LHAnimationProperty> children =

@@ -8,48 +8,35 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
-#include "engine/core/Headless.h"
-#include "runtime/LHScene.h"
 #include "runtime/camera/LHCamera.h"
-#include "runtime/physics/LHGameWorldNode.h"
+#include "tests/support/FixtureScene.h"
 
 namespace cf::test {
 
-class CameraSceneTest : public ::testing::Test {
+class CameraSceneTest : public FixtureSceneTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(initHeadlessForTests(1024, 768)); }
+  CameraSceneTest() : FixtureSceneTest("camera") {}
   void TearDown() override {
     Director::getInstance()->reset();
-    scene_ = nullptr;
-    AutoreleasePool::getInstance()->clear();
+    FixtureSceneTest::TearDown();
   }
 
+  // The document as the director's running scene.
   LHScene* load(const std::string& name) {
-    scene_ = RefPtr<LHScene>::adopt(new LHScene());
-    if (!scene_->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/camera/" + name)) {
-      scene_ = nullptr;
-      return nullptr;
-    }
+    if (!FixtureSceneTest::load(name)) return nullptr;
     Director::getInstance()->runWithScene(scene_.get());
     return scene_.get();
   }
-
+  // Frames of the director (game time, then the draw).
   void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(kFrameSeconds);
   }
 
-  template <class T>
-  T* as(const std::string& name) const {
-    return dynamic_cast<T*>(scene_->getChildNodeWithName(name));
-  }
   LHCamera* camera(const std::string& name = "camera") const { return as<LHCamera>(name); }
   LHGameWorldNode* world() const { return scene_->getGameWorldNode(); }
   // Where a game world point is drawn, in scene points.
   Vec2 shown(Vec2 worldPoint) const { return world()->convertToWorldSpace(worldPoint); }
-
-  RefPtr<LHScene> scene_;
 };
 
 // Two points equal to a hundredth of a point.

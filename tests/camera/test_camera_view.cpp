@@ -5,6 +5,7 @@
 
 #include "CameraTestSupport.h"
 #include "engine/input/Event.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {
@@ -132,9 +133,9 @@ TEST_F(CameraView, LooksMoveTheViewCentreAndComeBack) {
   camera()->lookAtPositionInSeconds({1000, 100}, 1);
   frames(30);
   expectNear(camera()->getViewCentre(), {312 + 688 * 0.5f, 484 - 384 * 0.5f});
-  ::testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   camera()->lookAtPositionInSeconds({0, 0}, 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(captured.text(),
             "Camera is already looking somewhere. Please first reset lookAt by calling "
             "resetLookAt\n");
   frames(60);

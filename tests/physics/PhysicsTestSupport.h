@@ -5,23 +5,20 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
-#include "engine/core/Headless.h"
-#include "runtime/LHScene.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHContactInfo.h"
-#include "runtime/physics/LHGameWorldNode.h"
-#include "runtime/physics/LHPhysicsProtocol.h"
+#include "tests/support/FixtureScene.h"
 
 namespace cf::test {
 
 inline std::string fixturePath(const std::string& name) {
-  return std::string(CF_TEST_FIXTURES) + "/physics/" + name;
+  return fixturePath("physics", name);
 }
 
 struct Report {
@@ -76,12 +73,7 @@ class RecordingScene : public LHScene {
 template <class T = RecordingScene>
 RefPtr<T> loadScene(const std::string& name) {
   if (!initHeadlessForTests(1024, 768)) return nullptr;
-  RefPtr<T> scene = RefPtr<T>::adopt(new T());
-  if (!scene->initWithContentOfFile(fixturePath(name))) return nullptr;
-  // Nodes are autoreleased at creation; drop those references so the tree
-  // is the only owner, as it is after the first frame of the game.
-  AutoreleasePool::getInstance()->clear();
-  return scene;
+  return loadFixtureScene<T>(fixturePath(name));
 }
 
 inline Node* nodeNamed(LHScene* scene, const std::string& name) {
@@ -98,12 +90,6 @@ inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
     out.push_back(f);
   std::reverse(out.begin(), out.end());  // Box2D lists the newest first
   return out;
-}
-
-// One frame of the game: physics, then the draw pass that syncs nodes.
-inline void frame(LHScene* scene, float dt = 1.0f / 60.0f) {
-  scene->getGameWorldNode()->step(dt);
-  scene->visit(nullptr, AffineTransform::IDENTITY(), 0);
 }
 
 // Names table cases by their `what` ("line drawn left to right" becomes

@@ -11,6 +11,7 @@
 #include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/CapturedOutput.h"
 #include "tests/support/ScopedResourceRoot.h"
 
 namespace cf::test {
@@ -182,9 +183,9 @@ TEST(Bodies, TrianglesOfAShapeNodeBecomeOneFixtureEachAndSliversAreLeftOut) {
   scene->getGameWorldNode()->addChild(carrier.get());
   carrier->triangles = {{0, 0},  {32, 0}, {0, 32}, {32, 0}, {32, 32},
                         {0, 32}, {0, 0},  {16, 0}, {32, 0}};  // the last one is collinear
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   carrier->loadPhysicsFromValueMap(physicsOfKind(2), scene.get());
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   auto fixtures = fixturesOf(carrier->getBox2dBody());
   ASSERT_EQ(fixtures.size(), 2u);
   // Stored third point first: the first triangle's vertex 0 is (0, 1) m.
@@ -282,7 +283,7 @@ TEST_P(TwoSidedChains, HoldBodiesFromAboveAndBelow) {
     box->loadPhysicsFromValueMap(boxBody, scene.get());
     scene->setGlobalGravity(Vec2(0, -10 * side));
 
-    for (int i = 0; i < 120; ++i) frame(scene.get());
+    for (int i = 0; i < 120; ++i) stepFrame(scene.get());
     const float y = box->getBox2dBody()->GetPosition().y * 32 - origin.y;
     if (side > 0)
       EXPECT_NEAR(y, top + 16, 1.0f) << "dropped onto the top";
@@ -352,7 +353,7 @@ TEST(Bodies, BodyIsReadBackAsTheContentCentre) {
   Node* anchored = nodeNamed(scene.get(), "anchored");
   b2Body* body = bodyOf(scene.get(), "anchored");
   EXPECT_NEAR(body->GetPosition().x * 32, 614.4f, 1e-3f);
-  frame(scene.get(), 0);
+  stepFrame(scene.get(), 0);
   EXPECT_NEAR(anchored->getPosition().x, 614.4f - 32, 1e-3f);
   EXPECT_NEAR(anchored->getPosition().y, 384.0f - 16, 1e-3f);
   // A centred child of a turned parent keeps its pose through the round trip.
@@ -407,9 +408,9 @@ TEST(Bodies, NearZeroScaleIsRefusedAndTheNextScaleStartsFromTheLastGoodOne) {
   ASSERT_TRUE(scene);
   Node* node = nodeNamed(scene.get(), "rect");
   auto* box = static_cast<b2PolygonShape*>(fixturesOf(bodyOf(scene.get(), "rect"))[0]->GetShape());
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   node->setScaleY(0.005f);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   EXPECT_NE(out.find("WARNING - SCALE Y value CANNOT BE 0 - BODY WILL NOT GET SCALED."),
             std::string::npos);
   for (int i = 0; i < box->m_count; ++i) EXPECT_NEAR(std::fabs(box->m_vertices[i].y), 0.5f, 1e-5f);
@@ -457,9 +458,9 @@ TEST_P(RefusedScale, LeavesEveryFixtureAndTheBaselineAsTheyWere) {
   b2Body* body = node->getBox2dBody();
   const auto before = geometryOf(body);
   ASSERT_FALSE(before.empty());
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   node->setScaleX(0.015f);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   EXPECT_NE(out.find("node \"thin\""), std::string::npos) << out;
   EXPECT_EQ(geometryOf(body), before);
   EXPECT_EQ(node->getPreviousScale(), Vec2(1, 1));
@@ -512,7 +513,7 @@ TEST(Bodies, GrownShelfCollidesAtItsNewSizeAtOnce) {
     scene->setGlobalGravity(Vec2(0, -10));
     shelf->getBox2dBody()->SetAwake(false);
     shelf->setScaleX(5.0f);  // now 320 points wide: it reaches x = 672
-    for (int i = 0; i < 60; ++i) frame(scene.get());
+    for (int i = 0; i < 60; ++i) stepFrame(scene.get());
     const float gap =
         (box->getBox2dBody()->GetPosition().y - shelf->getBox2dBody()->GetPosition().y) * 32;
     // Resting on it (16 points between centres), or riding the pushed

@@ -18,7 +18,7 @@ TEST(Contacts, FirstReportOfATouchHasImpulseZeroThenPostSolveImpulses) {
   ASSERT_TRUE(scene);
   Node* ground = nodeNamed(scene.get(), "ground");
   Node* box = nodeNamed(scene.get(), "boxA");
-  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  for (int i = 0; i < kFrames; ++i) stepFrame(scene.get());
 
   std::vector<Report> pair;
   for (const Report& r : scene->reports)
@@ -55,7 +55,7 @@ TEST(Contacts, VetoedPairPassesThroughButIsStillReported) {
   scene->veto = [&](Node* a, Node* b) {
     return (a == boxA && b == ground) || (a == ground && b == boxA);
   };
-  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  for (int i = 0; i < kFrames; ++i) stepFrame(scene.get());
   EXPECT_LT(bodyOf(scene.get(), "boxA")->GetPosition().y * 32, 40.0f);  // fell through
   EXPECT_NEAR(bodyOf(scene.get(), "boxB")->GetPosition().y * 32, 92.8f + 16.0f, 1.0f);
   EXPECT_GE(scene->count(true, boxA, ground), 1u);
@@ -81,7 +81,7 @@ TEST(Contacts, NodeDestroyedInsideDidBeginContactWithdrawsItsOtherReports) {
       bodiesAfterRemoval = world->GetBodyCount();
     }
   };
-  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  for (int i = 0; i < kFrames; ++i) stepFrame(scene.get());
   ASSERT_TRUE(removed);
   std::size_t aReports = 0;
   for (const Report& r : scene->reports) aReports += r.names(boxA);
@@ -95,7 +95,7 @@ TEST(Contacts, BoundaryContactIsReportedByTheBoundaryName) {
   auto scene = loadScene("contacts.lhplist");
   ASSERT_TRUE(scene);
   Node* faller = nodeNamed(scene.get(), "faller");
-  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  for (int i = 0; i < kFrames; ++i) stepFrame(scene.get());
   const Report* hit = nullptr;
   for (const Report& r : scene->reports)
     if (r.begin && r.names(faller)) {
@@ -195,7 +195,7 @@ TEST_P(DeclaredReports, SceneGetsOnlyTheKindsItAskedFor) {
   AutoreleasePool::getInstance()->clear();
   Node* ground = nodeNamed(scene.get(), "ground");
   Node* box = nodeNamed(scene.get(), "boxA");
-  for (int i = 0; i < kFrames; ++i) frame(scene.get());
+  for (int i = 0; i < kFrames; ++i) stepFrame(scene.get());
   std::size_t zero = 0, positive = 0;
   for (const Report& r : scene->reports)
     if (r.begin && r.pair(box, ground)) (r.impulse > 0 ? positive : zero) += 1;

@@ -9,14 +9,15 @@
 
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {
 
 TEST(HostileDocument, LoadsStepsAndNamesEveryBadNode) {
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   auto scene = loadScene("hostile.lhplist");
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   ASSERT_TRUE(scene);
   for (const char* bad : {"collinear", "zeroCircle", "twentyGon", "zeroBox"}) {
     b2Body* body = bodyOf(scene.get(), bad);
@@ -38,7 +39,7 @@ TEST(HostileDocument, LoadsStepsAndNamesEveryBadNode) {
   ASSERT_EQ(fixturesOf(nan).size(), 1u);
   EXPECT_TRUE(std::isfinite(fixturesOf(nan)[0]->GetDensity()));
   EXPECT_EQ(fixturesOf(bodyOf(scene.get(), "good")).size(), 1u);
-  for (int i = 0; i < 120; ++i) frame(scene.get());
+  for (int i = 0; i < 120; ++i) stepFrame(scene.get());
   EXPECT_TRUE(std::isfinite(bodyOf(scene.get(), "good")->GetPosition().y));
 }
 
@@ -46,9 +47,9 @@ TEST(HostileDocument, DegenerateBoundaryEdgeIsLeftOut) {
   auto scene = loadScene("hostile.lhplist");
   ASSERT_TRUE(scene);
   Node* node = nodeNamed(scene.get(), "good");
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   LHBodyShape* edge = LHBodyShape::createWithName("dot", Vec2(5, 5), Vec2(5, 5), node, scene.get());
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   ASSERT_TRUE(edge);
   EXPECT_TRUE(edge->getFixtures().empty());
   EXPECT_NE(out.find("edge \"dot\""), std::string::npos);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/physics2/Physics2TestSupport.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {
@@ -20,10 +21,10 @@ bool isFinite(const b2Vec2& v) {
 class HugeNumbersTest : public Physics2Test {};
 
 TEST_F(HugeNumbersTest, SettingsAreHeldToTheirRangesAndEveryBodyStaysFinite) {
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   LHScene* scene = load("huge_numbers.lhplist");
   for (int i = 0; scene && i < 60; ++i) frame();
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   ASSERT_NE(scene, nullptr);
 
   const char* limitedNodes[] = {"heavy",      "spinner",     "rusher",     "grippy",

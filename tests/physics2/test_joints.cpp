@@ -18,6 +18,7 @@
 #include "runtime/physics/LHWeldJointNode.h"
 #include "runtime/physics/LHWheelJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {
@@ -243,10 +244,10 @@ TEST_F(JointsTest, DescriptionNamesTypeNodesAnchorsAndTheBox2dJoint) {
 class BadJointsTest : public Physics2Test {};
 
 TEST_F(BadJointsTest, FaultyJointsLogOneLineEachAndTheRestLoads) {
-  testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   LHScene* scene = load("bad_joints.lhplist");
   for (int i = 0; scene && i < 3; ++i) frame();
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = captured.text();
   ASSERT_NE(scene, nullptr);
 
   struct Case {
