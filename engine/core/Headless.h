@@ -1,5 +1,8 @@
 #pragma once
-// Test support: a director on an offscreen frame, without a window.
+// A director on an offscreen frame, without a window or the application's
+// loop, for the programs that drive the engine by hand: the tests, the
+// benchmarks and the doctree tool. It stays in the engine because the tool
+// ships with the game and must not link test code.
 
 namespace cf {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/app/GameRun.h"
-#include "tests/engine_data/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {

@@ -9,8 +9,8 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/ZoneAsset.h"
 #include "tests/app/GameRun.h"
-#include "tests/engine_data/TempDir.h"
 #include "tests/screens/MenuTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace cf::test {
 namespace {

@@ -10,7 +10,8 @@
 #include <optional>
 
 #include "tests/app/GameRun.h"
-#include "tests/engine_data/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {
@@ -21,20 +22,9 @@ test::GameRun runGame(const std::string& saveDir, const std::string& home = "") 
   const std::string args = "--headless --frames 1 --resources " + std::string(CF_TEST_RESOURCES);
   if (home.empty()) return test::runGame(args + " --save-dir '" + saveDir + "'");
   // The child inherits our environment: swap it for the run.
-  auto saved = [](const char* name) -> std::optional<std::string> {
-    if (const char* v = std::getenv(name)) return v;
-    return std::nullopt;
-  };
-  auto restore = [](const char* name, const std::optional<std::string>& v) {
-    v ? setenv(name, v->c_str(), 1) : unsetenv(name);
-  };
-  const auto oldHome = saved("HOME"), oldXdg = saved("XDG_DATA_HOME");
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_DATA_HOME", "", 1);
-  test::GameRun run = test::runGame(args);
-  restore("HOME", oldHome);
-  restore("XDG_DATA_HOME", oldXdg);
-  return run;
+  test::ScopedEnv homeForRun("HOME", home.c_str());
+  test::ScopedEnv xdgForRun("XDG_DATA_HOME", "");
+  return test::runGame(args);
 }
 
 TEST(SaveDirOption, UnusableFoldersStopTheGameAtStart) {

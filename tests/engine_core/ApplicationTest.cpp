@@ -16,6 +16,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -98,9 +99,9 @@ std::string readAll(const std::string& path) {
 
 TEST(Application, BadCommandLineExitsWithTwo) {
   ProbeApp app;
-  testing::internal::CaptureStderr();
+  test::CapturedOutput captured(test::Stream::Stderr);
   EXPECT_EQ(runApp(app, {"--frames", "ten"}), 2);
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string err = captured.text();
   EXPECT_EQ(err.rfind("cairnfall: bad value 'ten' for --frames", 0), 0u) << err;
   EXPECT_NE(err.find("usage: cairnfall"), std::string::npos);
   EXPECT_EQ(app.frames, 0);
@@ -108,21 +109,20 @@ TEST(Application, BadCommandLineExitsWithTwo) {
 
 TEST(Application, VersionAndHelp) {
   ProbeApp app;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(runApp(app, {"--version"}), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("cairnfall ") + CF_VERSION + "\n");
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(runApp(app, {"--help"}), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("usage: cairnfall", 0), 0u);
+  EXPECT_EQ(test::captureStdout([&] { EXPECT_EQ(runApp(app, {"--version"}), 0); }),
+            std::string("cairnfall ") + CF_VERSION + "\n");
+  EXPECT_EQ(test::captureStdout([&] {
+              EXPECT_EQ(runApp(app, {"--help"}), 0);
+            }).rfind("usage: cairnfall", 0),
+            0u);
 }
 
 TEST(Application, BadScriptNamesFileAndLine) {
   std::string script = writeFile(tempDir() / "bad.txt", "0 down 1 2\n1 wiggle\n");
   ProbeApp app;
-  testing::internal::CaptureStderr();
+  test::CapturedOutput captured(test::Stream::Stderr);
   EXPECT_EQ(runApp(app, {"--headless", "--script", script}), 2);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "cairnfall: " + script + ":2: unknown command 'wiggle'\n");
+  EXPECT_EQ(captured.text(), "cairnfall: " + script + ":2: unknown command 'wiggle'\n");
 }
 
 TEST(Application, HeadlessScriptReachesListenersInDesignPoints) {
@@ -238,9 +238,9 @@ TEST(Application, RequestsTheRunCannotMeetFailInOneLine) {
   };
   for (const Case& c : cases) {
     ProbeApp app;
-    testing::internal::CaptureStderr();
+    test::CapturedOutput captured(test::Stream::Stderr);
     EXPECT_EQ(runApp(app, c.args), c.status) << c.what;
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = captured.text();
     EXPECT_EQ(err.rfind(c.line, 0), 0u) << c.what << ": " << err;
     EXPECT_EQ(app.frames, c.framesRun) << c.what;
     EXPECT_FALSE(fs::exists(never)) << c.what;
@@ -254,10 +254,10 @@ TEST(Application, ScriptEventsBeyondSdlsQueueAllArriveBeforeTheirFrame) {
   text += "0.03 up 20 20\n";
   std::string script = writeFile(tempDir() / "flood.txt", text);
   ProbeApp app;
-  testing::internal::CaptureStderr();
+  test::CapturedOutput captured(test::Stream::Stderr);
   EXPECT_EQ(runApp(app, {"--headless", "--window", "960x640", "--frames", "3", "--script", script}),
             0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(captured.text(), "");
   ASSERT_EQ(app.log.size(), 70000u);
   EXPECT_EQ(app.log.back(), "ended 20,20 at frame 2");
 }

@@ -9,50 +9,21 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/data/FileUtils.h"
-#include "tests/engine_data/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToneFile.h"
 
 namespace cf {
 namespace {
 
-// A mono 16-bit PCM WAV of `ms` milliseconds of a 440 Hz tone.
-void writeWav(const std::string& path, int ms) {
-  const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000;
-  std::vector<int16_t> pcm(samples);
-  for (uint32_t i = 0; i < samples; ++i)
-    pcm[i] = int16_t(8000 * std::sin(2 * M_PI * 440 * i / rate));
-  auto u32 = [](std::ofstream& f, uint32_t v) { f.write(reinterpret_cast<char*>(&v), 4); };
-  auto u16 = [](std::ofstream& f, uint16_t v) { f.write(reinterpret_cast<char*>(&v), 2); };
-  std::ofstream f(path, std::ios::binary);
-  uint32_t dataSize = samples * 2;
-  f.write("RIFF", 4);
-  u32(f, 36 + dataSize);
-  f.write("WAVEfmt ", 8);
-  u32(f, 16);
-  u16(f, 1);  // PCM
-  u16(f, 1);  // mono
-  u32(f, rate);
-  u32(f, rate * 2);
-  u16(f, 2);
-  u16(f, 16);
-  f.write("data", 4);
-  u32(f, dataSize);
-  f.write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(dataSize));
-}
-
 class AudioEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    savedRoot_ = FileUtils::getInstance()->getResourceRoot();
-    FileUtils::getInstance()->setResourceRoot(dir_.path());
-    writeWav(dir_ / "beep.wav", 2000);
-  }
-  void TearDown() override {
-    AudioEngine::end();
-    FileUtils::getInstance()->setResourceRoot(savedRoot_);
-  }
+  void SetUp() override { test::writeToneWav(dir_ / "beep.wav", 2000); }
+  void TearDown() override { AudioEngine::end(); }
+  test::ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
   test::TempDir dir_;
-  std::string savedRoot_;
+  test::ScopedResourceRoot root_{dir_.path()};
 };
 
 bool hasDecoder(int count, const char* (*name)(int), const std::string& wanted) {
@@ -122,7 +93,7 @@ TEST_F(AudioEngineTest, DisabledEngineIgnoresPlayRequests) {
 }
 
 TEST_F(AudioEngineTest, NoDeviceMeansSilentNoOps) {
-  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  test::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   AudioEngine* audio = AudioEngine::getInstance();
   EXPECT_FALSE(audio->init());
   EXPECT_FALSE(audio->isAvailable());

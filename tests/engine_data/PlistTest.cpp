@@ -10,7 +10,7 @@
 
 #include "engine/base/Collections.h"
 #include "engine/data/Plist.h"
-#include "tests/engine_data/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/data/SaveFolder.h"
-#include "tests/engine_data/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {

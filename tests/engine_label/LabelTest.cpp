@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "tests/engine_label/Canvas.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -132,9 +133,9 @@ TEST(Label, RendersAgainOnlyWhenTextFontOrLayoutChange) {
 }
 
 TEST(Label, MissingFontGivesEmptyUsableLabel) {
-  testing::internal::CaptureStderr();
+  test::CapturedOutput captured(test::Stream::Stderr);
   Label* l = Label::createWithTTF("60", "/nonexistent/fonts/Bold.ttf", 40);
-  std::string log = testing::internal::GetCapturedStderr();
+  std::string log = captured.text();
   ASSERT_NE(l, nullptr);
   EXPECT_NE(log.find("Label: cannot open font /nonexistent/fonts/Bold.ttf"), std::string::npos)
       << log;

@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine_label/Canvas.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -186,9 +187,9 @@ TEST(ParticleSystem, ReadsParticleFile) {
 TEST(ParticleSystem, BadFilesGiveNullAndOneLine) {
   for (const char* name : {"missing.plist", "truncated.plist", "empty-emitter.plist"}) {
     SCOPED_TRACE(name);
-    testing::internal::CaptureStderr();
+    test::CapturedOutput captured(test::Stream::Stderr);
     ParticleSystem* ps = ParticleSystem::create(kFixtures + name);
-    std::string log = testing::internal::GetCapturedStderr();
+    std::string log = captured.text();
     EXPECT_EQ(ps, nullptr);
     EXPECT_NE(log.find("ParticleSystem: "), std::string::npos);
     EXPECT_NE(log.find(name), std::string::npos) << log;

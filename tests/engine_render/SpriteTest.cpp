@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -18,6 +17,9 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf {
 namespace {
@@ -29,13 +31,6 @@ using test::kBlue;
 using test::kGreen;
 using test::kRed;
 using test::kWhite;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 const std::string kSheetFixture = std::string(CF_TEST_FIXTURES) + "/engine_render/sheet.plist";
 
@@ -55,19 +50,7 @@ uint32_t sheetPixel(int x, int y) {
   return 0;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/cf_render_XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using test::TempDir;
 
 void writePng(const std::string& path, int w, int h, uint32_t (*pixel)(int, int)) {
   SDL_Surface* s = test::makeSurface(w, h, pixel);
@@ -98,7 +81,7 @@ class SpriteTest : public ::testing::Test {
 
 TEST_F(SpriteTest, ImageSpriteKeepsOrientationFlipsAndBoundingBox) {
   TempDir dir;
-  writePng(dir.file("quad.png"), 8, 8, quadrant8);
+  writePng(dir / "quad.png", 8, 8, quadrant8);
   struct Case {
     const char* name;
     bool flipX, flipY;
@@ -116,7 +99,7 @@ TEST_F(SpriteTest, ImageSpriteKeepsOrientationFlipsAndBoundingBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(32, 32);
-    Sprite* s = Sprite::create(dir.file("quad.png"));
+    Sprite* s = Sprite::create(dir / "quad.png");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), Size(8, 8));
     EXPECT_EQ(s->getAnchorPoint(), Vec2(0.5f, 0.5f));
@@ -217,7 +200,7 @@ TEST_F(SpriteTest, ColourAndOpacityReachTheCorners) {
 TEST_F(SpriteTest, SheetDescriptionRegistersFramesWithTheirGeometry) {
   Texture2D* tex = sheetTexture();
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-  ASSERT_TRUE(cache->addSpriteFramesWithFileContent(readFile(kSheetFixture), tex));
+  ASSERT_TRUE(cache->addSpriteFramesWithFileContent(test::readText(kSheetFixture), tex));
   // Entries without a usable frame rect are skipped.
   EXPECT_EQ(cache->getSpriteFrameCount(), 3u);
   EXPECT_EQ(cache->getSpriteFrameByName("no geometry"), nullptr);
@@ -261,7 +244,7 @@ TEST_F(SpriteTest, BrokenSheetDescriptionsRegisterNothing) {
   EXPECT_FALSE(cache->addSpriteFramesWithFileContent("not a property list", tex));
   EXPECT_FALSE(cache->addSpriteFramesWithFileContent(noFrames, tex));
   EXPECT_FALSE(cache->addSpriteFramesWithFileContent(framesNotADict, tex));
-  EXPECT_FALSE(cache->addSpriteFramesWithFileContent(readFile(kSheetFixture), nullptr));
+  EXPECT_FALSE(cache->addSpriteFramesWithFileContent(test::readText(kSheetFixture), nullptr));
   EXPECT_FALSE(cache->addSpriteFramesWithFile("/nonexistent/sheet.plist"));
   EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
   EXPECT_EQ(log.lines.size(), 5u);  // one line each
@@ -269,19 +252,19 @@ TEST_F(SpriteTest, BrokenSheetDescriptionsRegisterNothing) {
 
 TEST_F(SpriteTest, SheetFileFindsItsImageThroughMetadata) {
   TempDir dir;
-  writePng(dir.file("sheet-image.png"), 16, 16, sheetPixel);
-  fs::copy_file(kSheetFixture, dir.file("sheet.plist"));
+  writePng(dir / "sheet-image.png", 16, 16, sheetPixel);
+  fs::copy_file(kSheetFixture, dir / "sheet.plist");
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-  ASSERT_TRUE(cache->addSpriteFramesWithFile(dir.file("sheet.plist")));
+  ASSERT_TRUE(cache->addSpriteFramesWithFile(dir / "sheet.plist"));
   SpriteFrame* f = cache->getSpriteFrameByName("plain");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->getTexture(), TextureCache::getInstance()->addImage(dir.file("sheet-image.png")));
+  EXPECT_EQ(f->getTexture(), TextureCache::getInstance()->addImage(dir / "sheet-image.png"));
   EXPECT_EQ(f->getTexture()->getPixelsWide(), 16);
 }
 
 TEST_F(SpriteTest, FrameSpritesShowTheirRect) {
   ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(
-      readFile(kSheetFixture), sheetTexture()));
+      test::readText(kSheetFixture), sheetTexture()));
   struct Case {
     const char* frame;
     Size content;
@@ -313,7 +296,7 @@ TEST_F(SpriteTest, FrameSpritesShowTheirRect) {
 
 TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheUntrimmedSize) {
   ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(
-      readFile(kSheetFixture), sheetTexture()));
+      test::readText(kSheetFixture), sheetTexture()));
   Sprite* s = Sprite::createWithSpriteFrameName("trimmed");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->getContentSize(), Size(10, 8));
@@ -326,7 +309,7 @@ TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInsideTheUntrimmedSize) {
 
 TEST_F(SpriteTest, SwitchingFramesChangesRectAndContentSize) {
   ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(
-      readFile(kSheetFixture), sheetTexture()));
+      test::readText(kSheetFixture), sheetTexture()));
   Sprite* s = Sprite::createWithSpriteFrameName("plain");
   ASSERT_NE(s, nullptr);
   SpriteFrame* rotated = SpriteFrameCache::getInstance()->getSpriteFrameByName("rotated");
@@ -364,24 +347,23 @@ TEST_F(SpriteTest, ContentScaleFactorTurnsPixelsIntoPoints) {
 
 TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {
   TempDir dir;
-  writePng(dir.file("img.png"), 8, 8, quadrant8);
+  writePng(dir / "img.png", 8, 8, quadrant8);
   TextureCache* cache = TextureCache::getInstance();
   FileUtils* fu = FileUtils::getInstance();
-  std::string oldRoot = fu->getResourceRoot();
-  fu->setResourceRoot(dir.path());
+  test::ScopedResourceRoot root(dir.path());
 
-  Texture2D* a = cache->addImage(dir.file("img.png"));
+  Texture2D* a = cache->addImage(dir / "img.png");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(cache->addImage("img.png"), a);  // relative, resolved against the root
   EXPECT_EQ(cache->getTextureForKey("img.png"), a);
   EXPECT_EQ(a->getPixelsWide(), 8);
 
-  std::string missing = dir.file("missing.png");
-  std::ofstream(dir.file("garbage.png")) << "not an image";
+  std::string missing = dir / "missing.png";
+  std::ofstream(dir / "garbage.png") << "not an image";
   {
     LogCapture log;
     EXPECT_EQ(cache->addImage(missing), nullptr);
-    EXPECT_EQ(cache->addImage(dir.file("garbage.png")), nullptr);
+    EXPECT_EQ(cache->addImage(dir / "garbage.png"), nullptr);
     EXPECT_EQ(Sprite::create(missing), nullptr);
     ASSERT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(log.lines[0], "TextureCache: cannot load " + missing);
@@ -396,7 +378,7 @@ TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {
 
   // The same relative name under another root is another image.
   TempDir other;
-  writePng(other.file("img.png"), 4, 4, quadrant8);
+  writePng(other / "img.png", 4, 4, quadrant8);
   fu->setResourceRoot(other.path());
   Texture2D* b = cache->addImage("img.png");
   ASSERT_NE(b, nullptr);
@@ -407,7 +389,6 @@ TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {
 
   cache->removeAllTextures();
   EXPECT_EQ(cache->getTextureCount(), 0u);
-  fu->setResourceRoot(oldRoot);
 }
 
 }  // namespace

@@ -16,29 +16,18 @@
 #include "game/GameData.h"
 #include "game/GameSound.h"
 #include "game/SoundFiles.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/ScopedSaveFolder.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToneFile.h"
 
 namespace cf {
 namespace {
 
-// A mono 16-bit PCM WAV tone of `ms` milliseconds; effects are known by their
-// header, so the ".ogg" paths may hold one.
-void writeTone(const std::string& path, int ms) {
-  const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000, bytes = samples * 2;
-  std::vector<int16_t> pcm(samples);
-  for (uint32_t i = 0; i < samples; ++i) pcm[i] = int16_t(6000 * std::sin(0.125 * i));
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream f(path, std::ios::binary);
-  auto put = [&](uint32_t v, int n) { f.write(reinterpret_cast<const char*>(&v), n); };
-  f.write("RIFF", 4);
-  put(36 + bytes, 4);
-  f.write("WAVEfmt ", 8);
-  put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-  f.write("data", 4);
-  put(bytes, 4);
-  f.write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(bytes));
-}
-
+// Effects are known by their header, so the ".ogg" paths hold WAV tones.
 constexpr int kEffectMs[] = {2000, 2500, 3000, 3500, 4000};
 const char* const kEffects[] = {sounds::kButtonPressed, sounds::kButtonPress1, sounds::kShapeSettle,
                                 sounds::kLevelComplete, sounds::kLost};
@@ -46,24 +35,17 @@ const char* const kEffects[] = {sounds::kButtonPressed, sounds::kButtonPress1, s
 class GameSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    savedRoot_ = FileUtils::getInstance()->getResourceRoot();
-    FileUtils::getInstance()->setResourceRoot(root_.path());
     // Music is known by its extension: a real MP3 (3 s of 330 Hz).
     for (const char* track : sounds::kZoneMusic) {
       std::filesystem::create_directories(std::filesystem::path(root_ / track).parent_path());
       std::filesystem::copy_file(std::string(CF_TEST_FIXTURES) + "/game/tone.mp3", root_ / track);
     }
     for (std::size_t i = 0; i < std::size(kEffects); ++i)
-      writeTone(root_ / kEffects[i], kEffectMs[i]);
+      test::writeToneWav(root_ / kEffects[i], kEffectMs[i]);
     GameData::GetInstance()->LoadData();
     ASSERT_TRUE(AudioEngine::getInstance()->init());
   }
-  void TearDown() override {
-    AudioEngine::end();
-    GameData::GetInstance()->soundOn = true;
-    FileUtils::getInstance()->setResourceRoot(savedRoot_);
-  }
+  void TearDown() override { AudioEngine::end(); }
   static GameSound* sound() { return GameSound::GetInstance(); }
   static void setSound(bool on) { GameData::GetInstance()->soundOn = on; }
   std::string music() const {
@@ -83,9 +65,11 @@ class GameSoundTest : public ::testing::Test {
     return out;
   }
 
+  test::ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
+  test::ScopedValue<bool> soundOn_{GameData::GetInstance()->soundOn, true};
   test::ScopedSaveFolder saves_;
   test::TempDir root_;
-  std::string savedRoot_;
+  test::ScopedResourceRoot resourceRoot_{root_.path()};
 };
 
 TEST_F(GameSoundTest, WithSoundOffPlayRequestsChangeNothingButStopsStillStop) {
@@ -141,8 +125,7 @@ TEST_F(GameSoundTest, MenuMusicDrawsEveryTrackAndZonesPlayTheirOwn) {
 
 TEST_F(GameSoundTest, WithoutAnAudioDeviceEverythingIsSilent) {
   AudioEngine::end();
-  const std::string driver = SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "";
-  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  test::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   setSound(true);
   sound()->LoadAllSounds();
   sound()->PlayMenuMusic();
@@ -152,7 +135,6 @@ TEST_F(GameSoundTest, WithoutAnAudioDeviceEverythingIsSilent) {
   EXPECT_FALSE(AudioEngine::getInstance()->isAvailable());
   EXPECT_FALSE(AudioEngine::getInstance()->isBackgroundMusicPlaying());
   AudioEngine::end();
-  SDL_setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
 }
 
 }  // namespace

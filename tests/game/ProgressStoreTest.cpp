@@ -14,7 +14,8 @@
 #include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/LevelData.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedSaveFolder.h"
 
 // Lets a test stop the process where a save would rename its finished
 // temporary file over the old one: the moment a power cut or a kill hurts most.

@@ -15,7 +15,9 @@
 #include "game/Utility.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {
@@ -224,14 +226,16 @@ namespace {
 TEST(ParticleEffects, BurstAndBubblesRunWithoutTheirImages) {
   ASSERT_TRUE(initHeadlessForTests(1024, 768));
   test::TempDir emptyRoot;
-  const std::string savedRoot = FileUtils::getInstance()->getResourceRoot();
-  FileUtils::getInstance()->setResourceRoot(emptyRoot.path());
   RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
 
   test::LogCapture log;
-  ParticleSystem* burst = u()->EmittParticleEffect({512, 384}, parent.get());
-  ParticleSystem* bubbles = u()->EmittParticleSnow({300, 20}, parent.get());
-  FileUtils::getInstance()->setResourceRoot(savedRoot);
+  ParticleSystem* burst = nullptr;
+  ParticleSystem* bubbles = nullptr;
+  {
+    test::ScopedResourceRoot empty(emptyRoot.path());
+    burst = u()->EmittParticleEffect({512, 384}, parent.get());
+    bubbles = u()->EmittParticleSnow({300, 20}, parent.get());
+  }
   ASSERT_NE(burst, nullptr);
   ASSERT_NE(bubbles, nullptr);
   EXPECT_EQ(log.count("Particles/star.png"), 1u);

@@ -12,7 +12,7 @@
 #include "game/GameHUDAsset.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUINode.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
 #include "screens/FrontEndRoutes.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/ScopedSaveFolder.h"
 
 namespace cf::test {
 

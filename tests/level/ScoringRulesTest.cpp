@@ -6,6 +6,7 @@
 
 #include "game/GameHUDAsset.h"
 #include "tests/level/LevelPlay.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::test {
 namespace {

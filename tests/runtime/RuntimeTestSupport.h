@@ -1,20 +1,16 @@
 #pragma once
 // Shared set-up of the runtime tests: a headless director of a chosen frame
-// size, the runtime fixture folder as resource root, documents written on
-// the fly for tables of small variations, and stdout capture.
+// size, the runtime fixture folder as resource root, and documents written on
+// the fly for tables of small variations.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/core/Director.h"
-#include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "tests/support/CapturedOutput.h"
+#include "tests/support/HeadlessStart.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf::testing_support {
 
@@ -24,9 +20,7 @@ inline std::string fixturesRoot() {
 
 // A fresh director on a headless frame; fixtures as the resource root.
 inline void startEngine(int widthPx = 1024, int heightPx = 768) {
-  ASSERT_TRUE(initHeadlessForTests(widthPx, heightPx));
-  FileUtils::getInstance()->setResourceRoot(fixturesRoot());
-  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  ASSERT_TRUE(test::startHeadless(widthPx, heightPx, fixturesRoot()));
 }
 
 // Writes a document into a scratch folder of the build tree and returns its
@@ -34,9 +28,7 @@ inline void startEngine(int widthPx = 1024, int heightPx = 768) {
 inline std::string writeDocument(const std::string& name, const std::string& text) {
   std::filesystem::path dir = std::filesystem::path(CF_TEST_BINARY_DIR) / "runtime_docs";
   std::filesystem::create_directories(dir);
-  std::filesystem::path file = dir / name;
-  std::ofstream(file) << text;
-  return file.string();
+  return test::writeText((dir / name).string(), text);
 }
 
 // --- a few words of property-list XML, to keep inline documents short
@@ -76,14 +68,6 @@ inline std::string node(const std::string& type, const std::string& name,
   return item(str("nodeType", type) + str("name", name) + extra);
 }
 
-// Runs f and returns what it printed on standard output.
-template <class F>
-std::string captureStdout(F&& f) {
-  std::fflush(stdout);
-  ::testing::internal::CaptureStdout();
-  f();
-  std::fflush(stdout);
-  return ::testing::internal::GetCapturedStdout();
-}
+using test::captureStdout;
 
 }  // namespace cf::testing_support

@@ -11,6 +11,7 @@
 #include "runtime/LHAsset.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -214,9 +215,9 @@ TEST(SheetLimits, ASceneReadsASheetOnceAndRefusesOneOfTooManyFrames) {
     const std::string path =
         writeDocument("sheet-" + std::string(c.sheet) + ".lhplist", sprites(c.sheet, c.frame));
     std::size_t before = LHSprite::sheetDescriptionReadCount();
-    ::testing::internal::CaptureStderr();
+    test::CapturedOutput captured(test::Stream::Stderr);
     RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
-    std::string log = ::testing::internal::GetCapturedStderr();
+    std::string log = captured.text();
     ASSERT_TRUE(s) << c.sheet;
     EXPECT_EQ(LHSprite::sheetDescriptionReadCount() - before, 1u) << c.sheet << " " << c.frame;
     EXPECT_EQ(s->getChildNodeWithName("s2") != nullptr, c.found) << c.sheet << " " << c.frame;

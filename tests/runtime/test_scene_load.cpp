@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "RuntimeTestSupport.h"
+#include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/data/FileUtils.h"
 #include "engine/data/TextGeometry.h"
 #include "runtime/LHBackUINode.h"
 #include "runtime/LHScene.h"

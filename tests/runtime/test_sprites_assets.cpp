@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RuntimeTestSupport.h"
+#include "engine/core/Director.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNode.h"

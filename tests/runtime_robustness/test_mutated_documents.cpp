@@ -30,6 +30,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
+#include "tests/support/CapturedOutput.h"
 
 namespace cf {
 namespace {
@@ -149,7 +150,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
   // The loaders' error lines, and the engine's notes on missing images.
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
   std::fflush(stdout);
-  ::testing::internal::CaptureStdout();
+  test::CapturedOutput captured(test::Stream::Stdout);
   // The untouched documents load: the harness itself works.
   const bool baseline = loadAndRun(root, doc.scene);
   for (std::size_t i = 0; i < mutator.count(); ++i) {
@@ -171,7 +172,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
     loadAndRun(root, doc.scene);
   }
   std::fflush(stdout);
-  ::testing::internal::GetCapturedStdout();
+  captured.text();
   EXPECT_TRUE(baseline) << doc.scene << " does not load undamaged";
 }
 

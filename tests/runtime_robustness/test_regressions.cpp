@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Director.h"
 #include "runtime/physics/LHGearJointNode.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHJointNodeBase.h"

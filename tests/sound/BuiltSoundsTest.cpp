@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/SoundFiles.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace cf {
 namespace {
@@ -91,7 +92,6 @@ SeamFigures seamFigures(const Samples& s) {
 class BuiltSoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
@@ -107,6 +107,7 @@ class BuiltSoundsTest : public ::testing::Test {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  test::ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
 
   // Decodes a file the way an effect is loaded (music too: the mixer's chunk
   // loader uses the same decoders as its music player).

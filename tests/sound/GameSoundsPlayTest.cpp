@@ -12,7 +12,11 @@
 #include "game/GameData.h"
 #include "game/GameSound.h"
 #include "game/SoundFiles.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/ScopedSaveFolder.h"
+#include "tests/support/ScopedValue.h"
 
 namespace cf {
 namespace {
@@ -23,24 +27,20 @@ const char* const kEffects[] = {sounds::kButtonPressed, sounds::kButtonPress1, s
 class GameSoundsPlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedRoot_ = FileUtils::getInstance()->getResourceRoot();
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
     GameData::GetInstance()->LoadData();
     GameData::GetInstance()->soundOn = true;
   }
-  void TearDown() override {
-    AudioEngine::end();
-    FileUtils::getInstance()->setResourceRoot(savedRoot_);
-  }
+  void TearDown() override { AudioEngine::end(); }
   static bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
   }
+  test::ScopedResourceRoot root_{CF_TEST_RESOURCES};
   test::ScopedSaveFolder saves_;
-  std::string savedRoot_;
+  test::ScopedValue<bool> soundOn_{GameData::GetInstance()->soundOn, true};
 };
 
 TEST_F(GameSoundsPlayTest, EveryBuiltSoundPlaysOnTheDummyDevice) {
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   AudioEngine* audio = AudioEngine::getInstance();
   ASSERT_TRUE(audio->init());
   test::LogCapture log;
@@ -59,7 +59,7 @@ TEST_F(GameSoundsPlayTest, EveryBuiltSoundPlaysOnTheDummyDevice) {
 }
 
 TEST_F(GameSoundsPlayTest, WithoutAnAudioDeviceEveryCallIsSilent) {
-  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  test::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   AudioEngine* audio = AudioEngine::getInstance();
   GameSound::GetInstance()->LoadAllSounds();
   GameSound::GetInstance()->PlayMenuMusic();

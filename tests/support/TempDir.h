@@ -11,7 +11,7 @@ namespace cf::test {
 class TempDir {
  public:
   TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "cf-data-XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "cf-test-XXXXXX").string();
     if (mkdtemp(tmpl.data())) path_ = tmpl + "/";
   }
   ~TempDir() {
