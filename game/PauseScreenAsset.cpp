@@ -1,5 +1,7 @@
 #include "game/PauseScreenAsset.h"
 
+#include <algorithm>
+
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/EventListener.h"
 #include "game/ButtonLabels.h"
@@ -9,10 +11,21 @@
 #include "game/SceneRoutes.h"
 #include "game/TouchTargets.h"
 #include "runtime/LHSprite.h"
+#include "runtime/animation/LHAnimation.h"
+#include "runtime/animation/LHNodeAnimationProtocol.h"
 
 namespace cf {
 
 namespace {
+
+const char* const kHideKey = "PauseScreenAsset::HideButtons";
+
+// Seconds the named document animation of `node` runs; 0 without one.
+float AnimationSeconds(Node* node, const char* name) {
+  auto* animated = dynamic_cast<LHNodeAnimationProtocol*>(node);
+  LHAnimation* animation = animated ? animated->getAnimationWithName(name) : nullptr;
+  return animation ? animation->totalTime() : 0.0f;
+}
 
 constexpr ButtonLabel kLabels[] = {
     {"blueBG", "Continue", level::kBoldFont, 52, true, {0, 103, 2}, "labelContinue"},
@@ -32,6 +45,7 @@ bool PauseScreenAsset::initWithName(const std::string& name, const std::string& 
   if (!LHAsset::initWithName(name, file, parent)) return false;
   InitChildrens();
   CreateListener();
+  ShowButtons(false);
   return true;
 }
 
@@ -51,7 +65,15 @@ void PauseScreenAsset::CreateListener() {
   AttachToControls(listener, buttons, 3);
 }
 
+void PauseScreenAsset::ShowButtons(bool on) {
+  for (Node* button : {continueButton_, retryButton_, exitButton_})
+    if (button) button->setVisible(on);
+}
+
 void PauseScreenAsset::PauseGame() {
+  unschedule(kHideKey);
+  shown_ = true;
+  ShowButtons(true);
   PlayNodeAnimation(continueButton_, "moveDown");
   PlayNodeAnimation(retryButton_, "moveDown");
   PlayNodeAnimation(exitButton_, "moveUp");
@@ -61,10 +83,17 @@ void PauseScreenAsset::ContinueGame() {
   PlayNodeAnimation(continueButton_, "moveUp");
   PlayNodeAnimation(retryButton_, "moveUp");
   PlayNodeAnimation(exitButton_, "moveDown");
+  shown_ = false;
+  // Their resting places lie outside the design area only: a window of
+  // another shape shows the world beyond it, so once they are out they hide.
+  const float out = std::max({AnimationSeconds(continueButton_, "moveUp"),
+                              AnimationSeconds(retryButton_, "moveUp"),
+                              AnimationSeconds(exitButton_, "moveDown")});
+  scheduleOnce([this](float) { ShowButtons(false); }, out, kHideKey);
 }
 
 bool PauseScreenAsset::onButtonTouchBegan(Touch* touch, Event* event) {
-  return PressButton(touch, event);
+  return shown_ && PressButton(touch, event);
 }
 
 void PauseScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {

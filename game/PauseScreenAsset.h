@@ -4,7 +4,8 @@
 // "moveUp" animations of "blueBG", "retryBG" and "exitBG"). Continue posts
 // "GamePaused", which the level scene takes as the end of the pause; Retry
 // reloads the level, Exit goes to the main menu. Its listeners stay
-// registered for the whole level: hidden, its buttons lie out of view.
+// registered for the whole level, but out of view the buttons are hidden and
+// take no touch.
 
 #include <string>
 
@@ -27,7 +28,7 @@ class PauseScreenAsset : public LHAsset {
   void CreateListener();
   // Slides the buttons into view.
   void PauseGame();
-  // Slides them out again.
+  // Slides them out again; hidden once they are out.
   void ContinueGame();
 
   bool onButtonTouchBegan(Touch* touch, Event* event);
@@ -42,6 +43,9 @@ class PauseScreenAsset : public LHAsset {
   LHSprite* continueButton_ = nullptr;
   LHSprite* retryButton_ = nullptr;
   LHSprite* exitButton_ = nullptr;
+  bool shown_ = false;  // from PauseGame() to ContinueGame()
+
+  void ShowButtons(bool on);
 };
 
 }  // namespace cf

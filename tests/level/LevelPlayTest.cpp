@@ -256,6 +256,40 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   EXPECT_EQ(queued(), 2u);
 }
 
+TEST_F(LevelOneTest, PauseButtonsOutOfViewAreHiddenAndTakeNoTouch) {
+  // Out of view means outside the design area; a portrait or wide window
+  // shows what lies there, so the waiting buttons must neither show nor act.
+  PauseScreenAsset* pause = level_->getPauseScreen();
+  LHSprite* const buttons[] = {pause->getContinueButton(), pause->getRetryButton(),
+                               pause->getExitButton()};
+  auto shown = [&] {
+    int n = 0;
+    for (LHSprite* b : buttons) n += b->isVisible() ? 1 : 0;
+    return n;
+  };
+  auto tapWaitingButtons = [&] {
+    for (LHSprite* b : buttons) tap(centreOf(b));
+    runFor(1);
+  };
+  runUntilPlaying();
+  EXPECT_EQ(shown(), 0);
+  tapWaitingButtons();
+  EXPECT_EQ(running(), level_) << "neither Retry nor Exit acted before a pause";
+  EXPECT_FALSE(level_->isPaused());
+
+  tap(centreOf(level_->getPauseButton()));
+  runFor(1);
+  EXPECT_EQ(shown(), 3);
+  tap(centreOf(pause->getContinueButton()));
+  runFor(0.2);
+  EXPECT_EQ(shown(), 3) << "they stay in sight while they slide out";
+  runFor(1);
+  EXPECT_EQ(shown(), 0);
+  tapWaitingButtons();
+  EXPECT_EQ(running(), level_) << "nor after Continue";
+  EXPECT_FALSE(level_->isPaused());
+}
+
 TEST_F(LevelOneTest, PauseThenRetryReloadsTheLevelFromItsOpening) {
   runUntilPlaying();
   drop(kBridgeFinger);
