@@ -44,7 +44,7 @@ void AppDelegate::initGLContextAttrs() {
 
 std::string AppDelegate::checkOptions() {
   const int level = getOptions().level;
-  if (level > 0 && !FileUtils::getInstance()->isFileExist(LevelDocumentPath(level)))
+  if (level > 0 && !LevelDocumentExists(level))
     return "there is no level " + std::to_string(level) + " yet (no " + LevelDocumentPath(level) +
            " in the game's content)";
   return {};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/data/FileUtils.h"
 #include "game/GameEngine.h"
 #include "game/LevelScene.h"
 
@@ -33,6 +34,10 @@ SceneRoutes& sceneRoutes() {
 
 std::string LevelDocumentPath(int levelNumber) {
   return "Publish/" + std::to_string(levelNumber) + ".lhplist";
+}
+
+bool LevelDocumentExists(int levelNumber) {
+  return FileUtils::getInstance()->isFileExist(LevelDocumentPath(levelNumber));
 }
 
 int CurrentLevelNumber() {

@@ -22,6 +22,9 @@ SceneRoutes& sceneRoutes();
 
 // "Publish/" + number + ".lhplist": the document of level number 1-60.
 std::string LevelDocumentPath(int levelNumber);
+// True when the game's content holds that document: levels are added one by
+// one, and until a level's document exists the level is not offered.
+bool LevelDocumentExists(int levelNumber);
 // Level number of GameEngine's currentLevel (currentLevel + 1).
 int CurrentLevelNumber();
 

@@ -11,6 +11,7 @@
 #include "game/GameSound.h"
 #include "game/LevelData.h"
 #include "game/LevelPos.h"
+#include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
 #include "game/Utility.h"
@@ -44,9 +45,15 @@ void ShowStars(Node* tile, bool oneStarZone, int stars) {
   ShowAnimationFrame(right, "starState", stars == 2 ? menu::kStarWon : menu::kStarEmpty);
 }
 
-// The tile frame of a level record, or -1 to leave the tile as it is.
-int TileFrame(const LevelRecord& record, bool oneStarZone) {
-  if (record.locked) return menu::kTileLocked;
+// A level the player may start: open, and in the game's content.
+bool Playable(int index) {
+  return !LevelData::GetInstance()->levels[index].locked && LevelDocumentExists(index + 1);
+}
+
+// The tile frame of a level, or -1 to leave the tile as it is.
+int TileFrame(int index, bool oneStarZone) {
+  if (!Playable(index)) return menu::kTileLocked;
+  const LevelRecord& record = LevelData::GetInstance()->levels[index];
   if (record.starsWon == 0) return menu::kTileOpen;
   if (record.starsWon == 1) return oneStarZone ? menu::kTileFull : menu::kTileHalf;
   if (record.starsWon == 2 && !oneStarZone) return menu::kTileFull;
@@ -150,8 +157,7 @@ void LevelScreenAsset::UpdateLevelProgress(int position) {
   LHAsset* tile = getLevelTile(position);
   const int index = LevelIndexOf(getLevelNode(position));
   if (!tile || !progress::isLevelIndex(index)) return;
-  const LevelRecord& record = LevelData::GetInstance()->levels[index];
-  const int frame = TileFrame(record, GameEngine::GetInstance()->currentZone == 0);
+  const int frame = TileFrame(index, GameEngine::GetInstance()->currentZone == 0);
   if (frame >= 0) ShowAnimationFrame(tile->getChildNodeWithName("levelBG"), "levelStates", frame);
 }
 
@@ -181,7 +187,7 @@ void LevelScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   const int index = LevelIndexOf(node);
   SDL_Log("Zone %d - Level %d", engine->currentZone, index + 1);
   if (!progress::isLevelIndex(index)) return;
-  if (LevelData::GetInstance()->levels[index].locked) {
+  if (!Playable(index)) {
     SDL_Log("This level is locked");
     return;
   }

@@ -3,7 +3,8 @@
 // with its number, its state (locked, open, cleared) and its stars, and a bar
 // of the zone's stars. The menu keeps one grid and refreshes it for the zone
 // each time it shows it; its levels take taps only while it is shown. A tap
-// on an open level makes it the current level and posts "LaunchLevel".
+// on an open level makes it the current level and posts "LaunchLevel". A
+// level the game's content does not hold yet shows and acts as locked.
 //
 // The level nodes are the document's nodes tagged "TAG_LEVEL_NODE" in
 // document order; the one at grid position i carries LevelPos levelNo i and

@@ -6,7 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
@@ -286,8 +285,8 @@ void ResultScene::NextLevel() {
   }
   engine->currentZone = progress::zoneOfLevel(engine->currentLevel);
   engine->SetZoneUnlocked(engine->currentZone);
-  if (!FileUtils::getInstance()->isFileExist(LevelDocumentPath(number))) {
-    // Levels are added one by one; until this one exists the menu follows.
+  if (!LevelDocumentExists(number)) {
+    // Until this level exists the menu follows.
     std::printf("no document for level %d yet\n", number);
     Exit();
     return;

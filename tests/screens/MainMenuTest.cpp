@@ -5,7 +5,9 @@
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/widgets/PageView.h"
+#include "game/SceneRoutes.h"
 #include "screens/LevelScreenAsset.h"
+#include "screens/MenuTables.h"
 #include "screens/ZoneAsset.h"
 #include "tests/screens/MenuTestSupport.h"
 
@@ -140,6 +142,28 @@ TEST_F(MainMenuTest, OnlyOpenLevelsOfAShownGridLaunch) {
   auto* level = runningAs<LevelScene>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(GameEngine::GetInstance()->currentLevel, 15);
+}
+
+TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
+  // Winning level 3 opens level 4, whose document the game does not hold.
+  ASSERT_FALSE(LevelDocumentExists(4));
+  winStars(3);
+  LevelData::GetInstance()->levels[3].locked = false;
+  MainMenuScene* menu = openMenu();
+  LevelScreenAsset* grid = menu->getLevelScreen();
+  goToPage(1);
+  tapNode(child(menu->getZoneCard(0), "zone"));
+  ASSERT_TRUE(menu->isLevelScreenShown());
+  EXPECT_EQ(frameOf(child(grid->getLevelTile(2), "levelBG"), "levelStates"), cf::menu::kTileFull);
+  EXPECT_EQ(frameOf(child(grid->getLevelTile(3), "levelBG"), "levelStates"), cf::menu::kTileLocked);
+
+  testing::internal::CaptureStdout();
+  tapNode(grid->getLevelNode(3));
+  runFor(0.6);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(running(), menu);
+  EXPECT_TRUE(menu->isLevelScreenShown());
+  EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
 }
 
 TEST_F(MainMenuTest, BackKeyClosesTheGridThenTurnsToTheTitleThenEnds) {
