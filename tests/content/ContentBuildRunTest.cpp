@@ -3,7 +3,6 @@
 // game would.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,26 +14,17 @@
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
 #include "engine/data/Plist.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
+using RunResult = cf::test::ProgramRun;  // output: stdout and stderr
 
 RunResult run(const std::string& args) {
-  RunResult r;
-  std::string cmd = std::string("\"") + CF_CONTENTBUILD_EXE + "\" " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return cf::test::runCommand(std::string("\"") + CF_CONTENTBUILD_EXE + "\" " + args + " 2>&1");
 }
 
 // Width and height from a PNG's IHDR chunk; zeros when it is not a PNG.
@@ -156,17 +146,14 @@ TEST_F(ContentBuildRun, UnchangedRebuildWritesNothing) {
   fs::path image = out_ / "Images/hd/OrvaneLogo.png";
   auto docTime = fs::last_write_time(doc);
   auto imageTime = fs::last_write_time(image);
-  std::ifstream in(doc);
-  std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string before = cf::test::readText(doc);
 
   RunResult again = run(args());
   ASSERT_EQ(again.status, 0) << again.output;
   EXPECT_NE(again.output.find(" 0 files written"), std::string::npos) << again.output;
   EXPECT_EQ(fs::last_write_time(doc), docTime);
   EXPECT_EQ(fs::last_write_time(image), imageTime);
-  std::ifstream in2(doc);
-  std::string after((std::istreambuf_iterator<char>(in2)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(before, after);
+  EXPECT_EQ(cf::test::readText(doc), before);
 }
 
 TEST_F(ContentBuildRun, BrokenSourceReportsFileLineAndWritesNothing) {

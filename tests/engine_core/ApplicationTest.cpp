@@ -17,6 +17,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf {
 namespace {
@@ -77,11 +78,6 @@ fs::path tempDir() {
   return dir;
 }
 
-std::string writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path) << text;
-  return path.string();
-}
-
 uint32_t centrePixel(const std::string& png) {
   SDL_Surface* loaded = IMG_Load(png.c_str());
   if (!loaded) return 0;
@@ -90,11 +86,6 @@ uint32_t centrePixel(const std::string& png) {
   uint32_t p = static_cast<const uint32_t*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
   SDL_FreeSurface(s);
   return p;
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(Application, BadCommandLineExitsWithTwo) {
@@ -118,7 +109,7 @@ TEST(Application, VersionAndHelp) {
 }
 
 TEST(Application, BadScriptNamesFileAndLine) {
-  std::string script = writeFile(tempDir() / "bad.txt", "0 down 1 2\n1 wiggle\n");
+  std::string script = test::writeText(tempDir() / "bad.txt", "0 down 1 2\n1 wiggle\n");
   ProbeApp app;
   test::CapturedOutput captured(test::Stream::Stderr);
   EXPECT_EQ(runApp(app, {"--headless", "--script", script}), 2);
@@ -127,13 +118,13 @@ TEST(Application, BadScriptNamesFileAndLine) {
 
 TEST(Application, HeadlessScriptReachesListenersInDesignPoints) {
   // 960x640 frame: the 480x320 design at scale 2, so pixels round cleanly.
-  std::string script = writeFile(tempDir() / "touch.txt",
-                                 "# press, drag, release, then the back key\n"
-                                 "0.1 down 100 50\n"
-                                 "0.2 move 120 60\n"
-                                 "0.5 up 120 60\n"
-                                 "0.6 key down escape\n"
-                                 "0.6 key up escape\n");
+  std::string script = test::writeText(tempDir() / "touch.txt",
+                                       "# press, drag, release, then the back key\n"
+                                       "0.1 down 100 50\n"
+                                       "0.2 move 120 60\n"
+                                       "0.5 up 120 60\n"
+                                       "0.6 key down escape\n"
+                                       "0.6 key up escape\n");
   ProbeApp app;
   EXPECT_EQ(runApp(app, {"--headless", "--window", "960x640", "--script", script}), 0);
   // The release at 0.5 s arrives before the frame starting at 0.5 s, after
@@ -145,7 +136,7 @@ TEST(Application, HeadlessScriptReachesListenersInDesignPoints) {
 }
 
 TEST(Application, QuitInTheScriptStopsTheRun) {
-  std::string script = writeFile(tempDir() / "quit.txt", "0.2 quit\n");
+  std::string script = test::writeText(tempDir() / "quit.txt", "0.2 quit\n");
   ProbeApp app;
   EXPECT_EQ(runApp(app, {"--headless", "--frames", "1000", "--script", script}), 0);
   EXPECT_EQ(app.frames, 12);
@@ -175,8 +166,8 @@ TEST(Application, ScreenshotsComeFromTheFrameThatReachesTheirTime) {
   fs::rename(dir / "c.png", dir / "d.png");
   ProbeApp second;
   ASSERT_EQ(runApp(second, args), 0);
-  EXPECT_EQ(readAll(shot("c.png")), readAll(shot("d.png")));
-  EXPECT_FALSE(readAll(shot("c.png")).empty());
+  EXPECT_EQ(test::readText(shot("c.png")), test::readText(shot("d.png")));
+  EXPECT_FALSE(test::readText(shot("c.png")).empty());
 }
 
 TEST(Application, ScreenshotPastTheDefaultLengthExtendsTheRun) {
@@ -194,8 +185,8 @@ TEST(Application, RequestsTheRunCannotMeetFailInOneLine) {
   fs::path dir = tempDir();
   std::string never = (dir / "never.png").string();
   fs::remove(never);
-  std::string quitEarly = writeFile(dir / "quit-early.txt", "0.2 quit\n");
-  std::string farFuture = writeFile(dir / "far.txt", "1e18 tap 1 2\n");
+  std::string quitEarly = test::writeText(dir / "quit-early.txt", "0.2 quit\n");
+  std::string farFuture = test::writeText(dir / "far.txt", "1e18 tap 1 2\n");
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -252,7 +243,7 @@ TEST(Application, ScriptEventsBeyondSdlsQueueAllArriveBeforeTheirFrame) {
   std::string text = "0 down 10 10\n";
   for (int i = 0; i < 69998; ++i) text += i % 2 ? "0.02 move 10 10\n" : "0.02 move 20 20\n";
   text += "0.03 up 20 20\n";
-  std::string script = writeFile(tempDir() / "flood.txt", text);
+  std::string script = test::writeText(tempDir() / "flood.txt", text);
   ProbeApp app;
   test::CapturedOutput captured(test::Stream::Stderr);
   EXPECT_EQ(runApp(app, {"--headless", "--window", "960x640", "--frames", "3", "--script", script}),

@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf {
 namespace {
@@ -65,11 +66,6 @@ int runApp(Application& app, std::vector<std::string> args) {
   return app.run(int(argv.size()), argv.data());
 }
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(HeadlessFrames, OnlyScreenshotFramesAreRasterisedAndTheyMatchFullyDrawnRuns) {
   fs::path dir = fs::path(CF_TEST_BINARY_DIR) / "engine_core_headless_frames";
   fs::create_directories(dir);
@@ -94,9 +90,9 @@ TEST(HeadlessFrames, OnlyScreenshotFramesAreRasterisedAndTheyMatchFullyDrawnRuns
   EXPECT_EQ(denseApp.counter->draws, 40);
   EXPECT_EQ(denseApp.counter->rasterised, 40);
 
-  const std::string picture = readAll(dir / "sparse.png");
+  const std::string picture = test::readText(dir / "sparse.png");
   EXPECT_FALSE(picture.empty());
-  EXPECT_EQ(picture, readAll(dir / "dense.png"));
+  EXPECT_EQ(picture, test::readText(dir / "dense.png"));
 }
 
 }  // namespace

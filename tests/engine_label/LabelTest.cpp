@@ -5,8 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
-#include "tests/engine_label/Canvas.h"
+#include "tests/support/Canvas.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
@@ -146,7 +147,7 @@ TEST(Label, MissingFontGivesEmptyUsableLabel) {
   EXPECT_EQ(l->getString(), "59");
   test::Canvas canvas(32, 32);
   canvas.draw(l);
-  EXPECT_EQ(canvas.renderer().getDrawnTriangles(), 0u);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 0u);
 }
 
 // Bounding box of pixels whose colour matches `pred`, in world points.
@@ -184,7 +185,7 @@ TEST(Label, TextColourAndShadowQuadDrawnOffset) {
   };
 
   canvas.draw(l);
-  EXPECT_EQ(canvas.renderer().getDrawnTriangles(), 2u);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2u);
   Rect text = inkBox(canvas, isRed);
   ASSERT_GT(text.size.width, 10);
   EXPECT_EQ(inkBox(canvas, isBlue).size.width, 0);
@@ -192,7 +193,7 @@ TEST(Label, TextColourAndShadowQuadDrawnOffset) {
 
   l->enableShadow(Color4B(0, 0, 255, 255), Size(6, -6));
   canvas.draw(l);
-  EXPECT_EQ(canvas.renderer().getDrawnTriangles(), 4u);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 4u);
   // The text covers the shadow where they overlap, so the shadow shows on the
   // right and below: its box ends 6 px further right and starts 6 px lower.
   Rect shadow = inkBox(canvas, isBlue);

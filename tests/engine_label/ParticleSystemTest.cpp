@@ -11,8 +11,9 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine_label/Canvas.h"
+#include "tests/support/Canvas.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
@@ -207,8 +208,8 @@ TEST(ParticleSystem, DrawsAllParticlesInOneBatch) {
   run(snow.get(), 0.1f);
   ASSERT_EQ(snow->getParticleCount(), 30u);
   canvas.draw(snow.get());
-  EXPECT_EQ(canvas.renderer().getDrawCalls(), 1u);
-  EXPECT_EQ(canvas.renderer().getDrawnTriangles(), 60u);
+  EXPECT_EQ(canvas.renderer()->getDrawCalls(), 1u);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 60u);
   // The built-in dot is brightest in its middle.
   const Vec2 p = snow->getParticleDrawPosition(snow->getParticles()[0]) + snow->getPosition();
   EXPECT_GT(test::Canvas::red(canvas.at(int(p.x), int(p.y))), 100);

@@ -7,7 +7,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "tests/engine_label/Canvas.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {

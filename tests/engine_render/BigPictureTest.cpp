@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "RenderTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Headless.h"
@@ -17,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TrianglesNode.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "RenderTestSupport.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/TrianglesNode.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
@@ -138,8 +139,8 @@ TEST(DrawNode, ShapesFillTheirPixels) {
     Canvas canvas(40, 40);
     DrawNode* d = DrawNode::create();
     c.draw(d, red, blue);
-    d->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-    canvas.renderer->render();
+    d->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+    canvas.renderer()->render();
     expectPixels(canvas, c.expected);
   }
 }
@@ -150,14 +151,14 @@ TEST(DrawNode, DrawsInNodeSpaceWithItsOpacityAndClears) {
   d->drawSolidRect({0, 0}, {10, 10}, Color4F(1, 0, 0, 1));
   d->setPosition(20, 20);
   d->setOpacity(128);
-  d->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
+  d->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
   expectPixels(canvas, {{25, 25, 0xff800000}, {5, 5, kBlack}});
   EXPECT_FALSE(d->getVertices().empty());
   d->clear();
   EXPECT_TRUE(d->getVertices().empty());
-  d->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
+  d->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(canvas.renderer()->getQueuedCommandCount(), 0u);
 }
 
 TEST(TrianglesNode, DrawsCornerColoursWithRepeatingTexture) {
@@ -178,8 +179,8 @@ TEST(TrianglesNode, DrawsCornerColoursWithRepeatingTexture) {
   // Node colour and opacity leave the corner colours alone.
   t->setOpacity(0);
   t->setColor({0, 0, 0});
-  t->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
+  t->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
   expectPixels(canvas, {{5, 5, kRed}, {15, 5, kBlue}, {25, 5, kRed}, {35, 5, kBlue}});
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
@@ -65,8 +66,9 @@ void draw(Canvas& canvas, const Drawing& d, bool asQuad) {
   static constexpr uint16_t kIndices[6] = {0, 1, 2, 3, 2, 1};
   V2F_C4B_T2F under[4];
   corners(Quad{Rect(0, 0, kSize, kSize)}, under);
-  canvas.renderer->addTriangles(backdrop.get(), under, 4, kIndices, 6,
-                                BlendFunc::ALPHA_NON_PREMULTIPLIED, AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->addTriangles(backdrop.get(), under, 4, kIndices, 6,
+                                  BlendFunc::ALPHA_NON_PREMULTIPLIED, AffineTransform::IDENTITY(),
+                                  0);
   RefPtr<Texture2D> tex =
       test::makeTexture(8, 8, d.translucent ? translucentTexelPixel : texelPixel);
   if (d.nearest) tex->setAliasTexParameters();
@@ -74,11 +76,11 @@ void draw(Canvas& canvas, const Drawing& d, bool asQuad) {
   V2F_C4B_T2F v[4];
   corners(d.quad, v);
   if (asQuad) {
-    canvas.renderer->addQuad(tex.get(), v, d.blend, d.transform, 1);
+    canvas.renderer()->addQuad(tex.get(), v, d.blend, d.transform, 1);
   } else {
-    canvas.renderer->addTriangles(tex.get(), v, 4, kIndices, 6, d.blend, d.transform, 1);
+    canvas.renderer()->addTriangles(tex.get(), v, 4, kIndices, 6, d.blend, d.transform, 1);
   }
-  canvas.renderer->render();
+  canvas.renderer()->render();
 }
 
 int differingPixels(const Canvas& a, const Canvas& b, int tolerance) {
@@ -121,8 +123,8 @@ TEST(QuadCopy, CopiesLookLikeTheTrianglesTheyReplace) {
     Canvas triangles(kSize, kSize), copied(kSize, kSize);
     draw(triangles, c.drawing, false);
     draw(copied, c.drawing, true);
-    EXPECT_EQ(copied.renderer->getCopiedQuads(), 1u);
-    EXPECT_EQ(triangles.renderer->getCopiedQuads(), 0u);
+    EXPECT_EQ(copied.renderer()->getCopiedQuads(), 1u);
+    EXPECT_EQ(triangles.renderer()->getCopiedQuads(), 0u);
     int wrong = differingPixels(triangles, copied, c.tolerance);
     EXPECT_EQ(wrong, 0);
     if (wrong) {
@@ -154,8 +156,8 @@ TEST(QuadCopy, OtherQuadsAreDrawnAsTriangles) {
     SCOPED_TRACE(c.name);
     Canvas canvas(kSize, kSize);
     draw(canvas, c.drawing, true);
-    EXPECT_EQ(canvas.renderer->getCopiedQuads(), 0u);
-    EXPECT_GE(canvas.renderer->getDrawnTriangles(), 4u);  // backdrop and quad
+    EXPECT_EQ(canvas.renderer()->getCopiedQuads(), 0u);
+    EXPECT_GE(canvas.renderer()->getDrawnTriangles(), 4u);  // backdrop and quad
   }
 }
 
@@ -168,12 +170,12 @@ TEST(QuadCopy, StretchedCopyStaysInsideTheClipRect) {
     RefPtr<Texture2D> white = test::makeTexture(4, 4, [](int, int) { return test::kWhite; });
     V2F_C4B_T2F v[4];
     corners(Quad{Rect(0, 0, 4, 4)}, v);
-    canvas.renderer->pushClipRect(cut ? Rect(0, 0, 10, 32) : Rect(0, 0, 32, 32));
-    canvas.renderer->addQuad(white.get(), v, BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                             AffineTransform{4, 0, 0, 4, 4, 4}, 0);
-    canvas.renderer->popClipRect();
-    canvas.renderer->render();
-    EXPECT_EQ(canvas.renderer->getCopiedQuads(), cut ? 0u : 1u);
+    canvas.renderer()->pushClipRect(cut ? Rect(0, 0, 10, 32) : Rect(0, 0, 32, 32));
+    canvas.renderer()->addQuad(white.get(), v, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                               AffineTransform{4, 0, 0, 4, 4, 4}, 0);
+    canvas.renderer()->popClipRect();
+    canvas.renderer()->render();
+    EXPECT_EQ(canvas.renderer()->getCopiedQuads(), cut ? 0u : 1u);
     test::expectPixels(canvas, {{5, 5, test::kWhite},
                                 {9, 19, test::kWhite},
                                 {12, 12, cut ? test::kBlack : test::kWhite},
@@ -204,15 +206,15 @@ TEST(QuadCopy, ClearQuadsAndTrianglesAreDroppedUnlessTheBlendWritesThem) {
       V2F_C4B_T2F v[4];
       corners(Quad{Rect(0, 0, 8, 8), Rect(0, 0, 1, 1), clear, clear}, v);
       if (textured) {
-        canvas.renderer->addQuad(white.get(), v, c.blend, AffineTransform::IDENTITY(), 0);
+        canvas.renderer()->addQuad(white.get(), v, c.blend, AffineTransform::IDENTITY(), 0);
       } else {
-        canvas.renderer->addTriangles(nullptr, v, 3, nullptr, 0, c.blend,
-                                      AffineTransform::IDENTITY(), 0);
-        canvas.renderer->addTriangles(nullptr, v + 1, 3, nullptr, 0, c.blend,
-                                      AffineTransform::IDENTITY(), 0);
+        canvas.renderer()->addTriangles(nullptr, v, 3, nullptr, 0, c.blend,
+                                        AffineTransform::IDENTITY(), 0);
+        canvas.renderer()->addTriangles(nullptr, v + 1, 3, nullptr, 0, c.blend,
+                                        AffineTransform::IDENTITY(), 0);
       }
-      EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), c.drawn ? (textured ? 1u : 2u) : 0u);
-      canvas.renderer->render();
+      EXPECT_EQ(canvas.renderer()->getQueuedCommandCount(), c.drawn ? (textured ? 1u : 2u) : 0u);
+      canvas.renderer()->render();
       test::expectPixels(canvas, {{2, 2, c.after}, {6, 6, c.after}}, 0);
     }
   }

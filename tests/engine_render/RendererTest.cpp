@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "RenderTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TrianglesNode.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
@@ -52,9 +53,9 @@ TEST(Renderer, BlendFunctionsMapToSdlModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(8, 8);
-    add(*canvas.renderer, quad({0, 0, 8, 8}, {255, 0, 0, 255}));
-    add(*canvas.renderer, quad({0, 0, 8, 8}, c.over), nullptr, c.blend);
-    canvas.renderer->render();
+    add(*canvas.renderer(), quad({0, 0, 8, 8}, {255, 0, 0, 255}));
+    add(*canvas.renderer(), quad({0, 0, 8, 8}, c.over), nullptr, c.blend);
+    canvas.renderer()->render();
     expectPixels(canvas, {{4, 4, c.expected}});
   }
 }
@@ -62,12 +63,12 @@ TEST(Renderer, BlendFunctionsMapToSdlModes) {
 TEST(Renderer, ViewTransformAndNodeTransformPlaceVertices) {
   Canvas canvas(40, 40);
   // Two pixels per point; the node sits at (5, 5) points.
-  canvas.renderer->setViewTransform(AffineTransform{2, 0, 0, -2, 0, 40});
+  canvas.renderer()->setViewTransform(AffineTransform{2, 0, 0, -2, 0, 40});
   auto v = quad({0, 0, 5, 5}, {255, 0, 0, 255});
-  canvas.renderer->addTriangles(nullptr, v.data(), v.size(), nullptr, 0,
-                                BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                                AffineTransform::translation(5, 5), 0);
-  canvas.renderer->render();
+  canvas.renderer()->addTriangles(nullptr, v.data(), v.size(), nullptr, 0,
+                                  BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                  AffineTransform::translation(5, 5), 0);
+  canvas.renderer()->render();
   expectPixels(canvas, {{9, 9, test::kBlack},
                         {10, 10, test::kRed},
                         {19, 19, test::kRed},
@@ -83,18 +84,18 @@ TEST(Renderer, IndexedTrianglesAndBadInput) {
                       {{8, 8}, {0, 0, 255, 255}, {}}};
   const uint16_t good[6] = {0, 1, 2, 3, 2, 1};
   const uint16_t bad[3] = {0, 1, 7};
-  canvas.renderer->addTriangles(nullptr, v, 4, bad, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                                AffineTransform::IDENTITY(), 0);
-  EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
+  canvas.renderer()->addTriangles(nullptr, v, 4, bad, 3, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                  AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(canvas.renderer()->getQueuedCommandCount(), 0u);
   V2F_C4B_T2F broken[4] = {v[0], v[1], v[2], v[3]};
   broken[3].vertices.x = std::nanf("");
-  canvas.renderer->addTriangles(nullptr, broken, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                                AffineTransform::IDENTITY(), 0);
-  EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
-  canvas.renderer->addTriangles(nullptr, v, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
-                                AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
-  EXPECT_EQ(canvas.renderer->getDrawnTriangles(), 2u);
+  canvas.renderer()->addTriangles(nullptr, broken, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                  AffineTransform::IDENTITY(), 0);
+  EXPECT_EQ(canvas.renderer()->getQueuedCommandCount(), 0u);
+  canvas.renderer()->addTriangles(nullptr, v, 4, good, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                                  AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2u);
   expectPixels(canvas, {{0, 0, test::kBlue}, {7, 7, test::kBlue}});
 }
 
@@ -123,8 +124,8 @@ TEST(Renderer, DrawOrderFollowsLocalThenGlobalZ) {
     blue->setGlobalZOrder(c.blueGlobal);
     root->addChild(red, c.redLocal);
     root->addChild(blue, c.blueLocal);
-    root->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-    canvas.renderer->render();
+    root->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+    canvas.renderer()->render();
     expectPixels(canvas, {{4, 4, c.onTop}});
   }
 }
@@ -132,14 +133,14 @@ TEST(Renderer, DrawOrderFollowsLocalThenGlobalZ) {
 TEST(Renderer, CustomCommandsRunInTheirPlace) {
   Canvas canvas(8, 8);
   std::vector<int> ran;
-  add(*canvas.renderer, quad({0, 0, 8, 8}, {255, 0, 0, 255}), nullptr,
+  add(*canvas.renderer(), quad({0, 0, 8, 8}, {255, 0, 0, 255}), nullptr,
       BlendFunc::ALPHA_NON_PREMULTIPLIED, 1);
-  canvas.renderer->addCustomCommand(0, [&](SDL_Renderer* sdl) {
+  canvas.renderer()->addCustomCommand(0, [&](SDL_Renderer* sdl) {
     ran.push_back(1);
     SDL_SetRenderDrawColor(sdl, 0, 0, 255, 255);
     SDL_RenderFillRect(sdl, nullptr);
   });
-  canvas.renderer->render();
+  canvas.renderer()->render();
   EXPECT_EQ(ran.size(), 1u);
   expectPixels(canvas, {{4, 4, test::kRed}});  // the quad at z 1 came after
 }
@@ -171,11 +172,11 @@ TEST(Renderer, BatchesConsecutiveCommandsWithTheSameState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const Step& s : c.steps) add(*canvas.renderer, q, s.tex, s.blend, s.z);
-    canvas.renderer->render();
-    EXPECT_EQ(canvas.renderer->getDrawCalls(), c.drawCalls);
-    EXPECT_EQ(canvas.renderer->getDrawnTriangles(), 2 * c.steps.size());
-    EXPECT_EQ(canvas.renderer->getQueuedCommandCount(), 0u);
+    for (const Step& s : c.steps) add(*canvas.renderer(), q, s.tex, s.blend, s.z);
+    canvas.renderer()->render();
+    EXPECT_EQ(canvas.renderer()->getDrawCalls(), c.drawCalls);
+    EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2 * c.steps.size());
+    EXPECT_EQ(canvas.renderer()->getQueuedCommandCount(), 0u);
   }
 }
 
@@ -218,8 +219,8 @@ TEST(Renderer, RepeatingTextureTilesCoordinatesBeyondOne) {
     RefPtr<Texture2D> tex = test::makeTexture(16, 16, pixel);
     tex->setRepeat(c.repeat);
     tex->setAliasTexParameters();
-    add(*canvas.renderer, quad({0, 0, 40, 20}, {255, 255, 255, 255}, c.uv), tex.get());
-    canvas.renderer->render();
+    add(*canvas.renderer(), quad({0, 0, 40, 20}, {255, 255, 255, 255}, c.uv), tex.get());
+    canvas.renderer()->render();
     expectPixels(canvas, c.expected, 3);
   }
 }
@@ -232,9 +233,9 @@ TEST(Renderer, TiledPiecesInterpolateCornerColours) {
   Color4B l{255, 0, 0, 255}, r{0, 0, 255, 255};
   std::vector<V2F_C4B_T2F> v = {{{0, 0}, l, {0, 1}},  {{60, 0}, r, {3, 1}}, {{0, 10}, l, {0, 0}},
                                 {{0, 10}, l, {0, 0}}, {{60, 0}, r, {3, 1}}, {{60, 10}, r, {3, 0}}};
-  add(*canvas.renderer, v, white.get());
-  canvas.renderer->render();
-  EXPECT_GE(canvas.renderer->getDrawnTriangles(), 6u);  // cut at u = 1 and u = 2
+  add(*canvas.renderer(), v, white.get());
+  canvas.renderer()->render();
+  EXPECT_GE(canvas.renderer()->getDrawnTriangles(), 6u);  // cut at u = 1 and u = 2
   expectPixels(canvas, {{1, 5, 0xfffa0005}, {30, 5, 0xff7f0080}, {58, 5, 0xff0400fb}}, 6);
 }
 
@@ -247,15 +248,15 @@ TEST(Renderer, TextureCoordinatesFarBeyondTheTextureStayBounded) {
     Canvas canvas(40, 20);
     RefPtr<Texture2D> white = test::makeTexture(4, 4, [](int, int) { return test::kWhite; });
     white->setRepeat(true);
-    add(*canvas.renderer, quad({0, 0, 40, 20}, {255, 255, 255, 255}, uv), white.get());
-    canvas.renderer->render();
-    EXPECT_LE(canvas.renderer->getDrawnTriangles(), 2u * 2u * 256u);
+    add(*canvas.renderer(), quad({0, 0, 40, 20}, {255, 255, 255, 255}, uv), white.get());
+    canvas.renderer()->render();
+    EXPECT_LE(canvas.renderer()->getDrawnTriangles(), 2u * 2u * 256u);
   }
 }
 
 TEST(Renderer, ClipRectsNestAndApplyToCommandsQueuedInside) {
   Canvas canvas(40, 40);
-  Renderer& r = *canvas.renderer;
+  Renderer& r = *canvas.renderer();
   r.pushClipRect(Rect(0, 0, 20, 40));
   r.pushClipRect(Rect(10, 10, 30, 10));  // → x 10..20, y 10..20
   add(r, quad({0, 0, 40, 40}, {255, 0, 0, 255}));
@@ -275,10 +276,10 @@ TEST(Renderer, ClipRectsNestAndApplyToCommandsQueuedInside) {
 
 TEST(Renderer, ScreenshotWritesTheTargetAsPng) {
   Canvas canvas(16, 8);
-  add(*canvas.renderer, quad({0, 0, 8, 8}, {0, 255, 0, 255}));
-  canvas.renderer->render();
+  add(*canvas.renderer(), quad({0, 0, 8, 8}, {0, 255, 0, 255}));
+  canvas.renderer()->render();
   std::string path = std::string(CF_TEST_BINARY_DIR) + "/render_screenshot_test.png";
-  ASSERT_TRUE(canvas.renderer->saveScreenshot(path));
+  ASSERT_TRUE(canvas.renderer()->saveScreenshot(path));
   SDL_Surface* loaded = IMG_Load(path.c_str());
   ASSERT_NE(loaded, nullptr);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -289,7 +290,7 @@ TEST(Renderer, ScreenshotWritesTheTargetAsPng) {
   SDL_FreeSurface(argb);
   SDL_FreeSurface(loaded);
   std::remove(path.c_str());
-  EXPECT_FALSE(canvas.renderer->saveScreenshot("/nonexistent-dir/x.png"));
+  EXPECT_FALSE(canvas.renderer()->saveScreenshot("/nonexistent-dir/x.png"));
 }
 
 }  // namespace

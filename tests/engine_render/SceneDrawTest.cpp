@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Headless.h"
@@ -17,6 +16,8 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {

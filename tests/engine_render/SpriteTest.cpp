@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -16,9 +15,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "tests/support/Canvas.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedResourceRoot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestTextures.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf {
@@ -73,8 +74,8 @@ class SpriteTest : public ::testing::Test {
   // Draws `node` centred on a 32 × 32 canvas.
   static void drawCentred(Canvas& canvas, Node* node) {
     node->setPosition(16, 16);
-    node->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-    canvas.renderer->render();
+    node->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+    canvas.renderer()->render();
   }
   Texture2D* sheetTexture() { return test::makeTexture(16, 16, sheetPixel); }
 };
@@ -139,8 +140,8 @@ TEST_F(SpriteTest, EachPixelShowsTheTexelBeneathIt) {
     s->setScale(5);
     s->setRotation(c.rotation);
     s->setPosition(32, 32);
-    s->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-    canvas.renderer->render();
+    s->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+    canvas.renderer()->render();
     AffineTransform toNode = s->getNodeToParentTransform().inverse();
     int covered = 0, wrong = 0, far = 0;
     for (int y = 0; y < 64; ++y)
@@ -191,8 +192,8 @@ TEST_F(SpriteTest, ColourAndOpacityReachTheCorners) {
     s->setOpacity(c.opacity);
     parent->addChild(s);
     s->setPosition(16, 16);
-    parent->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-    canvas.renderer->render();
+    parent->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+    canvas.renderer()->render();
     expectPixels(canvas, {{16, 16, c.expected}});
   }
 }

@@ -16,6 +16,7 @@
 #include "game/LevelData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedSaveFolder.h"
+#include "tests/support/TextFiles.h"
 
 // Lets a test stop the process where a save would rename its finished
 // temporary file over the old one: the moment a power cut or a kill hurts most.
@@ -31,14 +32,7 @@ extern "C" int rename(const char* from, const char* to) {
 namespace cf {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void writeText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::writeText;
 
 ValueMap readSave(const std::string& path) {
   ValueMap m;
@@ -180,8 +174,8 @@ TEST_F(ProgressStoreTest, UnparsableSavesAreKeptAsideAndTheGameStartsFresh) {
     test::LogCapture log;
     reload();
     EXPECT_EQ(log.count("kept as " + path + ".broken-2"), 1u) << c.label;
-    EXPECT_EQ(slurp(path + ".broken-1"), "older") << c.label;
-    EXPECT_EQ(slurp(path + ".broken-2"), c.text) << c.label;
+    EXPECT_EQ(test::readText(path + ".broken-1"), "older") << c.label;
+    EXPECT_EQ(test::readText(path + ".broken-2"), c.text) << c.label;
     EXPECT_EQ(readSave(path).size(), std::string(c.file) == GameData::kFileName ? 5u : 60u)
         << c.label << ": a fresh file with the defaults, so later saves work";
     EXPECT_TRUE(GameData::GetInstance()->soundOn) << c.label;
@@ -202,7 +196,7 @@ TEST_F(ProgressStoreTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileWhole) 
   engine()->currentLevel = 0;
   engine()->SetLevelHighScore(1234);
   ASSERT_TRUE(levels()->SaveData());
-  const std::string before = slurp(levelFile());
+  const std::string before = test::readText(levelFile());
 
   pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -217,7 +211,7 @@ TEST_F(ProgressStoreTest, ASaveInterruptedBeforeItsRenameLeavesTheOldFileWhole) 
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "the save did not stop at its rename";
 
-  EXPECT_EQ(slurp(levelFile()), before);
+  EXPECT_EQ(test::readText(levelFile()), before);
   EXPECT_EQ(temporariesBeside(levelFile()).size(), 1u) << "the unfinished save is left beside it";
   reload();
   EXPECT_EQ(levels()->levels[0].highScore, 1234);

@@ -4,8 +4,9 @@
 #include "engine/render/TextureCache.h"
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHShape.h"
-#include "tests/engine_render/RenderTestSupport.h"
 #include "tests/physics2/Physics2TestSupport.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 
 namespace cf::test {
 namespace {
@@ -28,8 +29,8 @@ TEST_F(DrawNodeRenderTest, TiledCoordinatesRepeatTheTexture) {
   EXPECT_TRUE(texture->isRepeatS());
 
   Canvas canvas(64, 64);
-  draw->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
+  draw->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
   const uint32_t red = 0xffff0000, blue = 0xff0000ff;
   // Clamped coordinates would show blue over the whole right half.
   expectPixels(canvas, {{8, 32, red}, {24, 32, blue}, {40, 32, red}, {56, 32, blue}});
@@ -41,8 +42,8 @@ TEST_F(DrawNodeRenderTest, UntexturedShapeIgnoresItsCornerColours) {
   ASSERT_NE(draw, nullptr);
   Canvas canvas(64, 64);
   // The draw node stands at the shape's content centre, (32, 32).
-  draw->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
+  draw->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
   // Overlay (0.2, 0.4, 0.6) at alpha 128/255 over black, in both triangles.
   const uint32_t overlay = 0xff1a334d;
   expectPixels(canvas, {{50, 10, overlay}, {10, 50, overlay}, {32, 32, overlay}}, 3);

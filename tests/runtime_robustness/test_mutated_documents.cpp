@@ -31,6 +31,7 @@
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf {
 namespace {
@@ -91,17 +92,6 @@ std::uint32_t seedFor(const std::string& name) {
   return h;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 // Load, a few frames on stage, release. Returns whether the load succeeded.
 bool loadAndRun(const std::string& root, const std::string& scenePath) {
   if (!initHeadlessForTests(1024, 768)) return false;
@@ -136,7 +126,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
   const fs::path target = scratch / doc.document;
 
   robustness::DocumentMutator mutator;
-  ASSERT_TRUE(mutator.load(readFile(source / doc.document))) << doc.document;
+  ASSERT_TRUE(mutator.load(test::readText(source / doc.document))) << doc.document;
   const char* wide = std::getenv("CF_MUTATION_VARIANTS");
   mutator.plan(seedFor(name),
                wide ? std::size_t(std::strtoul(wide, nullptr, 10)) : kTreeVariantsPerDocument);
@@ -168,7 +158,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
         text = again.apply(j);
       }
     }
-    writeFile(target, text);
+    test::writeText(target, text);
     loadAndRun(root, doc.scene);
   }
   std::fflush(stdout);

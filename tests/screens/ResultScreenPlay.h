@@ -3,8 +3,6 @@
 // progress store reset to a fresh game in a temporary save folder.
 
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "game/LevelRecord.h"
 #include "screens/ResultScene.h"
 #include "tests/level/LevelPlay.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf::test {
 
@@ -54,10 +53,7 @@ class ResultScreenPlay : public LevelPlay {
     return counter;
   }
   // The save file's text ("" when there is none).
-  std::string saveText(const char* file) const {
-    std::ifstream in(saves_ / file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string saveText(const char* file) const { return test::readText(saves_ / file); }
   static LevelRecord& record(int index) { return LevelData::GetInstance()->levels[index]; }
   static std::vector<std::string> labelTexts(const Node* node) {
     std::vector<std::string> texts;

@@ -2,7 +2,8 @@
 // up to the wave line, see-through in its colour, nothing above the line.
 
 #include "runtime/water/LHWater.h"
-#include "tests/engine_render/RenderTestSupport.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/TestTextures.h"
 #include "tests/water/WaterTestSupport.h"
 
 namespace cf::test {
@@ -14,8 +15,8 @@ TEST_F(WaterSceneTest, WaterFillsFromItsBottomToTheWaveLine) {
   // A splash at x = 450 in wave coordinates (engine x 512) lifts the line there.
   pool->createSplash(450, 40, 120, 60);
   Canvas canvas(1024, 768);
-  scene_->visit(canvas.renderer, AffineTransform::IDENTITY(), 0);
-  canvas.renderer->render();
+  scene_->visit(canvas.renderer(), AffineTransform::IDENTITY(), 0);
+  canvas.renderer()->render();
   // "{{0.2,0.5},{0.9,0}}" at alpha 160 over black.
   const uint32_t water = 0xff20508f;
   const float lifted = pool->waveYToGlobalY(pool->valueAt(450));
