@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/ScopedDirector.h"
 
 namespace cf {
 namespace {
@@ -47,6 +48,7 @@ TEST(AnimationOnScreen, SlidingDotMatchesItsKeyFrames) {
   RefPtr<RecordingScene> scene = loadScene("Publish/moving.lhplist");
   ASSERT_TRUE(scene);
   Director* d = Director::getInstance();
+  test::ScopedDirector onStage;
   d->runWithScene(scene.get());
 
   // 20 to 140 points in 60 frames: two points per frame, 40 from the top.
@@ -68,7 +70,6 @@ TEST(AnimationOnScreen, SlidingDotMatchesItsKeyFrames) {
       ADD_FAILURE() << "screenshot: " << path;
     }
   }
-  d->reset();
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "app/AppDelegate.h"
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
 #include "runtime/LHSprite.h"
 #include "screens/LogoScene.h"
+#include "tests/support/HeadlessStart.h"
 
 namespace cf {
 namespace {
@@ -15,8 +15,7 @@ namespace {
 class AppDelegateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(1136, 640));
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    ASSERT_TRUE(test::startHeadless(1136, 640, CF_TEST_RESOURCES));
   }
   void TearDown() override { Director::getInstance()->reset(); }
 };

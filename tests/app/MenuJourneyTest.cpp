@@ -9,7 +9,7 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/ZoneAsset.h"
 #include "tests/app/GameRun.h"
-#include "tests/screens/MenuTestSupport.h"
+#include "tests/support/MenuTest.h"
 #include "tests/support/TempDir.h"
 
 namespace cf::test {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CameraTestSupport.h"
-#include "engine/data/FileUtils.h"
+#include "tests/support/ScopedDirector.h"
+#include "tests/support/ScopedResourceRoot.h"
 #include "runtime/camera/LHParallaxLayer.h"
 
 namespace cf::test {
@@ -11,9 +12,10 @@ namespace {
 
 TEST(MenuBackground, LayersDriftAtTheirOwnSpeedsAsTheCameraPans) {
   ASSERT_TRUE(initHeadlessForTests(1136, 640));
-  FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_RESOURCES) + "/");
+  ScopedResourceRoot builtContent(CF_TEST_RESOURCES);
   RefPtr<LHScene> scene = RefPtr<LHScene>::adopt(new LHScene());
   ASSERT_TRUE(scene->initWithContentOfFile("Publish/MenuBackground.lhplist"));
+  ScopedDirector onStage;
   Director::getInstance()->runWithScene(scene.get());
   auto layer = [&](const char* name) {
     return dynamic_cast<LHParallaxLayer*>(scene->getChildNodeWithName(name));
@@ -40,7 +42,6 @@ TEST(MenuBackground, LayersDriftAtTheirOwnSpeedsAsTheCameraPans) {
   EXPECT_NEAR(moved("Far"), panned * 0.6f, 0.05f);
   EXPECT_NEAR(moved("Middle"), panned * 0.3f, 0.05f);
   EXPECT_FLOAT_EQ(moved("Near"), 0);
-  Director::getInstance()->reset();
 }
 
 }  // namespace

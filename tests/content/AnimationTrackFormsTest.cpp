@@ -13,6 +13,8 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "tests/content/ContentTestSupport.h"
+#include "tests/support/ScopedDirector.h"
+#include "tests/support/TextFiles.h"
 #include "tools/contentbuild/StableUuid.h"
 
 namespace cf::content::testing {
@@ -117,7 +119,8 @@ TEST(AnimationTrackForms, BuiltDocumentAnimatesDescendantsInTheRuntime) {
   std::filesystem::path file =
       std::filesystem::path(CF_TEST_BINARY_DIR) / "content_docs" / "walk.lhplist";
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << doc.xml;
+  cf::test::writeText(file, doc.xml);
+  cf::test::ScopedDirector onStage;
   RefPtr<LHScene> scene = LHScene::createWithContentOfFile(file.string());
   ASSERT_TRUE(scene);
   auto* n = dynamic_cast<LHNodeAnimationProtocol*>(scene->getChildNodeWithName("N"));
@@ -133,7 +136,6 @@ TEST(AnimationTrackForms, BuiltDocumentAnimatesDescendantsInTheRuntime) {
   EXPECT_NEAR(arm->getPositionY(), 10, 1e-3);
   EXPECT_NEAR(firstLeg->getPositionX(), 5, 1e-3);  // its own track: -15 at frame 10
   EXPECT_NEAR(firstLeg->getPositionY(), 10, 1e-3);
-  Director::getInstance()->reset();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHScene.h"
@@ -21,6 +20,7 @@
 #include "runtime/LHUINode.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "tests/support/HeadlessStart.h"
 
 namespace cf {
 namespace {
@@ -92,8 +92,7 @@ class BuiltArt : public ::testing::Test {
  protected:
   void TearDown() override { AutoreleasePool::getInstance()->clear(); }
   RefPtr<LHScene> scene(const Screen& s) {
-    if (!initHeadlessForTests(s.width, s.height)) return nullptr;
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    if (!cf::test::startHeadless(s.width, s.height, CF_TEST_RESOURCES)) return nullptr;
     return RefPtr<LHScene>(LHScene::createWithContentOfFile("Publish/GameOverScreen.lhplist"));
   }
 };

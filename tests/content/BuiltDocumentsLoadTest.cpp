@@ -8,9 +8,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
+#include "tests/support/HeadlessStart.h"
 
 namespace cf {
 namespace {
@@ -40,8 +40,7 @@ TEST_F(BuiltDocumentsLoad, EverySceneLoadsOnEveryScreen) {
       scenes.push_back("Publish/" + e.path().filename().string());
   ASSERT_FALSE(scenes.empty());
   for (const Screen& s : kScreens) {
-    ASSERT_TRUE(initHeadlessForTests(s.width, s.height));
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    ASSERT_TRUE(cf::test::startHeadless(s.width, s.height, CF_TEST_RESOURCES));
     for (const std::string& path : scenes) {
       RefPtr<LHScene> scene = LHScene::createWithContentOfFile(path);
       ASSERT_TRUE(scene) << path << " on " << s.width << "x" << s.height;
@@ -55,8 +54,7 @@ TEST_F(BuiltDocumentsLoad, EverySceneLoadsOnEveryScreen) {
 
 TEST_F(BuiltDocumentsLoad, LogoScreenShowsBothLogosCentredPublisherHidden) {
   for (const Screen& s : {kScreens[0], kScreens[1]}) {
-    ASSERT_TRUE(initHeadlessForTests(s.width, s.height));
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    ASSERT_TRUE(cf::test::startHeadless(s.width, s.height, CF_TEST_RESOURCES));
     RefPtr<LHScene> scene = LHScene::createWithContentOfFile("Publish/logoScreen.lhplist");
     ASSERT_TRUE(scene);
     auto* maker = dynamic_cast<LHSprite*>(scene->getChildNodeWithName("OrvaneLogo"));

@@ -6,20 +6,19 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
 #include "engine/input/Touch.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHJointNodeBase.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "runtime/physics/LHRopeJointNode.h"
+#include "tests/support/HeadlessStart.h"
 
 namespace cf {
 namespace {
 
 TEST(BuiltPhysicsDocument, RopeYardMakesEveryJointAndCutsItsRope) {
-  ASSERT_TRUE(initHeadlessForTests(1136, 640));
-  FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+  ASSERT_TRUE(cf::test::startHeadless(1136, 640, CF_TEST_RESOURCES));
   RefPtr<LHScene> scene = LHScene::createWithContentOfFile("Publish/RopeYard.lhplist");
   ASSERT_TRUE(scene);
   AutoreleasePool::getInstance()->clear();

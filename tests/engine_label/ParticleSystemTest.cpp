@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/ScopedDirector.h"
 #include "tests/support/TestTextures.h"
 
 namespace cf {
@@ -78,6 +79,7 @@ TEST(ParticleSystem, BurstInARunningSceneRemovesItself) {
   ASSERT_TRUE(initHeadlessForTests(200, 200));
   Director* director = Director::getInstance();
   Scene* scene = Scene::create();
+  test::ScopedDirector onStage;
   director->runWithScene(scene);
   ParticleExplosion* burst = ParticleExplosion::createWithTotalParticles(100);
   burst->setLife(0.5f);
@@ -90,7 +92,6 @@ TEST(ParticleSystem, BurstInARunningSceneRemovesItself) {
   EXPECT_GT(burst->getParticleCount(), 0u);
   for (int i = 0; i < 60; ++i) director->mainLoop(kFrame);
   EXPECT_EQ(scene->getChildrenCount(), 0u);
-  director->reset();
 }
 
 std::vector<Vec2> positionsAfter(uint64_t seed, float seconds) {

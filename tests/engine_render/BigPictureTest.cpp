@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TrianglesNode.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/ScopedDirector.h"
 #include "tests/support/TestTextures.h"
 
 namespace cf {
@@ -77,6 +78,7 @@ std::vector<FrameProbe> quadrantProbes(uint32_t tl, uint32_t tr, uint32_t bl, ui
 }
 
 TEST(BigPicture, FullScreenBackgroundAtEveryFrameSize) {
+  test::ScopedDirector onStage;
   struct Case {
     const char* name;
     int frameW, frameH, texW, texH;
@@ -97,10 +99,10 @@ TEST(BigPicture, FullScreenBackgroundAtEveryFrameSize) {
     scene->addChild(bg);
     expectFrame(scene, quadrantProbes(test::kRed, test::kGreen, test::kBlue, test::kWhite), c.name);
   }
-  Director::getInstance()->reset();
 }
 
 TEST(BigPicture, TurnedAndMirroredBackgroundsAreDrawnInPieces) {
+  test::ScopedDirector onStage;
   // None of these can be one straight copy; each orientation puts the
   // overflow at a different corner of SDL's triangles.
   struct Case {
@@ -131,10 +133,10 @@ TEST(BigPicture, TurnedAndMirroredBackgroundsAreDrawnInPieces) {
       expectFrame(scene, quadrantProbes(c.tl, c.tr, c.bl, c.br), c.name);
     }
   }
-  Director::getInstance()->reset();
 }
 
 TEST(BigPicture, LargeTiledFillCoversTheFrame) {
+  test::ScopedDirector onStage;
   prepareFrame(2272, 1280, 1);
   // A 1024-texel tile repeated over the whole design, corner to corner in
   // two triangles.
@@ -163,7 +165,6 @@ TEST(BigPicture, LargeTiledFillCoversTheFrame) {
                {0.9f, 0.5f, W},
                {0.1f, 0.9f, R}},
               "tiled fill");
-  Director::getInstance()->reset();
 }
 
 }  // namespace

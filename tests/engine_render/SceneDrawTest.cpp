@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/ScopedDirector.h"
 #include "tests/support/TestTextures.h"
 
 namespace cf {
@@ -49,6 +50,7 @@ TEST(SceneDraw, DirectorFrameMapsDesignPointsToPixels) {
   under->setPosition(10, 8);
   under->setGlobalZOrder(-1);  // drawn first although added last
   scene->addChild(under);
+  test::ScopedDirector onStage;
   d->runWithScene(scene);
   d->drawScene();
 
@@ -74,7 +76,6 @@ TEST(SceneDraw, DirectorFrameMapsDesignPointsToPixels) {
   std::string shot = std::string(CF_TEST_BINARY_DIR) + "/SceneDraw_frame.png";
   ASSERT_TRUE(d->getRenderer()->saveScreenshot(shot));
   if (ok) std::remove(shot.c_str());
-  d->reset();
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUINode.h"
+#include "tests/support/HeadlessStart.h"
 #include "tests/support/LogCapture.h"
 
 namespace cf {
@@ -20,8 +20,7 @@ namespace {
 class GameHUDAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(284, 160));
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    ASSERT_TRUE(test::startHeadless(284, 160, CF_TEST_RESOURCES));
     scene_ = LHScene::createWithContentOfFile("Publish/1.lhplist");
     ASSERT_NE(scene_, nullptr);
     Director::getInstance()->runWithScene(scene_);

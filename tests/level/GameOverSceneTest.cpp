@@ -6,7 +6,7 @@
 #include "game/GameOverScene.h"
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 
 namespace cf::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ResultScene.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 
 namespace cf::test {
 namespace {

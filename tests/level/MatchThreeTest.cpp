@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/physics/LHPhysicsProtocol.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 
 namespace cf::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/LevelData.h"
 #include "game/LevelRecord.h"
 #include "screens/ResultScene.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 
 namespace cf::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameHUDAsset.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/LogCapture.h"
 
 namespace cf::test {

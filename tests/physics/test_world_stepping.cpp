@@ -9,6 +9,7 @@
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/ScopedDirector.h"
 #include "tests/support/ScopedRegistrations.h"
 
 namespace cf::test {
@@ -103,13 +104,13 @@ TEST(WorldStepping, OnStageTheDirectorStepsTheWorldAndNodesFollowTheirBodies) {
   ASSERT_TRUE(scene);
   Node* box = nodeNamed(scene.get(), "boxA");
   const float startY = box->getPosition().y;
+  ScopedDirector onStage;
   Director::getInstance()->runWithScene(scene.get());
   for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(1.0f / 60);
   b2Body* body = bodyOf(scene.get(), "boxA");
   // Half a second of free fall at 10 m/s² is 1.25 m, 40 points.
   EXPECT_NEAR(startY - box->getPosition().y, 40.0f + 16.0f, 4.0f);  // + the anchor offset
   EXPECT_NEAR(body->GetPosition().y * 32 - 16, box->getPosition().y, 0.5f);
-  Director::getInstance()->reset();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/physics/LHWheelJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
 namespace {
@@ -307,6 +308,7 @@ TEST_F(JointPositionTest, SameDocumentGivesTheSamePositionAfterAnyPreviousScreen
   for (const char* previous : {"small_design.lhplist", "joints.lhplist"}) {
     RefPtr<LHScene> running = RefPtr<LHScene>::adopt(new LHScene());
     ASSERT_TRUE(running->initWithContentOfFile(physics2Fixtures() + previous));
+    ScopedDirector onStage;
     Director::getInstance()->runWithScene(running.get());
     ASSERT_EQ(Director::getInstance()->getRunningScene(), running.get());
     LHScene* scene = load("joint_position.lhplist");
@@ -317,7 +319,6 @@ TEST_F(JointPositionTest, SameDocumentGivesTheSamePositionAfterAnyPreviousScreen
     EXPECT_NEAR(position.x, design.width * 0.25f + offset.x, kEps) << previous;
     EXPECT_NEAR(position.y, design.height * 0.5f + offset.y, kEps) << previous;
     positions.push_back(position);
-    Director::getInstance()->reset();
   }
   EXPECT_EQ(positions[0], positions[1]);
 }

@@ -9,6 +9,7 @@
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHRopeJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
+#include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
 namespace {
@@ -229,6 +230,7 @@ TEST_F(RopesTest, RemovingAConnectedBodyAfterACutTakesTheRopeAndItsWeights) {
 }
 
 TEST_F(RopesTest, CutRopeFadesOverItsDelayThenLeavesTheScene) {
+  ScopedDirector onStage;
   Director* director = Director::getInstance();
   director->runWithScene(scene_.get());
   auto tick = [director](int frames) {

@@ -26,11 +26,10 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
-#include "engine/data/FileUtils.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/HeadlessStart.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf {
@@ -94,9 +93,7 @@ std::uint32_t seedFor(const std::string& name) {
 
 // Load, a few frames on stage, release. Returns whether the load succeeded.
 bool loadAndRun(const std::string& root, const std::string& scenePath) {
-  if (!initHeadlessForTests(1024, 768)) return false;
-  FileUtils::getInstance()->setResourceRoot(root);
-  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  if (!test::startHeadless(1024, 768, root)) return false;
   bool loaded = false;
   {
     RefPtr<LHScene> scene = LHScene::createWithContentOfFile(scenePath);

@@ -15,6 +15,7 @@
 #include "runtime/physics/LHJointNodeBase.h"
 #include "tests/physics2/Physics2TestSupport.h"
 #include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
 namespace {
@@ -90,6 +91,7 @@ TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
                  arr("children",
                      node("LHNode", "giant", str("generalPosition", "{0.5,0.5}") + c.nodeKeys)))));
   RefPtr<LHScene> loaded;
+  test::ScopedDirector onStage;
   std::string out = captureStdout([&] {
     loaded = LHScene::createWithContentOfFile(path);
     ASSERT_NE(loaded, nullptr);
@@ -104,7 +106,6 @@ TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
   if (!body->GetFixtureList()) {
     EXPECT_NE(out.find("PHYSICS WARNING: node \"giant\""), std::string::npos) << c.what << out;
   }
-  Director::getInstance()->reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,7 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/MenuTables.h"
 #include "screens/ZoneAsset.h"
-#include "tests/screens/MenuTestSupport.h"
+#include "tests/support/MenuTest.h"
 
 namespace cf::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/LevelData.h"
 #include "game/LevelRecord.h"
 #include "screens/ResultScene.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf::test {

@@ -2,7 +2,8 @@
 // Plays a level in the test process the way the game does: the real level
 // document from the built content, the front end's routes, fixed 1/60 s
 // frames, and input either dispatched directly or read from an input script
-// and sent through SDL like the application's own loop.
+// and sent through SDL like the application's own loop. For the programs
+// that link the game (level, screens, app).
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/core/Headless.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/InputScriptPlayer.h"
 #include "engine/core/RunLimits.h"
@@ -22,6 +22,7 @@
 #include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
 #include "screens/FrontEndRoutes.h"
+#include "tests/support/HeadlessStart.h"
 #include "tests/support/ScopedSaveFolder.h"
 
 namespace cf::test {
@@ -31,8 +32,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class LevelPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(284, 160));
-    FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
+    ASSERT_TRUE(test::startHeadless(284, 160, CF_TEST_RESOURCES));
     installFrontEndRoutes();
     RegisterGameUserProperties();
   }

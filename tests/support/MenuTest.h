@@ -1,10 +1,12 @@
 #pragma once
 // The main menu on the built content, in a window of the design size, with
-// progress set up by the test and saves in a scratch folder.
+// progress set up by the test and saves in a scratch folder. For the
+// programs that link the game (screens, app).
 
 #include <string>
 
 #include "engine/base/Collections.h"
+#include "engine/core/Headless.h"
 #include "engine/data/Plist.h"
 #include "engine/scene/Label.h"
 #include "game/GameData.h"
@@ -14,7 +16,7 @@
 #include "runtime/LHSprite.h"
 #include "runtime/animation/LHAnimation.h"
 #include "screens/MainMenuScene.h"
-#include "tests/level/LevelPlay.h"
+#include "tests/support/LevelPlay.h"
 
 namespace cf::test {
 
