@@ -7,6 +7,7 @@
 #include "engine/core/Headless.h"
 #include "runtime/LHSprite.h"
 #include "screens/LogoScene.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
 
 namespace cf {
@@ -14,9 +15,7 @@ namespace {
 
 class AppDelegateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(test::startHeadless(1136, 640, CF_TEST_RESOURCES));
-  }
+  void SetUp() override { ASSERT_TRUE(test::startHeadless(1136, 640, CF_TEST_RESOURCES)); }
   void TearDown() override { Director::getInstance()->reset(); }
 };
 
@@ -41,12 +40,12 @@ TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndForegroundRestartsIt) {
   app.applicationDidEnterBackground();
   EXPECT_FALSE(d->isAnimating());
   // Three seconds in the background: the logo timeline must not move on.
-  for (int i = 0; i < 180; ++i) d->mainLoop(1.0f / 60.0f);
+  test::runFrames(180);
   EXPECT_EQ(logo->getMakerLogo()->getOpacity(), 255);
 
   app.applicationWillEnterForeground();
   EXPECT_TRUE(d->isAnimating());
-  for (int i = 0; i < 180; ++i) d->mainLoop(1.0f / 60.0f);
+  test::runFrames(180);
   EXPECT_EQ(logo->getMakerLogo()->getOpacity(), 0) << "the cross-fade runs once back";
 }
 

@@ -29,9 +29,7 @@ class CameraSceneTest : public FixtureSceneTest {
     return scene_.get();
   }
   // Frames of the director (game time, then the draw).
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(kFrameSeconds);
-  }
+  void frames(int n) { runFrames(n); }
 
   LHCamera* camera(const std::string& name = "camera") const { return as<LHCamera>(name); }
   LHGameWorldNode* world() const { return scene_->getGameWorldNode(); }

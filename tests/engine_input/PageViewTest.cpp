@@ -1,6 +1,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/PageView.h"
 #include "tests/engine_input/InputTestSupport.h"
+#include "tests/support/DirectorFrames.h"
 
 namespace cf::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(PageViewTest, ScrollToPageAnimatesAndLandsExactly) {
   view->scrollToPage(2);
   EXPECT_EQ(view->getCurrentPageIndex(), 2);
   // Through the director: the view schedules its own update and draws clipped.
-  for (int i = 0; i < 9; ++i) Director::getInstance()->mainLoop(1.0f / 60);
+  test::runFrames(9);
   EXPECT_GT(view->getScrollOffset(), 480.0f);  // eased: past half way at half time
   EXPECT_LT(view->getScrollOffset(), 960.0f);
   EXPECT_TRUE(turned.empty());

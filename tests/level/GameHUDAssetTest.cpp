@@ -11,6 +11,7 @@
 #include "game/GameHUDAsset.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUINode.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/LogCapture.h"
 
@@ -30,9 +31,7 @@ class GameHUDAssetTest : public ::testing::Test {
   }
   void TearDown() override { Director::getInstance()->reset(); }
 
-  void run(double seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5); ++i) Director::getInstance()->mainLoop(1 / 60.0f);
-  }
+  void run(double seconds) { test::runFrames(int(seconds * 60 + 0.5)); }
   std::string clock() const { return hud_->getTimerLabel()->getString(); }
   float dial() const { return hud_->getClockDial()->getPercentage(); }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHContactInfo.h"
 #include "tests/support/FixtureScene.h"
+#include "tests/support/TestNames.h"
 
 namespace cf::test {
 
@@ -91,18 +91,6 @@ inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
   std::reverse(out.begin(), out.end());  // Box2D lists the newest first
   return out;
 }
-
-// Names table cases by their `what` ("line drawn left to right" becomes
-// line_drawn_left_to_right), for INSTANTIATE_TEST_SUITE_P.
-struct NamedByWhat {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    std::string name = info.param.what;
-    for (char& ch : name)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-  }
-};
 
 inline float signedArea(const b2PolygonShape& p) {
   float a = 0;

@@ -9,6 +9,7 @@
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/ScopedDirector.h"
 #include "tests/support/ScopedRegistrations.h"
 
@@ -106,7 +107,7 @@ TEST(WorldStepping, OnStageTheDirectorStepsTheWorldAndNodesFollowTheirBodies) {
   const float startY = box->getPosition().y;
   ScopedDirector onStage;
   Director::getInstance()->runWithScene(scene.get());
-  for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(1.0f / 60);
+  runFrames(30);
   b2Body* body = bodyOf(scene.get(), "boxA");
   // Half a second of free fall at 10 m/s² is 1.25 m, 40 points.
   EXPECT_NEAR(startY - box->getPosition().y, 40.0f + 16.0f, 4.0f);  // + the anchor offset

@@ -9,6 +9,7 @@
 #include "runtime/physics/LHDrawNode.h"
 #include "runtime/physics/LHRopeJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
@@ -231,29 +232,24 @@ TEST_F(RopesTest, RemovingAConnectedBodyAfterACutTakesTheRopeAndItsWeights) {
 
 TEST_F(RopesTest, CutRopeFadesOverItsDelayThenLeavesTheScene) {
   ScopedDirector onStage;
-  Director* director = Director::getInstance();
-  director->runWithScene(scene_.get());
-  auto tick = [director](int frames) {
-    for (int i = 0; i < frames; ++i) director->mainLoop(1.0f / 60.0f);
-  };
-  tick(1);
+  Director::getInstance()->runWithScene(scene_.get());
+  runFrames(1);
   RefPtr<LHRopeJointNode> fading(rope("fading"));
   ASSERT_TRUE(fading);
   swipe({180, 400}, {180, 100});
   ASSERT_TRUE(fading->isCut());
-  tick(1);  // the fade starts on the first frame after the cut
+  runFrames(1);  // the fade starts on the first frame after the cut
   EXPECT_NEAR(fading->getCurrentAlpha(), 0.8f, 1e-4f);
   EXPECT_NEAR(fading->getDrawNodeA()->getColours().front().a, 0.8f, 1e-4f);
-  tick(60);
+  runFrames(60);
   EXPECT_NEAR(fading->getCurrentAlpha(), 0.4f, 0.01f);
   EXPECT_NE(fading->getParent(), nullptr);
-  tick(60);
+  runFrames(60);
   // Gone with its weights and joints; the world goes on.
   EXPECT_EQ(fading->getParent(), nullptr);
   EXPECT_EQ(fading->getCutBodyA(), nullptr);
   EXPECT_EQ(node("fading"), nullptr);
-  tick(5);
-  director->reset();
+  runFrames(5);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/TestNames.h"
 
 namespace cf {
 namespace {
@@ -54,10 +55,7 @@ struct LimitCase {
 };
 
 std::string caseName(const LimitCase& c) {
-  std::string name = c.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
+  return test::testNameFrom(c.what);
 }
 
 void PrintTo(const LimitCase& c, std::ostream* os) {

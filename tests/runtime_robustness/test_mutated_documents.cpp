@@ -29,7 +29,9 @@
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf {
@@ -78,10 +80,7 @@ constexpr std::size_t kTreeVariantsPerDocument = 240;
 constexpr int kFramesPerVariant = 3;
 
 std::string caseName(const SourceDocument& d) {
-  std::string name = std::string(d.area) + "_" + d.document;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+  return test::testNameFrom(std::string(d.area) + "_" + d.document);
 }
 
 // FNV-1a of the case name: each document its own fixed seed.
@@ -100,7 +99,7 @@ bool loadAndRun(const std::string& root, const std::string& scenePath) {
     loaded = scene != nullptr;
     if (scene) {
       Director::getInstance()->runWithScene(scene.get());
-      for (int i = 0; i < kFramesPerVariant; ++i) Director::getInstance()->mainLoop(1.0f / 60.0f);
+      test::runFrames(kFramesPerVariant);
     }
   }
   // Leaves the stage and drops the last references.

@@ -15,6 +15,7 @@
 #include "runtime/physics/LHJointNodeBase.h"
 #include "tests/physics2/Physics2TestSupport.h"
 #include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/DirectorFrames.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
@@ -96,7 +97,7 @@ TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
     loaded = LHScene::createWithContentOfFile(path);
     ASSERT_NE(loaded, nullptr);
     Director::getInstance()->runWithScene(loaded.get());
-    for (int i = 0; i < 3; ++i) Director::getInstance()->mainLoop(1.0f / 60.0f);
+    runFrames(3);
   });
   ASSERT_NE(loaded, nullptr) << c.what;
   b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(loaded->getChildNodeWithName("giant"));

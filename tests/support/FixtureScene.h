@@ -15,10 +15,9 @@
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
+#include "tests/support/DirectorFrames.h"
 
 namespace cf::test {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // tests/fixtures/<folder>/<name>.
 inline std::string fixturePath(const std::string& folder, const std::string& name) {
