@@ -270,6 +270,7 @@ void LevelScene::update(float) {
   isLevelComplete();
   if (failed_) {
     StopFrameLoop();
+    EndPlay();
     scheduleOnce([this](float dt) { LevelFailed(dt); }, level::kFailureDelay, kFailKey);
   }
 }
@@ -285,6 +286,13 @@ void LevelScene::Fail(LevelFailure why) {
 
 void LevelScene::StopFrameLoop() {
   unscheduleUpdate();
+}
+
+void LevelScene::EndPlay() {
+  playing_ = false;
+  if (!paused_) return;
+  if (pauseScreen_) pauseScreen_->ContinueGame();
+  paused_ = false;
 }
 
 void LevelScene::PauseGame() {

@@ -216,6 +216,10 @@ class LevelScene : public LHScene {
   void ShowBanner(const std::string& text);
   void Fail(LevelFailure why);
   void StopFrameLoop();
+  // The outcome is decided: the level only waits for its next screen, which
+  // saves a win, so it takes no pause, back key or restart any more, and an
+  // open pause overlay slides away.
+  void EndPlay();
   // Tells the outcome observer; false when the level has already handed over.
   bool HandOver(bool won);
   // The game-world parent of new shapes and ghosts.

@@ -135,6 +135,7 @@ void LevelScene::LevelCleared(float) {
     } else {
       Fail(LevelFailure::NoStar);
       StopFrameLoop();
+      EndPlay();
       LevelFailed(0);
     }
   } else {
@@ -156,6 +157,7 @@ void LevelScene::LevelCleared(float) {
 
 void LevelScene::LevelCompleteSequence() {
   StopFrameLoop();
+  EndPlay();
   scheduleOnce([this](float dt) { ShowResultScreen(dt); }, level::kResultDelay, kResultKey);
   const Size win = Director::getInstance()->getWinSize();
   Utility::GetInstance()->EmittParticleEffect(Vec2(win.width / 2, win.height / 2), gameWorld());

@@ -111,6 +111,28 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
                                      ", stars 1 of 1, time left " + frozen + " s"});
 }
 
+TEST_F(LevelOneTest, AWonLevelCannotBeLeftBeforeTheResultScreenSavesIt) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
+  // Paused while the countdown runs on: the win comes under the overlay.
+  tap(centreOf(level_->getPauseButton()));
+  ASSERT_TRUE(level_->isPaused());
+  ASSERT_TRUE(runUntilTrue([&] { return level_->getTimeBonusAsset()->isVisible(); }, 10));
+  EXPECT_FALSE(level_->isPaused()) << "the win closes the pause overlay";
+
+  // Three seconds before the result screen: every way out of the level.
+  backKey();
+  backKey();
+  tap(centreOf(level_->getPauseScreen()->getExitButton()));
+  tap(centreOf(level_->getRestartButton()));
+  runFor(0.6);
+  EXPECT_EQ(running(), level_);
+  runFor(3);
+  EXPECT_NE(runningAs<ResultScene>(), nullptr);
+  ASSERT_EQ(outcomes_.size(), 1u);
+  EXPECT_EQ(outcomes_[0].rfind("level 1 won", 0), 0u) << outcomes_[0];
+}
+
 TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
   runUntilPlaying();
   drop(kBridgeFinger);
