@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
@@ -13,8 +11,8 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "tests/content/ContentTestSupport.h"
+#include "tests/support/InlineDocument.h"
 #include "tests/support/ScopedDirector.h"
-#include "tests/support/TextFiles.h"
 #include "tools/contentbuild/StableUuid.h"
 
 namespace cf::content::testing {
@@ -116,12 +114,9 @@ TEST(AnimationTrackForms, BuiltDocumentAnimatesDescendantsInTheRuntime) {
   BuiltDocument doc = buildSource(kWalk);
   ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
   ASSERT_TRUE(initHeadlessForTests(1136, 640));
-  std::filesystem::path file =
-      std::filesystem::path(CF_TEST_BINARY_DIR) / "content_docs" / "walk.lhplist";
-  std::filesystem::create_directories(file.parent_path());
-  cf::test::writeText(file, doc.xml);
+  const std::string file = cf::test::doc::writeDocument("walk.lhplist", doc.xml);
   cf::test::ScopedDirector onStage;
-  RefPtr<LHScene> scene = LHScene::createWithContentOfFile(file.string());
+  RefPtr<LHScene> scene = LHScene::createWithContentOfFile(file);
   ASSERT_TRUE(scene);
   auto* n = dynamic_cast<LHNodeAnimationProtocol*>(scene->getChildNodeWithName("N"));
   ASSERT_NE(n, nullptr);

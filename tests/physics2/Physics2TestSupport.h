@@ -1,12 +1,10 @@
 #pragma once
 // Shared pieces of the shape, bezier and joint tests: documents load from
-// tests/fixtures/physics2 with that folder as the resource root, so their
-// images ("images/1x/...") resolve.
+// tests/fixtures/physics2, their images ("images/1x/...") from there too.
 
 #include <string>
 
 #include "tests/support/FixtureScene.h"
-#include "tests/support/ScopedResourceRoot.h"
 
 namespace cf::test {
 
@@ -20,9 +18,6 @@ class Physics2Test : public FixtureSceneTest {
 
   b2World* world() const { return scene_->getBox2dWorld(); }
   int jointCount() const { return world() ? world()->GetJointCount() : -1; }
-
- private:
-  ScopedResourceRoot root_{physics2Fixtures()};
 };
 
 }  // namespace cf::test

@@ -13,19 +13,23 @@
 #include "runtime/physics/LHGearJointNode.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHJointNodeBase.h"
-#include "tests/physics2/Physics2TestSupport.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
+#include "tests/support/FixtureScene.h"
+#include "tests/support/InlineDocument.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
 namespace {
 
-using namespace cf::testing_support;
+using namespace doc;
 
 // --- a joint outliving a node it names -------------------------------------
 
-class JointEndsTest : public Physics2Test {};
+class JointEndsTest : public FixtureSceneTest {
+ protected:
+  JointEndsTest() : FixtureSceneTest("physics2") {}
+};
 
 TEST_F(JointEndsTest, DestroyedNodeWithoutBodyIsNoLongerAnEnd) {
   // "bodiless" ties a body to "plain", which has none: no Box2D joint, and
@@ -40,7 +44,7 @@ TEST_F(JointEndsTest, DestroyedNodeWithoutBodyIsNoLongerAnEnd) {
   EXPECT_NE(LHJointDescription::describeJointNode(joint).find("B uuid \"plain\""),
             std::string::npos)
       << LHJointDescription::describeJointNode(joint);
-  for (int i = 0; i < 3; ++i) frame();
+  frames(3);
 }
 
 TEST_F(JointEndsTest, GearForgetsACoupledJointNodeThatIsGone) {
@@ -59,7 +63,7 @@ TEST_F(JointEndsTest, GearForgetsACoupledJointNodeThatIsGone) {
   std::string line = LHJointDescription::describeJointNode(gear);
   EXPECT_NE(line.find("couples uuid \"rj1\" (missing) and \"gearSlider\""), std::string::npos)
       << line;
-  for (int i = 0; i < 3; ++i) frame();
+  frames(3);
 }
 
 // --- numbers too large for Box2D's mass computation --------------------------
@@ -81,7 +85,7 @@ class ExtremeBodies : public ::testing::TestWithParam<ExtremeBody> {};
 // aborted the game. Now the fixture is left out with one line naming the
 // node, and the scene steps.
 TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
-  startEngine();
+  ASSERT_TRUE(initHeadlessForTests(1024, 768));
   const ExtremeBody& c = GetParam();
   std::string file = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& ch : file)
@@ -130,7 +134,7 @@ TEST(DocumentNumbers, AlphaTextsGiveADefinedOpacity) {
   const std::pair<const char*, int> cases[] = {{"nan", 0},     {"-nan", 0},   {"inf", 0},
                                                {"-inf", 0},    {"1e39", 255}, {"300", 255},
                                                {"127.9", 127}, {"abc", 0},    {"0x80", 0}};
-  startEngine();
+  ASSERT_TRUE(initHeadlessForTests(1024, 768));
   std::string children;
   for (std::size_t i = 0; i < std::size(cases); ++i)
     children += node("LHNode", "n" + std::to_string(i), str("alpha", cases[i].first));

@@ -16,6 +16,7 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/support/DirectorFrames.h"
+#include "tests/support/ScopedResourceRoot.h"
 
 namespace cf::test {
 
@@ -41,10 +42,12 @@ inline void stepFrame(LHScene* scene, float seconds = kFrameSeconds) {
 }
 
 // A test on documents of one fixture folder, on a 1024 x 768 headless frame
-// (the fixtures' design size). The scene goes when the test ends.
+// (the fixtures' design size), with the folder as resource root so that the
+// images the documents name resolve. The scene goes when the test ends.
 class FixtureSceneTest : public ::testing::Test {
  protected:
-  explicit FixtureSceneTest(std::string folder) : folder_(std::move(folder)) {}
+  explicit FixtureSceneTest(std::string folder)
+      : folder_(std::move(folder)), root_(fixturePath(folder_, "")) {}
   void SetUp() override { ASSERT_TRUE(initHeadlessForTests(1024, 768)); }
   void TearDown() override {
     scene_ = nullptr;
@@ -72,6 +75,7 @@ class FixtureSceneTest : public ::testing::Test {
 
  private:
   std::string folder_;
+  ScopedResourceRoot root_;
 };
 
 }  // namespace cf::test
