@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/ScopedContentScale.h"
 #include "tests/support/TestTextures.h"
 
 namespace cf {
@@ -64,9 +65,11 @@ TEST(Label, ContentSizeFollowsTextAndFontSize) {
 
 TEST(Label, DenseScreensGetSharperTextOfTheSameSize) {
   Label* normal = Label::createWithTTF("Hello", kFont, 28);
-  Director::getInstance()->setContentScaleFactor(2);
-  Label* dense = Label::createWithTTF("Hello", kFont, 28);
-  Director::getInstance()->setContentScaleFactor(1);
+  Label* dense = nullptr;
+  {
+    test::ScopedContentScale twoPixelsAPoint(2);
+    dense = Label::createWithTTF("Hello", kFont, 28);
+  }
   ASSERT_TRUE(normal && dense && dense->getTexture());
   EXPECT_NEAR(dense->getContentSize().width, normal->getContentSize().width, 2);
   EXPECT_NEAR(dense->getContentSize().height, normal->getContentSize().height, 2);

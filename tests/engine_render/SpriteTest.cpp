@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedContentScale.h"
 #include "tests/support/ScopedResourceRoot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestTextures.h"
@@ -331,7 +332,7 @@ TEST_F(SpriteTest, SwitchingFramesChangesRectAndContentSize) {
 }
 
 TEST_F(SpriteTest, ContentScaleFactorTurnsPixelsIntoPoints) {
-  Director::getInstance()->setContentScaleFactor(2);
+  test::ScopedContentScale twoPixelsAPoint(2);
   Texture2D* tex = sheetTexture();
   EXPECT_EQ(tex->getContentSize(), Size(8, 8));
   SpriteFrame* f = SpriteFrame::createWithTexture(tex, Rect(8, 0, 8, 4));
@@ -343,7 +344,6 @@ TEST_F(SpriteTest, ContentScaleFactorTurnsPixelsIntoPoints) {
   EXPECT_FLOAT_EQ(s->getQuad()[0].texCoords.u, 0.5f);
   EXPECT_FLOAT_EQ(s->getQuad()[3].texCoords.u, 1.0f);
   EXPECT_FLOAT_EQ(s->getQuad()[0].texCoords.v, 0.25f);
-  Director::getInstance()->setContentScaleFactor(1);
 }
 
 TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include "engine/core/Director.h"
@@ -12,6 +13,7 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/ScopedContentScale.h"
 #include "tests/support/ScopedResourceRoot.h"
 
 namespace cf::test {
@@ -307,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Bodies, EditorCircleRadiusIgnoresNodeScaleAndHonoursContentScale) {
   auto scene = loadScene("shapes.lhplist");
   ASSERT_TRUE(scene);
-  Director::getInstance()->setContentScaleFactor(2.0f);
+  std::optional<ScopedContentScale> twoPixelsAPoint(std::in_place, 2.0f);
   b2Body* body = bodyOf(scene.get(), "editorBody");
   Node* node = nodeNamed(scene.get(), "editorBody");
   ValueMap circle{{"name", Value("wheel")},
@@ -319,7 +321,7 @@ TEST(Bodies, EditorCircleRadiusIgnoresNodeScaleAndHonoursContentScale) {
                 {"points", Value(ValueVector{Value(ValueVector{
                                Value("{-32,-32}"), Value("{32,-32}"), Value("{32,32}")})})}};
   LHBodyShape* hull = LHBodyShape::createWithValueMap(poly, body, node, scene.get(), 1, 1);
-  Director::getInstance()->setContentScaleFactor(1.0f);
+  twoPixelsAPoint.reset();
   ASSERT_TRUE(shape && hull);
   ASSERT_EQ(shape->getFixtures().size(), 1u);
   b2CircleShape* c = static_cast<b2CircleShape*>(shape->getFixtures()[0]->GetShape());

@@ -31,6 +31,7 @@
 #include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestNames.h"
 #include "tests/support/TextFiles.h"
 
@@ -134,8 +135,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
   const long onlyIndex = only ? std::strtol(only, nullptr, 10) : -1;
 
   // The loaders' error lines, and the engine's notes on missing images.
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
-  std::fflush(stdout);
+  test::ScopedLogPriority warnings(SDL_LOG_PRIORITY_WARN);
   test::CapturedOutput captured(test::Stream::Stdout);
   // The untouched documents load: the harness itself works.
   const bool baseline = loadAndRun(root, doc.scene);

@@ -18,12 +18,14 @@
 #include "engine/data/FileUtils.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Label.h"
+#include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/ScopedSaveFolder.h"
+#include "tests/support/ScopedValue.h"
 
 namespace cf::test {
 
@@ -143,6 +145,7 @@ class LevelPlay : public ::testing::Test {
   long frames_ = 0;
   std::unique_ptr<InputScriptPlayer> script_;
   ScopedSaveFolder saves_;
+  ScopedValue<bool> soundOn_{GameData::GetInstance()->soundOn};  // a tap may turn it off
 };
 
 }  // namespace cf::test

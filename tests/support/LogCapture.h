@@ -1,5 +1,6 @@
 #pragma once
-// Test support: the engine's log lines, collected for one scope.
+// Test support: the engine's log lines, collected for one scope, and the
+// priorities that let them through.
 
 #include <SDL.h>
 
@@ -35,6 +36,16 @@ class LogCapture {
  private:
   SDL_LogOutputFunction oldFn_ = nullptr;
   void* oldData_ = nullptr;
+};
+
+// SDL's log priorities at `priority` for every category for one scope, then
+// back at SDL's defaults (no test program sets others).
+class ScopedLogPriority {
+ public:
+  explicit ScopedLogPriority(SDL_LogPriority priority) { SDL_LogSetAllPriority(priority); }
+  ~ScopedLogPriority() { SDL_LogResetPriorities(); }
+  ScopedLogPriority(const ScopedLogPriority&) = delete;
+  ScopedLogPriority& operator=(const ScopedLogPriority&) = delete;
 };
 
 }  // namespace cf::test

@@ -10,9 +10,11 @@ namespace cf::test {
 template <class T>
 class ScopedValue {
  public:
-  ScopedValue(T& target, T value) : target_(target), previous_(std::move(target)) {
+  ScopedValue(T& target, T value) : target_(target), previous_(target) {
     target_ = std::move(value);
   }
+  // Leaves the value as it is; only puts it back at the end.
+  explicit ScopedValue(T& target) : target_(target), previous_(target) {}
   ~ScopedValue() { target_ = std::move(previous_); }
   ScopedValue(const ScopedValue&) = delete;
   ScopedValue& operator=(const ScopedValue&) = delete;
