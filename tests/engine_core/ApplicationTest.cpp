@@ -16,7 +16,9 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine_core/RunApp.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf {
@@ -65,12 +67,7 @@ class ProbeApp : public Application {
   std::vector<std::string> log;
 };
 
-int runApp(ProbeApp& app, std::vector<std::string> args) {
-  args.insert(args.begin(), "cairnfall");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return app.run(int(argv.size()), argv.data());
-}
+using test::runApp;
 
 fs::path tempDir() {
   fs::path dir = fs::path(CF_TEST_BINARY_DIR) / "engine_core_app";
@@ -83,7 +80,7 @@ uint32_t centrePixel(const std::string& png) {
   if (!loaded) return 0;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  uint32_t p = static_cast<const uint32_t*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
+  const uint32_t p = test::surfacePixel(s, s->w / 2, s->h / 2);
   SDL_FreeSurface(s);
   return p;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FramePixels.h"
 
 namespace cf {
 namespace {
@@ -125,19 +126,15 @@ TEST_F(DirectorTest, FadeOverlayOpacityFollowsTheTwoHalves) {
 }
 
 TEST_F(DirectorTest, FadeDrawsTheColourOverTheScreen) {
-  auto centrePixel = [&] {
-    SDL_Surface* s = d->getOpenGLView()->getSDLSurface();
-    return static_cast<const uint32_t*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
-  };
   d->setClearColor({1, 0, 0, 1});
   d->runWithScene(Scene::create());
   frames(1);
-  EXPECT_EQ(centrePixel(), 0xffff0000u);
+  EXPECT_EQ(test::frameCentrePixel(), 0xffff0000u);
   d->replaceScene(TransitionFade::create(1.0f, Scene::create(), Color3B(0, 0, 255)));
   frames(30);
-  EXPECT_EQ(centrePixel(), 0xff0000ffu);
+  EXPECT_EQ(test::frameCentrePixel(), 0xff0000ffu);
   frames(31);
-  EXPECT_EQ(centrePixel(), 0xffff0000u);
+  EXPECT_EQ(test::frameCentrePixel(), 0xffff0000u);
 }
 
 TEST_F(DirectorTest, IncomingSceneTimersRunDuringTheFade) {

@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine_core/RunApp.h"
 #include "tests/support/TextFiles.h"
 
 namespace cf {
@@ -59,12 +60,7 @@ class SlidingApp : public Application {
   RefPtr<CountingNode> counter;
 };
 
-int runApp(Application& app, std::vector<std::string> args) {
-  args.insert(args.begin(), "cairnfall");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return app.run(int(argv.size()), argv.data());
-}
+using test::runApp;
 
 TEST(HeadlessFrames, OnlyScreenshotFramesAreRasterisedAndTheyMatchFullyDrawnRuns) {
   fs::path dir = fs::path(CF_TEST_BINARY_DIR) / "engine_core_headless_frames";

@@ -17,6 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TrianglesNode.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/DirectorFrames.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/ScopedDirector.h"
 #include "tests/support/TestTextures.h"
 
@@ -30,10 +32,9 @@ struct FrameProbe {
   uint32_t argb;
 };
 
-uint32_t framePixel(GLView* view, const FrameProbe& p) {
-  SDL_Surface* s = view->getSDLSurface();
-  int x = int(p.x * float(s->w)), y = int(p.y * float(s->h));
-  return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+uint32_t framePixel(const FrameProbe& p) {
+  const SDL_Surface* s = test::frameSurface();
+  return test::surfacePixel(s, int(p.x * float(s->w)), int(p.y * float(s->h)));
 }
 
 // A headless frame of w × h pixels showing the 1136 × 640 design, images
@@ -49,12 +50,11 @@ void prepareFrame(int w, int h, float contentScale) {
 // Draws one frame of `scene` and checks the probes.
 void expectFrame(Scene* scene, const std::vector<FrameProbe>& probes, const std::string& name) {
   Director* d = Director::getInstance();
-  GLView* view = d->getOpenGLView();
   d->runWithScene(scene);
-  d->mainLoop(1.0f / 60);
+  test::runFrames(1);
   bool ok = true;
   for (const FrameProbe& p : probes) {
-    uint32_t got = framePixel(view, p);
+    uint32_t got = framePixel(p);
     if (!test::nearColor(got, p.argb, 2)) {
       ok = false;
       ADD_FAILURE() << "at (" << p.x << ", " << p.y << ") 0x" << std::hex << got << ", expected 0x"

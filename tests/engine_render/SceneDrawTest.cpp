@@ -17,16 +17,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/ScopedDirector.h"
 #include "tests/support/TestTextures.h"
 
 namespace cf {
 namespace {
-
-uint32_t viewPixel(GLView* view, int x, int yFromTop) {
-  SDL_Surface* s = view->getSDLSurface();
-  return static_cast<const uint32_t*>(s->pixels)[yFromTop * (s->pitch / 4) + x];
-}
 
 TEST(SceneDraw, DirectorFrameMapsDesignPointsToPixels) {
   ASSERT_TRUE(initHeadlessForTests(64, 32));
@@ -67,7 +63,7 @@ TEST(SceneDraw, DirectorFrameMapsDesignPointsToPixels) {
   };
   bool ok = true;
   for (const Probe& p : probes) {
-    uint32_t got = viewPixel(view, p.x, p.yFromTop);
+    uint32_t got = test::framePixel(p.x, p.yFromTop);
     if (!test::nearColor(got, p.argb, 2)) {
       ok = false;
       ADD_FAILURE() << "pixel (" << p.x << "," << p.yFromTop << ") is 0x" << std::hex << got;
