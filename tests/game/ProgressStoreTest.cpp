@@ -34,12 +34,7 @@ namespace {
 
 using test::writeText;
 
-ValueMap readSave(const std::string& path) {
-  ValueMap m;
-  std::string error;
-  EXPECT_TRUE(plist::readValueMapFromFile(path, m, &error)) << error;
-  return m;
-}
+using test::readSaveFile;
 
 // The five items of a "LevelN" entry as the file holds them.
 ValueVector entry(const char* number, bool locked, const char* state, const char* score,
@@ -64,14 +59,14 @@ class ProgressStoreTest : public ::testing::Test {
 };
 
 TEST_F(ProgressStoreTest, FirstStartCreatesBothFilesWithTheirDefaults) {
-  ValueMap l = readSave(levelFile());
+  ValueMap l = readSaveFile(levelFile());
   EXPECT_EQ(l.size(), 60u);
   EXPECT_EQ(l["Level1"], Value(entry("1", false, "1", "0", "0")));
   EXPECT_EQ(l["Level2"], Value(entry("2", true, "0", "0", "0")));
   EXPECT_EQ(l["Level16"], Value(entry("16", true, "0", "0", "0")));
   EXPECT_EQ(l["Level60"], Value(entry("60", true, "0", "0", "0")));
 
-  ValueMap g = readSave(gameFile());
+  ValueMap g = readSaveFile(gameFile());
   const ValueMap expected = {
       {"Sound", Value(true)}, {"1", Value(false)}, {"2", Value(true)},
       {"3", Value(true)},     {"4", Value(true)},
@@ -110,8 +105,8 @@ TEST_F(ProgressStoreTest, BestScoreAndStarsOnlyGrowAcrossResults) {
 
 TEST_F(ProgressStoreTest, ZoneUnlockReachesBothFilesAndZoneTotalsStayInTheirZone) {
   engine()->SetZoneUnlocked(2);
-  EXPECT_EQ(readSave(gameFile())["3"], Value(false));
-  EXPECT_EQ(readSave(levelFile())["Level31"].asValueVector()[1], Value(false));
+  EXPECT_EQ(readSaveFile(gameFile())["3"], Value(false));
+  EXPECT_EQ(readSaveFile(levelFile())["Level31"].asValueVector()[1], Value(false));
   EXPECT_FALSE(GameData::GetInstance()->isZoneLocked(2));
   EXPECT_TRUE(GameData::GetInstance()->isZoneLocked(1));
 
@@ -176,7 +171,7 @@ TEST_F(ProgressStoreTest, UnparsableSavesAreKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(log.count("kept as " + path + ".broken-2"), 1u) << c.label;
     EXPECT_EQ(test::readText(path + ".broken-1"), "older") << c.label;
     EXPECT_EQ(test::readText(path + ".broken-2"), c.text) << c.label;
-    EXPECT_EQ(readSave(path).size(), std::string(c.file) == GameData::kFileName ? 5u : 60u)
+    EXPECT_EQ(readSaveFile(path).size(), std::string(c.file) == GameData::kFileName ? 5u : 60u)
         << c.label << ": a fresh file with the defaults, so later saves work";
     EXPECT_TRUE(GameData::GetInstance()->soundOn) << c.label;
     EXPECT_TRUE(levels()->levels[1].locked) << c.label;

@@ -79,11 +79,7 @@ class MenuTest : public LevelPlay {
       ASSERT_GT(menu_->getCurrentPage(), before) << "the page did not turn";
     }
   }
-  ValueMap savedSettings() const {
-    ValueMap map;
-    EXPECT_TRUE(plist::readValueMapFromFile(saves_ / GameData::kFileName, map));
-    return map;
-  }
+  ValueMap savedSettings() const { return readSaveFile(saves_ / GameData::kFileName); }
   static float frameOf(Node* node, const char* animation) {
     auto* a = dynamic_cast<LHNodeAnimationProtocol*>(node);
     LHAnimation* anim = a ? a->getAnimationWithName(animation) : nullptr;

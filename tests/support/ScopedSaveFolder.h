@@ -1,11 +1,15 @@
 #pragma once
 // The engine's writable folder pointed at a fresh scratch folder for one
 // scope: saves a test makes land there and go with it, and the writable path
-// is cleared again however the test ends.
+// is cleared again however the test ends. And the saves read back.
+
+#include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/base/Collections.h"
 #include "engine/data/FileUtils.h"
+#include "engine/data/Plist.h"
 #include "tests/support/TempDir.h"
 
 namespace cf::test {
@@ -23,5 +27,14 @@ class ScopedSaveFolder {
  private:
   TempDir dir_;
 };
+
+// A save file read back as the game reads it; a failure to read it fails
+// the test (with the reader's reason) and gives an empty map.
+inline ValueMap readSaveFile(const std::string& path) {
+  ValueMap map;
+  std::string error;
+  EXPECT_TRUE(plist::readValueMapFromFile(path, map, &error)) << path << ": " << error;
+  return map;
+}
 
 }  // namespace cf::test
