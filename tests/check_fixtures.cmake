@@ -1,0 +1,32 @@
+# The committed fixtures a generator writes (tests/fixtures/*/make_fixtures.py)
+# are what it writes today: each generator runs on a copy of the fixture tree
+# and every file of the copy must equal the committed one. A document edited
+# by hand, or a generator changed without its documents, fails here.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${FIXTURES}/ DESTINATION ${WORK})
+file(GLOB generators RELATIVE ${WORK} ${WORK}/*/make_fixtures.py)
+if(NOT generators)
+  message(FATAL_ERROR "no fixture generators under ${FIXTURES}")
+endif()
+foreach(generator ${generators})
+  execute_process(COMMAND ${PYTHON} -B ${WORK}/${generator} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${generator} failed:\n${err}")
+  endif()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${FIXTURES} ${FIXTURES}/*)
+set(stale "")
+foreach(f ${files})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FIXTURES}/${f} ${WORK}/${f}
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    list(APPEND stale ${f})
+  endif()
+endforeach()
+if(stale)
+  string(REPLACE ";" "\n  " stale "${stale}")
+  message(FATAL_ERROR "fixtures that differ from what their generator writes now:\n  ${stale}\n"
+                      "run the generator named at the top of its folder's make_fixtures.py")
+endif()
+list(LENGTH generators n)
+message(STATUS "${n} generators reproduce their fixtures")
