@@ -5,9 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "tests/app/GameRun.h"
 #include "tests/support/ScopedEnv.h"

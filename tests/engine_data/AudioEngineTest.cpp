@@ -2,10 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <fstream>
-#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/data/FileUtils.h"

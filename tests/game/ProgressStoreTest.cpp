@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/data/Plist.h"
 #include "game/GameData.h"
