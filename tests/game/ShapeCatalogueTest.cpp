@@ -15,6 +15,7 @@
 #include "game/Utility.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
+#include "tests/support/FixtureScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedResourceRoot.h"
 #include "tests/support/TempDir.h"
@@ -166,26 +167,22 @@ TEST(ShapeCatalogue, ContainsPointUsesTheUnscaledRectangleEdgesIncluded) {
 
 // Three boxes beside a "waterLevel" node: one below it, one level with it,
 // one above it (rest.lhplist).
-class AtRestTest : public ::testing::Test {
+class AtRestTest : public test::FixtureSceneTest {
  protected:
+  AtRestTest() : FixtureSceneTest("game") {}
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(1024, 768));
-    scene_ = RefPtr<LHScene>::adopt(new LHScene());
-    ASSERT_TRUE(
-        scene_->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/game/rest.lhplist"));
-    // The tree is then the only owner of its nodes, as after a frame.
-    AutoreleasePool::getInstance()->clear();
-    water_ = scene_->getChildNodeWithName("waterLevel");
+    FixtureSceneTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(load("rest.lhplist"));
+    water_ = node("waterLevel");
     ASSERT_NE(water_, nullptr);
   }
   Node* withVelocity(const char* name, b2Vec2 v) {
-    Node* node = scene_->getChildNodeWithName(name);
-    b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(node);
+    b2Body* body = bodyOf(name);
     EXPECT_NE(body, nullptr) << name;
     if (body) body->SetLinearVelocity(v);
-    return node;
+    return node(name);
   }
-  RefPtr<LHScene> scene_;
   Node* water_ = nullptr;
 };
 

@@ -12,28 +12,26 @@
 #include "game/WaterProperties.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/LHScene.h"
+#include "tests/support/FixtureScene.h"
 
 namespace cf {
 namespace {
 
-class UserPropertiesTest : public ::testing::Test {
+class UserPropertiesTest : public test::FixtureSceneTest {
  protected:
+  UserPropertiesTest() : FixtureSceneTest("game") {}
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(1024, 768));
+    FixtureSceneTest::SetUp();
+    if (HasFatalFailure()) return;
     RegisterGameUserProperties();
-    scene_ = RefPtr<LHScene>::adopt(new LHScene());
-    ASSERT_TRUE(scene_->initWithContentOfFile(std::string(CF_TEST_FIXTURES) +
-                                              "/game/user_properties.lhplist"));
-    // The tree is then the only owner of its nodes, as after a frame.
-    AutoreleasePool::getInstance()->clear();
+    ASSERT_TRUE(load("user_properties.lhplist"));
   }
   template <class T>
-  T* property(const char* node) {
-    Node* n = scene_->getChildNodeWithName(node);
+  T* property(const char* name) {
+    Node* n = node(name);
     LHNodeProtocol* p = n ? LHNodeProtocol::LHGetNodeProtocol(n) : nullptr;
     return p ? dynamic_cast<T*>(p->getUserProperty()) : nullptr;
   }
-  RefPtr<LHScene> scene_;
 };
 
 TEST_F(UserPropertiesTest, DocumentsFillOnlyTheKeysTheyHold) {
