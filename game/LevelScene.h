@@ -206,6 +206,10 @@ class LevelScene : public LHScene {
   // disabled (kept in the world).
   static void RemoveFromPlay(Node* shape);
 
+  // `point` (in the held shape's parent space) raised to the water level.
+  Vec2 AboveWater(Vec2 point);
+  // Flies the held shape to `target` in its parent space.
+  void FlyHeldShapeTo(Vec2 target, float seconds);
   // Unschedules the blinking and restores the held shape's full opacity at once.
   void StopBlinking();
   void CollectTaggedNodes();
@@ -253,6 +257,7 @@ class LevelScene : public LHScene {
 
   // Non-owning: all live in the scene's tree.
   Node* currentShape_ = nullptr;
+  Vec2 heldTarget_;  // where the held shape's flight from the queue ends
   Node* restartButton_ = nullptr;
   Node* pauseButton_ = nullptr;
   Node* touchNode_ = nullptr;

@@ -5,6 +5,8 @@
 #include <SDL_log.h>
 #include <box2d/b2_body.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/InputExcerpt.h"
 #include "game/LevelScene.h"
@@ -21,6 +23,8 @@ const char* const kCountdownKey = "LevelScene::LevelCleared";
 // The fade of one blink: stopped with the blinking, or it would dim the
 // shape again after full opacity is restored.
 constexpr int kBlinkFadeTag = 0x626c6e6b;
+// The flight of a picked shape from the queue up to the finger.
+constexpr int kPickFlightTag = 0x7069636b;
 
 Node* nodeAt(const RefArray* array, std::size_t i) {
   return static_cast<Node*>(array->getObjectAtIndex(i));
@@ -48,23 +52,37 @@ void LevelScene::PickShape(Vec2 point) {
   currentShape_ = static_cast<Node*>(hudShapes_->getLastObject());
   currentShape_->setLocalZOrder(level::kPickedZOrder);
   currentShape_->setScale(level::kPickedScale);
-  Vec2 target = point;
+  FlyHeldShapeTo(AboveWater(toParentSpaceOf(nullptr, point, currentShape_)), level::kPickMove);
+}
+
+Vec2 LevelScene::AboveWater(Vec2 point) {
   if (waterLevelNode_) {
-    const Vec2 water = toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), nullptr);
-    if (target.y < water.y) target.y = water.y;
+    const float waterY =
+        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), currentShape_).y;
+    if (waterY > point.y) point.y = waterY;
   }
-  moveInScene(currentShape_, target, level::kPickMove);
+  return point;
+}
+
+void LevelScene::FlyHeldShapeTo(Vec2 target, float seconds) {
+  heldTarget_ = target;
+  Action* flight = MoveTo::create(seconds, target);
+  flight->setTag(kPickFlightTag);
+  currentShape_->runAction(flight);
 }
 
 void LevelScene::MoveShape(Vec2 delta) {
   if (!currentShape_) return;
-  Vec2 next = currentShape_->getPosition() + delta;
-  if (waterLevelNode_) {
-    const float waterY =
-        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), currentShape_).y;
-    if (waterY > next.y) next.y = waterY;
+  auto* flight = dynamic_cast<ActionInterval*>(currentShape_->getActionByTag(kPickFlightTag));
+  if (flight && !flight->isDone()) {
+    // Still flying up from the queue: the flight ends under the finger where
+    // it is now, in the time it had left.
+    const float left = flight->getDuration() - float(flight->getElapsed());
+    currentShape_->stopAction(flight);
+    FlyHeldShapeTo(AboveWater(heldTarget_ + delta), std::max(left, 0.0f));
+  } else {
+    currentShape_->setPosition(AboveWater(currentShape_->getPosition() + delta));
   }
-  currentShape_->setPosition(next);
   if (isCurrShapeOverlapping()) {
     if (!blinking_ && !isScheduled(kBlinkKey))
       schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod, kRepeatForever,
@@ -106,6 +124,7 @@ bool LevelScene::isCurrShapeOverlapping() {
 }
 
 void LevelScene::MoveBackShapeToPos() {
+  currentShape_->stopActionByTag(kPickFlightTag);
   const Vec2 next = toParentSpaceOf(nullptr, hudPoint("nextShapePos"), currentShape_);
   currentShape_->runAction(MoveTo::create(level::kRefusedMove, next));
   currentShape_->runAction(ScaleTo::create(level::kRefusedMove, level::kRefusedScale));

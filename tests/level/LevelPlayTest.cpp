@@ -236,6 +236,28 @@ TEST_F(LevelOneTest, ClockReachingZeroWithNothingQueuedStillWinsWithoutBonus) {
   EXPECT_EQ(outcomes_[0], "level 1 won: score 12100, stars 1 of 1, time left 0 s");
 }
 
+TEST_F(LevelOneTest, AShapeFollowsAFingerThatMovesOnAtOnce) {
+  // A mouse press is usually followed by a drag at once, while the shape is
+  // still flying up from the queue; it must end under the finger all the same.
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Vec2 finger = kClearFinger;
+  InputSystem::dispatchTouchBegan(0, finger);
+  step();
+  for (int i = 0; i < 6; ++i) {
+    finger += Vec2(50, 0);
+    InputSystem::dispatchTouchMoved(0, finger);
+    step();
+  }
+  runFor(0.4);
+  const Vec2 held = centreOf(next);
+  EXPECT_NEAR(held.x, finger.x, 0.5);
+  EXPECT_NEAR(held.y, finger.y + 150, 0.5);
+  InputSystem::dispatchTouchEnded(0, finger);
+  step();
+  EXPECT_EQ(placed(), 1u);
+}
+
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   runUntilPlaying();
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
