@@ -63,6 +63,8 @@ void LevelScene::onLevelTouchMoved(Touch* touch, Event*) {
 void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
   if (TouchIsOnNode(touch, touchNode_))
     ReleaseShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  else if (currentShape_)
+    MoveBackShapeToPos();  // let go beyond the drop band: nothing falls, it goes home
 }
 
 bool LevelScene::onButtonTouchBegan(Touch* touch, Event* event) {

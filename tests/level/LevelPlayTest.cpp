@@ -258,6 +258,29 @@ TEST_F(LevelOneTest, AShapeFollowsAFingerThatMovesOnAtOnce) {
   EXPECT_EQ(placed(), 1u);
 }
 
+TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  const Vec2 home = next->getPosition();
+  // Drops are taken between y 90 and y 400: one release above the band, one
+  // on the button row below it.
+  for (Vec2 out : {Vec2(150, 450), Vec2(300, 40)}) {
+    SCOPED_TRACE(testing::Message() << "released at " << out.x << "," << out.y);
+    InputSystem::dispatchTouchBegan(0, kClearFinger);
+    runFor(0.4);
+    InputSystem::dispatchTouchMoved(0, out);
+    runFor(0.1);
+    InputSystem::dispatchTouchEnded(0, out);
+    runFor(0.4);
+    EXPECT_EQ(placed(), 0u);
+    EXPECT_NEAR(next->getPosition().x, home.x, 0.01) << "not left hanging in the air";
+    EXPECT_NEAR(next->getPosition().y, home.y, 0.01);
+    EXPECT_FLOAT_EQ(next->getScale(), 0.5f);
+  }
+  drop(kBridgeFinger);
+  EXPECT_EQ(placed(), 1u) << "the next touch picks it again";
+}
+
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   runUntilPlaying();
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
