@@ -206,6 +206,9 @@ class LevelScene : public LHScene {
   // disabled (kept in the world).
   static void RemoveFromPlay(Node* shape);
 
+  // In play, not paused and not failed: the only time shapes are picked,
+  // moved and dropped.
+  bool TakesDrops() const;
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point);
   // Flies the held shape to `target` in its parent space.

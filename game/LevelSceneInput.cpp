@@ -50,21 +50,27 @@ void LevelScene::CreateEventListener() {
 }
 
 bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
-  if (!playing_ || paused_ || failed_) return false;
+  if (!TakesDrops()) return false;
   if (!TouchIsOnNode(touch, touchNode_)) return false;
   PickShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
   return true;
 }
 
+// A drag that began in play can outlive it: a pause (by the back key or a
+// second finger), a failure or the end of the level come while it is held.
+bool LevelScene::TakesDrops() const {
+  return playing_ && !paused_ && !failed_;
+}
+
 void LevelScene::onLevelTouchMoved(Touch* touch, Event*) {
-  MoveShape(touch->getDelta());
+  if (TakesDrops()) MoveShape(touch->getDelta());
 }
 
 void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
-  if (TouchIsOnNode(touch, touchNode_))
+  if (TakesDrops() && TouchIsOnNode(touch, touchNode_))
     ReleaseShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
   else if (currentShape_)
-    MoveBackShapeToPos();  // let go beyond the drop band: nothing falls, it goes home
+    MoveBackShapeToPos();  // nothing falls: the shape goes back to the queue
 }
 
 bool LevelScene::onButtonTouchBegan(Touch* touch, Event* event) {

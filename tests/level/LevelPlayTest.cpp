@@ -323,6 +323,35 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   EXPECT_EQ(queued(), 2u);
 }
 
+TEST_F(LevelOneTest, AShapeHeldWhenThePauseComesIsNotDroppedWhilePaused) {
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  const Vec2 home = next->getPosition();
+  // Paused by a second finger on the pause button, or by the back key.
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "second finger");
+    InputSystem::dispatchTouchBegan(0, kBridgeFinger);
+    runFor(0.4);
+    if (byKey) {
+      backKey();
+    } else {
+      InputSystem::dispatchTouchBegan(1, centreOf(level_->getPauseButton()));
+      InputSystem::dispatchTouchEnded(1, centreOf(level_->getPauseButton()));
+      step();
+    }
+    ASSERT_TRUE(level_->isPaused());
+    InputSystem::dispatchTouchEnded(0, kBridgeFinger);
+    runFor(0.4);
+    EXPECT_EQ(placed(), 0u);
+    EXPECT_EQ(queued(), 3u);
+    EXPECT_NEAR(next->getPosition().x, home.x, 0.01) << "it went back to the queue";
+    tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+    ASSERT_FALSE(level_->isPaused());
+  }
+  drop(kBridgeFinger);
+  EXPECT_EQ(placed(), 1u);
+}
+
 TEST_F(LevelOneTest, PauseButtonsOutOfViewAreHiddenAndTakeNoTouch) {
   // Out of view means outside the design area; a portrait or wide window
   // shows what lies there, so the waiting buttons must neither show nor act.
