@@ -126,6 +126,40 @@ void BM_BuildTree300(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTree300)->Unit(benchmark::kMicrosecond);
 
+// The same build with the tree's release timed too, as a level that is built
+// is also let go: "build_us" and "release_us" split the time between them.
+void BM_BuildAndReleaseTree300(benchmark::State& state) {
+  setUp();
+  const std::string& path = benchPath();
+  cf::RefPtr<cf::RefDictionary> document = cf::plist::readDictionaryFromFile(path);
+  using Clock = std::chrono::steady_clock;
+  double buildSeconds = 0, releaseSeconds = 0;
+  for (auto _ : state) {
+    Clock::time_point t0 = Clock::now();
+    cf::RefPtr<TreeOnlyScene> scene = cf::RefPtr<TreeOnlyScene>::adopt(new TreeOnlyScene());
+    bool built = scene->initWithDocument(document.get(), path);
+    Clock::time_point t1 = Clock::now();
+    if (!built) {
+      state.SkipWithError("scene did not load");
+      break;
+    }
+    scene.reset();
+    cf::AutoreleasePool::getInstance()->clear();
+    Clock::time_point t2 = Clock::now();
+    double build = std::chrono::duration<double>(t1 - t0).count();
+    double release = std::chrono::duration<double>(t2 - t1).count();
+    buildSeconds += build;
+    releaseSeconds += release;
+    state.SetIterationTime(build + release);
+  }
+  if (state.iterations() > 0) {
+    double n = double(state.iterations());
+    state.counters["build_us"] = buildSeconds / n * 1e6;
+    state.counters["release_us"] = releaseSeconds / n * 1e6;
+  }
+}
+BENCHMARK(BM_BuildAndReleaseTree300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_PlistRead300(benchmark::State& state) {
   setUp();
   const std::string& path = benchPath();

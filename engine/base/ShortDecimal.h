@@ -1,14 +1,13 @@
 #pragma once
-// Reads the common short decimals of documents ("40", "-0.529412") without
-// the general float parser. A decimal of at most 7 digits is an exact float
-// (below 2^24) over an exact power of ten, and one IEEE division rounds that
-// quotient correctly: the result is the float that from_chars or strtof gives
-// for the same text. Anything longer or otherwise shaped is left to them.
-// readDecimal and decimalPrefix apply the documents' number rule on top.
+// The number rule of documents: readDecimal takes one unsigned decimal,
+// decimalPrefix the leading decimal prefix of a text. Short decimals, the
+// usual case, are read without the general float parser.
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -16,69 +15,20 @@
 
 namespace cf {
 
-// Parses [-]digits[.digits] at the start of [p, end). On success sets `out`
-// and `next` (just past the number) and returns true; returns false when the
-// text is not of that short form, leaving the general parser to decide.
-inline bool readShortDecimal(const char* p, const char* end, float& out, const char*& next) {
-  static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-  const char* q = p;
-  bool negative = q != end && *q == '-';
-  if (negative) ++q;
-  unsigned long mantissa = 0;
-  int digits = 0, fraction = 0;
-  const char* intStart = q;
-  for (; q != end && *q >= '0' && *q <= '9'; ++q, ++digits)
-    mantissa = mantissa * 10 + unsigned(*q - '0');
-  if (q == intStart) return false;
-  if (q != end && *q == '.') {
-    ++q;
-    const char* fracStart = q;
-    for (; q != end && *q >= '0' && *q <= '9'; ++q, ++digits, ++fraction)
-      mantissa = mantissa * 10 + unsigned(*q - '0');
-    if (q == fracStart) return false;
-  }
-  if (digits > 7) return false;
-  // An exponent or a hexadecimal form continues the number: not ours.
-  if (q != end && (*q == 'e' || *q == 'E' || *q == 'x' || *q == 'X' || *q == 'p' || *q == 'P'))
-    return false;
-  float v = float(mantissa) / kPowers[fraction];
-  out = negative ? -v : v;
-  next = q;
-  return true;
-}
+namespace decimal_detail {
 
-// Parses an unsigned decimal, digits[.digits][e[sign]digits] or .digits[...],
-// at the start of [p, end): no sign, no spaces, no hexadecimal, no "inf" or
-// "nan" (strtof would take all of those). An exponent without digits is not
-// part of the number. Overflow saturates to infinity; underflow reads as 0.
-// On success sets `out` and `next` and returns true.
+// Exact powers of ten as floats: 5^10 is below 2^24, so up to 1e10 each is
+// representable without rounding.
+inline constexpr float kExactPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// Integers up to 2^24 are exact floats.
+inline constexpr std::uint64_t kExactMantissa = std::uint64_t(1) << 24;
+// More digits than this could overflow the 64-bit mantissa.
+inline constexpr int kMaxCountedDigits = 19;
+
+// The general parse of a number already delimited as [p, q).
 template <class T>
-bool readDecimal(const char* p, const char* end, T& out, const char*& next) {
-  const char* q = p;
-  auto digits = [&q, end] {
-    const char* start = q;
-    while (q != end && *q >= '0' && *q <= '9') ++q;
-    return q != start;
-  };
-  bool mantissa = digits();
-  if (q != end && *q == '.') {
-    ++q;
-    mantissa = digits() || mantissa;
-  }
-  if (!mantissa) return false;
-  if (q != end && (*q == 'e' || *q == 'E')) {
-    const char* mark = q++;
-    if (q != end && (*q == '+' || *q == '-')) ++q;
-    if (!digits()) q = mark;
-  }
-  if constexpr (std::is_same_v<T, float>) {
-    const char* shortNext = nullptr;
-    if (float v = 0; readShortDecimal(p, q, v, shortNext) && shortNext == q) {
-      out = v;
-      next = q;
-      return true;
-    }
-  }
+bool readGeneral(const char* p, const char* q, T& out) {
   T v = 0;
   auto [ptr, ec] = std::from_chars(p, q, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
@@ -92,6 +42,54 @@ bool readDecimal(const char* p, const char* end, T& out, const char*& next) {
     return false;
   }
   out = v;
+  return true;
+}
+
+}  // namespace decimal_detail
+
+// Parses an unsigned decimal, digits[.digits][e[sign]digits] or .digits[...],
+// at the start of [p, end): no sign, no spaces, no hexadecimal, no "inf" or
+// "nan" (strtof would take all of those). An exponent without digits is not
+// part of the number. Overflow saturates to infinity; underflow reads as 0.
+// On success sets `out` and `next` and returns true.
+//
+// The text is walked once. The common short decimals of documents ("40",
+// "-0.529412") as floats need no general parser: a mantissa below 2^24 over
+// an exact power of ten is one correctly rounded IEEE division, the very
+// float from_chars gives for the same text. Anything longer, with an
+// exponent, or of another type is left to from_chars.
+template <class T>
+bool readDecimal(const char* p, const char* end, T& out, const char*& next) {
+  const char* q = p;
+  std::uint64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  for (; q != end && unsigned(*q - '0') < 10; ++q, ++digits)
+    if (digits < decimal_detail::kMaxCountedDigits) mantissa = mantissa * 10 + unsigned(*q - '0');
+  if (q != end && *q == '.') {
+    ++q;
+    for (; q != end && unsigned(*q - '0') < 10; ++q, ++digits, ++fraction)
+      if (digits < decimal_detail::kMaxCountedDigits) mantissa = mantissa * 10 + unsigned(*q - '0');
+  }
+  if (digits == 0) return false;
+  bool exponent = false;
+  if (q != end && (*q == 'e' || *q == 'E')) {
+    const char* e = q + 1;
+    if (e != end && (*e == '+' || *e == '-')) ++e;
+    if (e != end && unsigned(*e - '0') < 10) {
+      exponent = true;
+      for (q = e; q != end && unsigned(*q - '0') < 10;) ++q;
+    }
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    if (!exponent && digits <= decimal_detail::kMaxCountedDigits &&
+        mantissa <= decimal_detail::kExactMantissa &&
+        fraction < int(std::size(decimal_detail::kExactPowers))) {
+      out = float(mantissa) / decimal_detail::kExactPowers[fraction];
+      next = q;
+      return true;
+    }
+  }
+  if (!decimal_detail::readGeneral(p, q, out)) return false;
   next = q;
   return true;
 }
