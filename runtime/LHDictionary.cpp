@@ -40,7 +40,11 @@ Rect LHDictionary::rectForKey(std::string_view key) const {
 }
 
 Color3B LHDictionary::colorForKey(std::string_view key) const {
-  Rect r = RectFromString(valueForKey(key));
+  return colorFromText(valueForKey(key));
+}
+
+Color3B LHDictionary::colorFromText(std::string_view text) {
+  Rect r = RectFromString(text);
   // Truncation toward zero, then the low 8 bits, as the documents expect.
   auto channel = [](float component) -> uint8_t {
     double v = double(component * 255.0f);

@@ -55,6 +55,8 @@ class LHDictionary {
   // "{{r,g},{b,a}}" with components 0..1, each times 255, truncated and kept
   // to the low 8 bits; alpha is ignored. Black when missing.
   Color3B colorForKey(std::string_view key) const;
+  // The same colour from a text already found.
+  static Color3B colorFromText(std::string_view text);
 
   // Presence test and raw lookup: the stored object or nullptr.
   Ref* objectForKey(std::string_view key) const { return ref()->objectForKey(key); }

@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeKeys.h"
 #include "runtime/LHScene.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
@@ -68,7 +69,7 @@ void LHLoadDocumentNode(T& node, LHDictionary* dictionary, Node* parent,
   join(LHJoinParent::AfterTransform);
   if (steps.afterTransform) steps.afterTransform();
   if constexpr (std::is_base_of_v<LHPhysicsProtocol, T>)
-    node.loadPhysicsFromDictionary(dictionary ? dictionary->dictForKey("nodePhysics") : nullptr,
+    node.loadPhysicsFromDictionary(LHDictionary::fromObject(LHNodeKeys::of(dictionary).nodePhysics),
                                    LHScene::sceneOfNode(parent));
   if (steps.loadChildren)
     steps.loadChildren();

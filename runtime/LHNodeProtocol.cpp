@@ -13,6 +13,7 @@
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHNodeKeys.h"
 #include "runtime/LHNodeTypeRegistry.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUserPropertyProtocol.h"
@@ -27,77 +28,6 @@ bool isTopLevelContainer(const Node* node) {
   const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
   return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
 }
-
-const std::string* textOf(Ref* value) {
-  auto* s = refCast<RefString>(value);
-  return s ? &s->getString() : nullptr;
-}
-
-// The keys of the generic and transformation steps, each step finding all of
-// its keys in one pass over a node's entries (a node has a dozen or so), by
-// length first, instead of one search per key.
-struct GenericKeys {
-  Ref *name = nullptr, *uuid = nullptr, *tags = nullptr, *size = nullptr;
-  Ref *alpha = nullptr, *scale = nullptr, *zOrder = nullptr, *rotation = nullptr;
-  Ref *colorOverlay = nullptr, *userPropertyInfo = nullptr;
-
-  static GenericKeys of(const LHDictionary& dictionary) {
-    GenericKeys k;
-    for (const auto& [key, value] : dictionary) {
-      Ref* v = value.get();
-      switch (key.size()) {
-        case 4:
-          if (key == "name")
-            k.name = v;
-          else if (key == "uuid")
-            k.uuid = v;
-          else if (key == "tags")
-            k.tags = v;
-          else if (key == "size")
-            k.size = v;
-          break;
-        case 5:
-          if (key == "alpha")
-            k.alpha = v;
-          else if (key == "scale")
-            k.scale = v;
-          break;
-        case 6:
-          if (key == "zOrder") k.zOrder = v;
-          break;
-        case 8:
-          if (key == "rotation") k.rotation = v;
-          break;
-        case 12:
-          if (key == "colorOverlay") k.colorOverlay = v;
-          break;
-        case 16:
-          if (key == "userPropertyInfo") k.userPropertyInfo = v;
-          break;
-        default:
-          break;
-      }
-    }
-    return k;
-  }
-};
-
-struct TransformKeys {
-  Ref *anchor = nullptr, *generalPosition = nullptr, *devicePositions = nullptr;
-
-  static TransformKeys of(const LHDictionary& dictionary) {
-    TransformKeys k;
-    for (const auto& [key, value] : dictionary) {
-      if (key.size() == 6 && key == "anchor")
-        k.anchor = value.get();
-      else if (key.size() == 15 && key == "generalPosition")
-        k.generalPosition = value.get();
-      else if (key.size() == 15 && key == "devicePositions")
-        k.devicePositions = value.get();
-    }
-    return k;
-  }
-};
 
 }  // namespace
 
@@ -187,11 +117,16 @@ const Node* LHNodeProtocol::LHGetNode(const LHNodeProtocol* protocol) {
 
 Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return nullptr;
-  if (!LHDocumentBuild::admitNode(dictionary->valueForKey("name"))) return nullptr;
-  const std::string& nodeType = dictionary->valueForKey("nodeType");
+  // The keys stay found while the node loads: its kind and every load step
+  // read them from here.
+  LHNodeKeysScope scope(dictionary);
+  const LHNodeKeys& keys = scope.keys();
+  const std::string& name = LHTextOrEmpty(keys.name);
+  if (!LHDocumentBuild::admitNode(name)) return nullptr;
+  const std::string& nodeType = LHTextOrEmpty(keys.nodeType);
   LHScene* scene = LHScene::sceneOfNode(parent);
 
-  const std::string& subclassType = dictionary->valueForKey("subclassNodeType");
+  const std::string& subclassType = LHTextOrEmpty(keys.subclassNodeType);
   if (!subclassType.empty()) {
     LHNodeCreationFunction create;
     if (scene) create = scene->createNodeObjectForSubclassWithName(subclassType, nodeType);
@@ -214,7 +149,7 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
     return nullptr;
   }
   if (entry->isJoint) {
-    if (!LHDocumentBuild::admitJoint(dictionary->valueForKey("name"))) return nullptr;
+    if (!LHDocumentBuild::admitJoint(name)) return nullptr;
     // Joints connect to their bodies once the whole tree exists.
     if (scene)
       if (Node* joint = entry->create(dictionary, parent)) scene->addLateLoadingNode(joint);
@@ -226,24 +161,25 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
 void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  const GenericKeys keys = GenericKeys::of(*dictionary);
-  if (const std::string* name = textOf(keys.name)) node->setName(*name);
-  const std::string* uuid = textOf(keys.uuid);
+  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
+  if (const std::string* name = LHTextOf(keys.name)) node->setName(*name);
+  const std::string* uuid = LHTextOf(keys.uuid);
   setUuid(uuid ? *uuid : std::string());
   setTags(LHArray::fromObject(keys.tags));
   if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
-  if (const std::string* size = textOf(keys.size)) node->setContentSize(SizeFromString(*size));
-  if (keys.colorOverlay) node->setColor(dictionary->colorForKey("colorOverlay"));
-  if (const std::string* alpha = textOf(keys.alpha)) {
+  if (const std::string* size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
+  if (keys.colorOverlay)
+    node->setColor(LHDictionary::colorFromText(LHTextOrEmpty(keys.colorOverlay)));
+  if (const std::string* alpha = LHTextOf(keys.alpha)) {
     float value = floatPrefix(*alpha);
     // "nan" passes through clamp, and converting it is undefined.
     node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
   }
-  if (const std::string* rotation = textOf(keys.rotation))
+  if (const std::string* rotation = LHTextOf(keys.rotation))
     node->setRotation(floatPrefix(*rotation));
-  if (const std::string* z = textOf(keys.zOrder))
+  if (const std::string* z = LHTextOf(keys.zOrder))
     node->setLocalZOrder(int(std::strtol(z->c_str(), nullptr, 10)));
-  if (const std::string* scaleText = textOf(keys.scale)) {
+  if (const std::string* scaleText = LHTextOf(keys.scale)) {
     Vec2 scale = PointFromString(*scaleText);
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
@@ -253,12 +189,12 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
 void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  const TransformKeys keys = TransformKeys::of(*dictionary);
-  if (const std::string* anchorText = textOf(keys.anchor)) {
+  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
+  if (const std::string* anchorText = LHTextOf(keys.anchor)) {
     Vec2 anchor = PointFromString(*anchorText);
     node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
   }
-  const std::string* general = textOf(keys.generalPosition);
+  const std::string* general = LHTextOf(keys.generalPosition);
   if (!general) return;
   Vec2 position = positionForNode(node, PointFromString(*general));
   if (LHDictionary* devicePositions = LHDictionary::fromObject(keys.devicePositions)) {
@@ -269,7 +205,7 @@ void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictiona
 }
 
 void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
-  LHDictionary* info = dictionary ? dictionary->dictForKey("userPropertyInfo") : nullptr;
+  LHDictionary* info = LHDictionary::fromObject(LHNodeKeys::of(dictionary).userPropertyInfo);
   if (!info) return;
   auto property = LHUserPropertyProtocol::createWithClassName(
       dictionary->stringForKey("userPropertyName"), selfNode());
@@ -280,7 +216,7 @@ void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
 
 void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
-  LHArray* children = dictionary ? dictionary->arrayForKey("children") : nullptr;
+  LHArray* children = LHArray::fromObject(LHNodeKeys::of(dictionary).children);
   if (!node || !children) return;
   for (std::size_t i = 0; i < children->count(); ++i)
     if (LHDictionary* child = children->dictAtIndex(i)) createLHNodeWithDictionary(child, node);

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeKeys.h"
 #include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHUtils.h"
@@ -103,12 +104,13 @@ LHSprite::~LHSprite() {
 bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return false;
   LHScene* scene = LHScene::sceneOfNode(parent);
-  imageFilePath_ = LHUtils::getImagePathWithFilename(dictionary->stringForKey("imageFileName"),
-                                                     dictionary->stringForKey("relativeImagePath"),
-                                                     deviceSuffix(scene));
+  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
+  imageFilePath_ =
+      LHUtils::getImagePathWithFilename(LHTextOrEmpty(keys.imageFileName),
+                                        LHTextOrEmpty(keys.relativeImagePath), deviceSuffix(scene));
   bool ok = false;
-  if (dictionary->objectForKey("spriteName")) {
-    spriteFrameName_ = dictionary->stringForKey("spriteName");
+  if (keys.spriteName) {
+    spriteFrameName_ = LHTextOrEmpty(keys.spriteName);
     // A scene reads each sheet once: a frame still missing after that is not
     // in the sheet, and reading it again for every such sprite would cost
     // the whole sheet each time.

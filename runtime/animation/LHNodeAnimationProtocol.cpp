@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
+#include "runtime/LHNodeKeys.h"
 #include "runtime/animation/LHAnimation.h"
 
 namespace cf {
@@ -26,7 +27,7 @@ LHAnimation* LHNodeAnimationProtocol::getAnimationWithName(const std::string& na
 }
 
 void LHNodeAnimationProtocol::createAnimationsFromDictionary(LHDictionary* nodeDictionary) {
-  LHArray* list = nodeDictionary ? nodeDictionary->arrayForKey("animations") : nullptr;
+  LHArray* list = LHArray::fromObject(LHNodeKeys::of(nodeDictionary).animations);
   if (!list) return;
   for (std::size_t i = 0; i < list->count(); ++i) {
     LHAnimation* animation = LHAnimation::createWithDictionary(list->dictAtIndex(i), this);

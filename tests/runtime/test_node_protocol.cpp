@@ -11,6 +11,7 @@
 #include "runtime/LHSprite.h"
 #include "runtime/LHUINode.h"
 #include "runtime/LHUserPropertyProtocol.h"
+#include "runtime/animation/LHAnimation.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHJointsProtocol.h"
 #include "tests/support/ScopedRegistrations.h"
@@ -196,6 +197,55 @@ class Counter : public LHUserPropertyProtocol {
   }
   float count = -1;
 };
+
+// Each node's load reads its own dictionary: a parent's steps after its
+// children (animations) must not see the keys of the last child loaded,
+// nor a child those of its parent.
+TEST(LHNodeLoad, EachNodeReadsItsOwnKeysAroundItsChildren) {
+  startEngine();
+  auto animation = [](const std::string& name) {
+    return arr("animations", item(str("name", name) + num("fps", 60) + num("totalFrames", 60) +
+                                  yes("active") + dict("properties", "")));
+  };
+  auto own = [](const std::string& id, int degrees) {
+    return str("uuid", id) + "<key>tags</key><array><string>" + id + "</string></array>" +
+           str("rotation", std::to_string(degrees));
+  };
+  std::string path = writeDocument(
+      "ownkeys.lhplist",
+      scene(node("LHNode", "parent",
+                 own("p", 10) + animation("parentSpin") +
+                     arr("children",
+                         node("LHNode", "plain", own("c", 20)) +
+                             node("LHNode", "animated",
+                                  own("a", 30) + animation("childSpin") +
+                                      arr("children", node("LHNode", "last", own("s", 40)))))) +
+            node("LHNode", "after", own("n", 50))));
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
+  ASSERT_TRUE(s);
+  const struct {
+    const char* name;
+    const char* uuid;
+    float rotation;
+    const char* animation;  // nullptr: none
+  } cases[] = {
+      {"parent", "p", 10, "parentSpin"},
+      {"plain", "c", 20, nullptr},
+      {"animated", "a", 30, "childSpin"},
+      {"after", "n", 50, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto* n = dynamic_cast<LHNode*>(s->getChildNodeWithName(c.name));
+    ASSERT_NE(n, nullptr) << c.name;
+    EXPECT_EQ(n->getUuid(), c.uuid) << c.name;
+    EXPECT_EQ(n->getTags(), std::vector<std::string>{c.uuid}) << c.name;
+    EXPECT_FLOAT_EQ(n->getRotation(), c.rotation) << c.name;
+    LHAnimation* active = n->getActiveAnimation();
+    EXPECT_EQ(active ? active->name() : "none", c.animation ? c.animation : "none") << c.name;
+    EXPECT_EQ(n->getAnimations() ? n->getAnimations()->count() : 0u, c.animation ? 1u : 0u)
+        << c.name;
+  }
+}
 
 TEST(LHUserProperty, RegisteredClassesAreMadeAndFilled) {
   startEngine();
