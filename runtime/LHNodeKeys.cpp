@@ -95,12 +95,6 @@ LHNodeKeys scan(const LHDictionary* dictionary) {
 
 }  // namespace
 
-const std::string& LHTextOrEmpty(const Ref* value) {
-  static const std::string kEmpty;
-  const std::string* text = LHTextOf(value);
-  return text ? *text : kEmpty;
-}
-
 LHNodeKeys LHNodeKeys::of(const LHDictionary* dictionary) {
   if (gInnermost && gInnermost->dictionary_ == dictionary && dictionary) return gInnermost->keys_;
   return scan(dictionary);

@@ -59,6 +59,10 @@ inline const std::string* LHTextOf(const Ref* value) {
 
 // The text, or "" when the object is missing or not a leaf, as
 // LHDictionary::valueForKey gives it.
-const std::string& LHTextOrEmpty(const Ref* value);
+inline const std::string& LHTextOrEmpty(const Ref* value) {
+  static const std::string kEmpty;
+  const std::string* text = LHTextOf(value);
+  return text ? *text : kEmpty;
+}
 
 }  // namespace cf

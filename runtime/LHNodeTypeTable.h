@@ -5,14 +5,16 @@
 // missing fails the build instead of turning its documents' nodes into
 // unknown node types.
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "runtime/LHNodeTypeRegistry.h"
 
 namespace cf {
 
-using LHNodeTypeTable = std::map<std::string, LHNodeTypeRegistry::Entry>;
+// Hashed: the factory looks up every node's type. Entries keep their address
+// while others are added, as LHNodeTypeRegistry::find needs.
+using LHNodeTypeTable = std::unordered_map<std::string, LHNodeTypeRegistry::Entry>;
 
 // The entry that builds a T with T::nodeWithDictionary(dictionary, parent).
 template <class T>

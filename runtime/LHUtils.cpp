@@ -30,7 +30,10 @@ std::string LHUtils::removeLastPathComponent(const std::string& path) {
 std::string LHUtils::getImagePathWithFilename(const std::string& fileName,
                                               const std::string& relativePath,
                                               const std::string& suffix) {
-  return relativePath + suffix + "/" + fileName;
+  std::string path;
+  path.reserve(relativePath.size() + suffix.size() + 1 + fileName.size());
+  path.append(relativePath).append(suffix).append("/").append(fileName);
+  return path;
 }
 
 double LHUtils::LHMillisecondNow() {

@@ -10,7 +10,7 @@ namespace cf {
 
 Ref::~Ref() = default;
 
-void Ref::release() {
+void Ref::releaseLast() {
   // Zero references left means the object is already being deleted: one more
   // release would delete it twice.
   if (referenceCount_ == 0) [[unlikely]]

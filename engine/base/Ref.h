@@ -18,7 +18,12 @@ class Ref {
 
   void retain() { ++referenceCount_; }
   // Drops one reference; deletes the object at zero.
-  void release();
+  void release() {
+    if (referenceCount_ > 1) [[likely]]
+      --referenceCount_;
+    else
+      releaseLast();
+  }
   // Hands the caller's reference to the current autorelease pool.
   Ref* autorelease();
   unsigned getReferenceCount() const { return referenceCount_; }
@@ -27,6 +32,9 @@ class Ref {
   Ref() = default;
 
  private:
+  // The last reference, or one too many.
+  void releaseLast();
+
   unsigned referenceCount_ = 1;
 };
 

@@ -121,8 +121,14 @@ void Scheduler::unscheduleUpdate(void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-  for (auto& t : std::vector(impl_->timers))
-    if (t->target == target) impl_->removeTimer(t);
+  // Every node that dies comes here: drop its timers in place, without
+  // copying the whole list.
+  auto& timers = impl_->timers;
+  std::erase_if(timers, [target](const std::shared_ptr<Impl::Timer>& t) {
+    if (t->target != target) return false;
+    t->cancelled = true;
+    return true;
+  });
   unscheduleUpdate(target);
   // The address may be reused by a new object, which must not start paused.
   impl_->paused.erase(target);
