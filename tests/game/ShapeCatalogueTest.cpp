@@ -169,11 +169,10 @@ TEST(ShapeCatalogue, ContainsPointUsesTheUnscaledRectangleEdgesIncluded) {
 // one above it (rest.lhplist).
 class AtRestTest : public test::FixtureSceneTest {
  protected:
-  AtRestTest() : FixtureSceneTest("game") {}
+  AtRestTest() : FixtureSceneTest("game", "rest.lhplist") {}
   void SetUp() override {
     FixtureSceneTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(load("rest.lhplist"));
     water_ = node("waterLevel");
     ASSERT_NE(water_, nullptr);
   }

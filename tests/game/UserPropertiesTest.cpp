@@ -19,12 +19,8 @@ namespace {
 
 class UserPropertiesTest : public test::FixtureSceneTest {
  protected:
-  UserPropertiesTest() : FixtureSceneTest("game") {}
-  void SetUp() override {
-    FixtureSceneTest::SetUp();
-    if (HasFatalFailure()) return;
+  UserPropertiesTest() : FixtureSceneTest("game", "user_properties.lhplist") {
     RegisterGameUserProperties();
-    ASSERT_TRUE(load("user_properties.lhplist"));
   }
   template <class T>
   T* property(const char* name) {

@@ -43,12 +43,20 @@ inline void stepFrame(LHScene* scene, float seconds = kFrameSeconds) {
 
 // A test on documents of one fixture folder, on a 1024 x 768 headless frame
 // (the fixtures' design size), with the folder as resource root so that the
-// images the documents name resolve. The scene goes when the test ends.
+// images the documents name resolve. With a `document`, every test starts
+// with it loaded. The scene goes when the test ends.
 class FixtureSceneTest : public ::testing::Test {
  protected:
-  explicit FixtureSceneTest(std::string folder)
-      : folder_(std::move(folder)), root_(fixturePath(folder_, "")) {}
-  void SetUp() override { ASSERT_TRUE(initHeadlessForTests(1024, 768)); }
+  explicit FixtureSceneTest(std::string folder, std::string document = "")
+      : folder_(std::move(folder)),
+        document_(std::move(document)),
+        root_(fixturePath(folder_, "")) {}
+  void SetUp() override {
+    ASSERT_TRUE(initHeadlessForTests(1024, 768));
+    if (!document_.empty()) {
+      ASSERT_TRUE(load(document_)) << document_;
+    }
+  }
   void TearDown() override {
     scene_ = nullptr;
     AutoreleasePool::getInstance()->clear();
@@ -75,6 +83,7 @@ class FixtureSceneTest : public ::testing::Test {
 
  private:
   std::string folder_;
+  std::string document_;
   ScopedResourceRoot root_;
 };
 
