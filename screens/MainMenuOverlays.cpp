@@ -14,6 +14,7 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MenuTables.h"
+#include "screens/OverlayControls.h"
 #include "screens/ScreenTimings.h"
 #include "screens/ZoneAsset.h"
 
@@ -35,7 +36,7 @@ void MainMenuScene::SlideOverlay(Node* overlay, bool& shown, bool in) {
   ShowDisableLayer(in);
   const Size win = Director::getInstance()->getWinSize();
   const Vec2 to = in ? Vec2(win.width / 2, win.height / 2) : Vec2(win.width / 2, -2 * win.height);
-  overlay->runAction(MoveTo::create(menu::kOverlaySlide, to));
+  SlideOverlayTo(overlay, to, in, menu::kOverlaySlide);
   shown = in;
 }
 

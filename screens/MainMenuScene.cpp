@@ -138,6 +138,7 @@ void MainMenuScene::CreateOverlays() {
     if (!*overlays[i]) continue;
     (*overlays[i])->setPosition(win.width / 2, -2 * win.height);
     (*overlays[i])->setLocalZOrder(menu::kOverlayDepth);
+    (*overlays[i])->setVisible(false);  // until it slides in
   }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/OverlayControls.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Label.h"
 #include "game/GameSound.h"
@@ -34,10 +35,20 @@ Label* AddPlacedLabel(Node* owner, const PlacedLabel& spec) {
 
 namespace {
 
+// The control and everything above it are shown.
+bool shown(const Node* node) {
+  for (; node; node = node->getParent())
+    if (!node->isVisible()) return false;
+  return true;
+}
+
 bool onVisibleTarget(const Touch* touch, const Event* event) {
   const Node* target = event ? event->getCurrentTarget() : nullptr;
-  return target && target->isVisible() && TouchIsOnTarget(touch, event);
+  return target && shown(target) && TouchIsOnTarget(touch, event);
 }
+
+// The slide of an overlay, so that the next one replaces it.
+constexpr int kSlideTag = 0x736c6964;
 
 }  // namespace
 
@@ -49,6 +60,21 @@ bool PressOverlayControl(const Touch* touch, const Event* event) {
 
 bool ReleasedOnControl(const Touch* touch, const Event* event) {
   return onVisibleTarget(touch, event);
+}
+
+void SlideOverlayTo(Node* overlay, Vec2 to, bool in, float seconds) {
+  if (!overlay) return;
+  overlay->stopActionByTag(kSlideTag);
+  Action* slide = nullptr;
+  if (in) {
+    overlay->setVisible(true);
+    slide = MoveTo::create(seconds, to);
+  } else {
+    slide = Sequence::create(MoveTo::create(seconds, to),
+                             CallFunc::create([overlay] { overlay->setVisible(false); }));
+  }
+  slide->setTag(kSlideTag);
+  overlay->runAction(slide);
 }
 
 }  // namespace cf

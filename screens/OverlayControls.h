@@ -1,7 +1,8 @@
 #pragma once
 // What the front end's overlays and screens share: labels placed where a
-// document node says, and the rule of their controls (a touch counts only on
-// a visible control, inside its own content rectangle).
+// document node says, the rule of their controls (a touch counts only on a
+// control shown with everything above it, inside its own content rectangle)
+// and the slide of an overlay in and out of view.
 
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ Node* FindNamed(const Node* root, std::string_view name);
 bool PressOverlayControl(const Touch* touch, const Event* event);
 // The touch ended on the target, still visible: the release acts.
 bool ReleasedOnControl(const Touch* touch, const Event* event);
+
+// Slides an overlay to `to` (its parent's space) in `seconds`. It shows
+// before it moves in and hides once it is out: its resting place lies beyond
+// the design area only, which a window of another shape shows. A new slide
+// takes over from one under way.
+void SlideOverlayTo(Node* overlay, Vec2 to, bool in, float seconds);
 
 // A swallowing one-by-one listener calling `began` and `ended` of `owner`.
 template <class Owner>

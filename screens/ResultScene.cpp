@@ -132,6 +132,7 @@ void ResultScene::InitChilds() {
   if (m_leaderboardScreen) {
     m_leaderboardScreen->setPosition(offScreen());
     m_leaderboardScreen->setLocalZOrder(kLeaderboardZ);
+    m_leaderboardScreen->setVisible(false);  // until it slides in
   }
 }
 
@@ -208,9 +209,8 @@ void ResultScene::ShowLeaderboardScreen() {
   ShowDisableLayer(true);
   if (m_leaderboardScreen) {
     const Size win = Director::getInstance()->getWinSize();
-    m_leaderboardScreen->stopAllActions();
-    m_leaderboardScreen->runAction(
-        MoveTo::create(timing::kOverlaySlide, Vec2(win.width / 2, win.height / 2)));
+    SlideOverlayTo(m_leaderboardScreen, Vec2(win.width / 2, win.height / 2), true,
+                   timing::kOverlaySlide);
   }
   m_leaderboardShown = true;
 }
@@ -218,8 +218,7 @@ void ResultScene::ShowLeaderboardScreen() {
 void ResultScene::RemoveLeaderboardScreen(Ref*) {
   ShowDisableLayer(false);
   if (m_leaderboardScreen) {
-    m_leaderboardScreen->stopAllActions();
-    m_leaderboardScreen->runAction(MoveTo::create(timing::kOverlaySlide, offScreen()));
+    SlideOverlayTo(m_leaderboardScreen, offScreen(), false, timing::kOverlaySlide);
   }
   m_leaderboardShown = false;
 }

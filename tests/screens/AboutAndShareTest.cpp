@@ -74,6 +74,11 @@ TEST_F(AboutAndShareTest, HiddenControlsClaimNothing) {
   const std::string before = lastOpenedURL();
   tapOn(share, "tweeter");
   EXPECT_EQ(lastOpenedURL(), before);
+  // A visible control of a hidden overlay is hidden all the same.
+  FindNamed(share, "popBackButton")->setVisible(true);
+  share->setVisible(false);
+  tapOn(share, "popBackButton");
+  EXPECT_EQ(*removes, 0);
 }
 
 }  // namespace

@@ -166,6 +166,29 @@ TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
   EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
 }
 
+TEST_F(MainMenuTest, OverlaysWaitingBelowTheScreenAreHidden) {
+  // They wait at twice the window height below it, which a tall window shows.
+  MainMenuScene* menu = openMenu();
+  struct Case {
+    Node* overlay;
+    Node* button;
+  };
+  const Case cases[] = {{menu->getAboutScreen(), child(menu, "aboutButton")},
+                        {menu->getShareScreen(), child(menu, "shareButton")},
+                        {menu->getLeaderboardScreen(), child(menu, "leaderboardButton")}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.overlay, nullptr);
+    SCOPED_TRACE(c.overlay->getName());
+    EXPECT_FALSE(c.overlay->isVisible());
+    tapNode(c.button);
+    EXPECT_TRUE(c.overlay->isVisible());
+    backKey();
+    EXPECT_TRUE(c.overlay->isVisible()) << "seen while it slides away";
+    runFor(0.4);
+    EXPECT_FALSE(c.overlay->isVisible());
+  }
+}
+
 TEST_F(MainMenuTest, BackKeyClosesTheGridThenTurnsToTheTitleThenEnds) {
   MainMenuScene* menu = openMenu();
   tapNode(menu->getPlayButton());

@@ -127,9 +127,12 @@ TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, -2 * win.height));
   EXPECT_EQ(board->getLocalZOrder(), 1000);
+  // Below the design area a tall window would show it: out there it hides.
+  EXPECT_FALSE(board->isVisible());
   tap(centreOf(result_->getLeaderButton()));
   runFor(0.3);
   EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, win.height / 2));
+  EXPECT_TRUE(board->isVisible());
   EXPECT_TRUE(result_->isTouchDisabled());
   LHSprite* dim = result_->getDisableLayer();
   ASSERT_NE(dim, nullptr);
@@ -150,6 +153,7 @@ TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   EXPECT_FALSE(dim->isVisible());
   runFor(0.3);
   EXPECT_EQ(board->getPosition(), Vec2(win.width / 2, -2 * win.height));
+  EXPECT_FALSE(board->isVisible());
   EXPECT_EQ(running(), result_.get());
   backKey();
   runFor(0.6);
