@@ -14,7 +14,7 @@ LHArray* LHArray::arrayAtIndex(std::size_t i) const {
 
 std::string LHArray::stringAtIndex(std::size_t i) const {
   auto* s = refCast<RefString>(objectAtIndex(i));
-  return s ? s->getString() : std::string();
+  return s ? std::string(s->getString()) : std::string();
 }
 
 }  // namespace cf

@@ -11,7 +11,7 @@
 namespace cf {
 
 std::string LHDictionary::stringForKey(std::string_view key) const {
-  return valueForKey(key);
+  return std::string(valueForKey(key));
 }
 
 float LHDictionary::floatForKey(std::string_view key) const {
@@ -19,11 +19,12 @@ float LHDictionary::floatForKey(std::string_view key) const {
 }
 
 int LHDictionary::intForKey(std::string_view key) const {
-  return int(std::strtol(valueForKey(key).c_str(), nullptr, 10));
+  auto* s = refCast<RefString>(objectForKey(key));
+  return s ? s->intValue() : 0;
 }
 
 bool LHDictionary::boolForKey(std::string_view key) const {
-  const std::string& text = valueForKey(key);
+  std::string_view text = valueForKey(key);
   return !(text.empty() || text == "0" || text == "false");
 }
 
@@ -54,9 +55,10 @@ Color3B LHDictionary::colorFromText(std::string_view text) {
   return {channel(r.origin.x), channel(r.origin.y), channel(r.size.width)};
 }
 
-const std::string* LHDictionary::textForKey(std::string_view key) const {
+std::optional<std::string_view> LHDictionary::textForKey(std::string_view key) const {
   auto* s = refCast<RefString>(objectForKey(key));
-  return s ? &s->getString() : nullptr;
+  if (!s) return std::nullopt;
+  return s->getString();
 }
 
 LHDictionary* LHDictionary::dictForKey(std::string_view key) const {

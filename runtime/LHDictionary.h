@@ -8,6 +8,7 @@
 // the engine dictionary the property-list reader returned into its view, and
 // ref() turns it back. Ownership stays with the engine dictionary.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +61,12 @@ class LHDictionary {
 
   // Presence test and raw lookup: the stored object or nullptr.
   Ref* objectForKey(std::string_view key) const { return ref()->objectForKey(key); }
-  // The stored text, or nullptr when the key is missing or not a leaf: a
+  // The stored text, or nothing when the key is missing or not a leaf: a
   // presence test and a read in one lookup.
-  const std::string* textForKey(std::string_view key) const;
-  // The stored text ("" when missing or not a leaf), without copying.
-  const std::string& valueForKey(std::string_view key) const { return ref()->valueForKey(key); }
+  std::optional<std::string_view> textForKey(std::string_view key) const;
+  // The stored text ("" when missing or not a leaf), without copying; it
+  // stays valid as long as the dictionary holds the value.
+  std::string_view valueForKey(std::string_view key) const { return ref()->valueForKey(key); }
   // Nested containers; nullptr when missing or of another kind.
   LHDictionary* dictForKey(std::string_view key) const;
   LHArray* arrayForKey(std::string_view key) const;

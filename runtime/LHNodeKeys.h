@@ -8,6 +8,9 @@
 // initialisation and every load step after it ask without a second pass; a
 // dictionary outside such a scope (a node built by code) is read afresh.
 
+#include <optional>
+#include <string_view>
+
 #include "engine/base/Collections.h"
 
 namespace cf {
@@ -50,19 +53,19 @@ class LHNodeKeysScope {
   LHNodeKeysScope* outer_;
 };
 
-// The text of a document leaf, or nullptr when the object is missing or not
+// The text of a document leaf, or nothing when the object is missing or not
 // a leaf.
-inline const std::string* LHTextOf(const Ref* value) {
+inline std::optional<std::string_view> LHTextOf(const Ref* value) {
   const auto* s = refCast<RefString>(value);
-  return s ? &s->getString() : nullptr;
+  if (!s) return std::nullopt;
+  return s->getString();
 }
 
 // The text, or "" when the object is missing or not a leaf, as
 // LHDictionary::valueForKey gives it.
-inline const std::string& LHTextOrEmpty(const Ref* value) {
-  static const std::string kEmpty;
-  const std::string* text = LHTextOf(value);
-  return text ? *text : kEmpty;
+inline std::string_view LHTextOrEmpty(const Ref* value) {
+  const auto* s = refCast<RefString>(value);
+  return s ? s->getString() : std::string_view();
 }
 
 }  // namespace cf

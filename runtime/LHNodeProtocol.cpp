@@ -121,12 +121,12 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
   // read them from here.
   LHNodeKeysScope scope(dictionary);
   const LHNodeKeys& keys = scope.keys();
-  const std::string& name = LHTextOrEmpty(keys.name);
+  const std::string name(LHTextOrEmpty(keys.name));
   if (!LHDocumentBuild::admitNode(name)) return nullptr;
-  const std::string& nodeType = LHTextOrEmpty(keys.nodeType);
+  const std::string nodeType(LHTextOrEmpty(keys.nodeType));
   LHScene* scene = LHScene::sceneOfNode(parent);
 
-  const std::string& subclassType = LHTextOrEmpty(keys.subclassNodeType);
+  const std::string subclassType(LHTextOrEmpty(keys.subclassNodeType));
   if (!subclassType.empty()) {
     LHNodeCreationFunction create;
     if (scene) create = scene->createNodeObjectForSubclassWithName(subclassType, nodeType);
@@ -162,24 +162,22 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
   const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  if (const std::string* name = LHTextOf(keys.name)) node->setName(*name);
-  const std::string* uuid = LHTextOf(keys.uuid);
-  setUuid(uuid ? *uuid : std::string());
+  if (auto name = LHTextOf(keys.name)) node->setName(std::string(*name));
+  auto uuid = LHTextOf(keys.uuid);
+  setUuid(uuid ? std::string(*uuid) : std::string());
   setTags(LHArray::fromObject(keys.tags));
   if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
-  if (const std::string* size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
+  if (auto size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
   if (keys.colorOverlay)
     node->setColor(LHDictionary::colorFromText(LHTextOrEmpty(keys.colorOverlay)));
-  if (const std::string* alpha = LHTextOf(keys.alpha)) {
+  if (auto alpha = LHTextOf(keys.alpha)) {
     float value = floatPrefix(*alpha);
     // "nan" passes through clamp, and converting it is undefined.
     node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
   }
-  if (const std::string* rotation = LHTextOf(keys.rotation))
-    node->setRotation(floatPrefix(*rotation));
-  if (const std::string* z = LHTextOf(keys.zOrder))
-    node->setLocalZOrder(int(std::strtol(z->c_str(), nullptr, 10)));
-  if (const std::string* scaleText = LHTextOf(keys.scale)) {
+  if (auto rotation = LHTextOf(keys.rotation)) node->setRotation(floatPrefix(*rotation));
+  if (const auto* z = refCast<RefString>(keys.zOrder)) node->setLocalZOrder(z->intValue());
+  if (auto scaleText = LHTextOf(keys.scale)) {
     Vec2 scale = PointFromString(*scaleText);
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
@@ -190,15 +188,15 @@ void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictiona
   Node* node = selfNode();
   if (!node || !dictionary) return;
   const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  if (const std::string* anchorText = LHTextOf(keys.anchor)) {
+  if (auto anchorText = LHTextOf(keys.anchor)) {
     Vec2 anchor = PointFromString(*anchorText);
     node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
   }
-  const std::string* general = LHTextOf(keys.generalPosition);
+  auto general = LHTextOf(keys.generalPosition);
   if (!general) return;
   Vec2 position = positionForNode(node, PointFromString(*general));
   if (LHDictionary* devicePositions = LHDictionary::fromObject(keys.devicePositions)) {
-    const std::string& text = devicePositions->valueForKey(LHScene::screenSizeKey());
+    std::string_view text = devicePositions->valueForKey(LHScene::screenSizeKey());
     if (!text.empty()) position = positionForNode(node, PointFromString(text));
   }
   node->setPosition(position);

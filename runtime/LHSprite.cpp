@@ -105,9 +105,9 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return false;
   LHScene* scene = LHScene::sceneOfNode(parent);
   const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  imageFilePath_ =
-      LHUtils::getImagePathWithFilename(LHTextOrEmpty(keys.imageFileName),
-                                        LHTextOrEmpty(keys.relativeImagePath), deviceSuffix(scene));
+  imageFilePath_ = LHUtils::getImagePathWithFilename(
+      std::string(LHTextOrEmpty(keys.imageFileName)),
+      std::string(LHTextOrEmpty(keys.relativeImagePath)), deviceSuffix(scene));
   bool ok = false;
   if (keys.spriteName) {
     spriteFrameName_ = LHTextOrEmpty(keys.spriteName);

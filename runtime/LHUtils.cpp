@@ -113,7 +113,7 @@ ValueVector LHUtils::Array_To_ValueVector(const RefArray* array) {
 namespace {
 
 Value toValue(Ref* object) {
-  if (auto* s = dynamic_cast<RefString*>(object)) return Value(s->getString());
+  if (auto* s = dynamic_cast<RefString*>(object)) return Value(std::string(s->getString()));
   if (auto* d = dynamic_cast<RefDictionary*>(object))
     return Value(LHUtils::Dictionary_To_ValueMap(d));
   if (auto* a = dynamic_cast<RefArray*>(object)) return Value(LHUtils::Array_To_ValueVector(a));

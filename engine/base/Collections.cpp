@@ -21,22 +21,36 @@ std::uint64_t keyPrefix(std::string_view key) {
 
 }  // namespace
 
-RefString* RefString::create(std::string text) {
-  auto* s = new RefString(std::move(text));
+RefString* RefString::create(std::string_view text) {
+  auto* s = new RefString(text);
   s->autorelease();
   return s;
 }
 
+RefString::~RefString() {
+  if (owned_) delete[] data_;
+}
+
+void RefString::own(std::string_view text) {
+  char* copy = new char[text.size() + 1];
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = 0;
+  data_ = copy;
+  size_ = text.size();
+  owned_ = true;
+}
+
 float RefString::floatValue() const {
-  return floatPrefix(text_);
+  return floatPrefix(getString());
 }
 
 int RefString::intValue() const {
-  return int(std::strtol(text_.c_str(), nullptr, 10));
+  return int(std::strtol(data_, nullptr, 10));
 }
 
 bool RefString::boolValue() const {
-  return !(text_.empty() || text_ == "0" || text_ == "false");
+  std::string_view text = getString();
+  return !(text.empty() || text == "0" || text == "false");
 }
 
 RefArray* RefArray::create() {
@@ -88,8 +102,32 @@ RefDictionary* RefDictionary::create() {
 
 RefDictionary* RefDictionary::createWithDictionary(const RefDictionary* other) {
   auto* d = create();
-  if (other) d->items_ = other->items_;
+  if (!other) return d;
+  d->items_.reserve(other->items_.size());
+  for (const Entry& e : other->items_) d->items_.emplace_back(d->ownedKey(e.first), e.second);
   return d;
+}
+
+RefDictionary::~RefDictionary() = default;
+
+std::string_view RefDictionary::ownedKey(std::string_view key) {
+  if (!ownedKeys_) ownedKeys_ = std::make_unique<std::vector<std::unique_ptr<char[]>>>();
+  auto copy = std::make_unique<char[]>(std::max<std::size_t>(key.size(), 1));
+  std::memcpy(copy.get(), key.data(), key.size());
+  std::string_view owned(copy.get(), key.size());
+  ownedKeys_->push_back(std::move(copy));
+  return owned;
+}
+
+void RefDictionary::dropKey(std::string_view key) {
+  if (!ownedKeys_) return;
+  auto& keys = *ownedKeys_;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i].get() == key.data()) {
+      keys[i] = std::move(keys.back());
+      keys.pop_back();
+      return;
+    }
 }
 
 std::vector<RefDictionary::Entry>::const_iterator RefDictionary::lowerBound(
@@ -115,10 +153,9 @@ Ref* RefDictionary::objectForKey(std::string_view key) const {
   return it != items_.end() && it->first == key ? it->second.get() : nullptr;
 }
 
-const std::string& RefDictionary::valueForKey(std::string_view key) const {
-  static const std::string empty;
+std::string_view RefDictionary::valueForKey(std::string_view key) const {
   auto* s = refCast<RefString>(objectForKey(key));
-  return s ? s->getString() : empty;
+  return s ? s->getString() : std::string_view();
 }
 
 void RefDictionary::setObject(Ref* obj, std::string_view key) {
@@ -133,28 +170,33 @@ void RefDictionary::setObject(RefPtr<Ref>&& obj, std::string_view key) {
   // Documents written by sorting tools arrive in key order: appending is the
   // common case.
   if (items_.empty() || items_.back().first < key) {
-    items_.emplace_back(std::string(key), std::move(obj));
+    items_.emplace_back(ownedKey(key), std::move(obj));
     return;
   }
   auto at = items_.begin() + (lowerBound(key) - items_.cbegin());
   if (at != items_.end() && at->first == key)
     at->second = std::move(obj);
   else
-    items_.emplace(at, std::string(key), std::move(obj));
+    items_.emplace(at, ownedKey(key), std::move(obj));
 }
 
 void RefDictionary::adoptEntries(PendingEntry* first, PendingEntry* last) {
+  storeEntries(first, last, false);
+}
+
+void RefDictionary::storeEntries(PendingEntry* first, PendingEntry* last, bool viewKeys) {
   std::size_t n = std::size_t(last - first);
   if (!items_.empty()) {
     for (; first != last; ++first) setObject(std::move(first->second), first->first);
     return;
   }
   items_.reserve(n);
+  auto keyOf = [this, viewKeys](std::string_view k) { return viewKeys ? k : ownedKey(k); };
   bool ascending = true;
   for (std::size_t i = 1; i < n && ascending; ++i) ascending = first[i - 1].first < first[i].first;
   if (ascending) {
     for (; first != last; ++first)
-      if (first->second) items_.emplace_back(std::string(first->first), std::move(first->second));
+      if (first->second) items_.emplace_back(keyOf(first->first), std::move(first->second));
     return;
   }
   // Sort positions rather than entries, each beside its key's first eight
@@ -184,9 +226,11 @@ void RefDictionary::adoptEntries(PendingEntry* first, PendingEntry* last) {
     if (!items_.empty() && items_.back().first == e.first)
       items_.back().second = std::move(e.second);
     else
-      items_.emplace_back(std::string(e.first), std::move(e.second));
+      items_.emplace_back(keyOf(e.first), std::move(e.second));
   }
   // A null value stands for "no entry", as with setObject.
+  for (const Entry& e : items_)
+    if (!e.second) dropKey(e.first);
   items_.erase(
       std::remove_if(items_.begin(), items_.end(), [](const Entry& e) { return !e.second; }),
       items_.end());
@@ -194,13 +238,20 @@ void RefDictionary::adoptEntries(PendingEntry* first, PendingEntry* last) {
 
 void RefDictionary::removeObjectForKey(std::string_view key) {
   auto it = lowerBound(key);
-  if (it != items_.end() && it->first == key) items_.erase(it);
+  if (it == items_.end() || it->first != key) return;
+  dropKey(it->first);
+  items_.erase(it);
+}
+
+void RefDictionary::removeAllObjects() {
+  items_.clear();
+  ownedKeys_.reset();
 }
 
 std::vector<std::string> RefDictionary::allKeys() const {
   std::vector<std::string> keys;
   keys.reserve(items_.size());
-  for (auto& [k, v] : items_) keys.push_back(k);
+  for (auto& [k, v] : items_) keys.emplace_back(k);
   return keys;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -18,17 +19,23 @@ namespace cf {
 
 struct RefStringBlock;
 
+// A text leaf. Strings made by code own a copy of their text; strings read
+// from a document view its text, which their block keeps alive (see
+// RefStringArena), so that a document costs no copy and no allocation per
+// leaf.
 class RefString final : public Ref {
  public:
-  static RefString* create(std::string text);
-  const std::string& getString() const { return text_; }
-  const char* getCString() const { return text_.c_str(); }
+  static RefString* create(std::string_view text);
+  std::string_view getString() const { return {data_, size_}; }
+  // Always terminated: document texts are cut in place by the parser.
+  const char* getCString() const { return data_; }
   float floatValue() const;  // leading numeric prefix, 0 when none
   int intValue() const;      // leading integer prefix, 0 when none
   bool boolValue() const;    // false for "", "0", "false"; true otherwise
 
   RefString() = default;
-  explicit RefString(std::string t) : text_(std::move(t)) {}
+  explicit RefString(std::string_view text) { own(text); }
+  ~RefString() override;
 
   // A string made by a RefStringArena goes back to its block, any other to
   // the heap: `delete` works on both, whoever holds the last reference.
@@ -36,8 +43,12 @@ class RefString final : public Ref {
 
  private:
   friend class RefStringArena;
-  std::string text_;
+  void own(std::string_view text);
+
+  const char* data_ = "";
+  std::size_t size_ = 0;
   RefStringBlock* block_ = nullptr;
+  bool owned_ = false;
 };
 
 // Ordered array; retains its elements.
@@ -84,12 +95,14 @@ class RefArray final : public Ref {
 // String-keyed dictionary; retains its values. Iteration is in key order.
 // Entries sit in one vector sorted by key: documents hold a dozen keys per
 // dictionary, where a binary search over contiguous entries beats a tree and
-// building costs one allocation instead of one per entry.
+// building costs one allocation instead of one per entry. A document's
+// dictionaries view their keys in the document's text (kept alive by their
+// block, see RefStringArena); keys set by code are copied and owned here.
 class RefDictionary final : public Ref {
  public:
-  using Entry = std::pair<std::string, RefPtr<Ref>>;
-  // An entry whose key is still viewed where a reader found it.
-  using PendingEntry = std::pair<std::string_view, RefPtr<Ref>>;
+  using Entry = std::pair<std::string_view, RefPtr<Ref>>;
+  // An entry on its way in: the key is viewed where a reader found it.
+  using PendingEntry = Entry;
 
   static RefDictionary* create();
   static RefDictionary* createWithDictionary(const RefDictionary* other);
@@ -98,25 +111,25 @@ class RefDictionary final : public Ref {
   // The stored object, or nullptr.
   Ref* objectForKey(std::string_view key) const;
   // The stored text when the value is a RefString, otherwise the empty string.
-  const std::string& valueForKey(std::string_view key) const;
+  std::string_view valueForKey(std::string_view key) const;
   // Replaces the value of an existing key; a null object removes the key.
   void setObject(Ref* obj, std::string_view key);
   // As above, taking over the handle's reference.
   void setObject(RefPtr<Ref>&& obj, std::string_view key);
   void removeObjectForKey(std::string_view key);
-  void removeAllObjects() { items_.clear(); }
+  void removeAllObjects();
   std::vector<std::string> allKeys() const;
   void reserve(std::size_t n) { items_.reserve(n); }
   // Stores the entries of [first, last) as setObject would one by one (a
   // later duplicate key replaces an earlier one), copying their keys and
-  // taking over their references: a reader collects a whole dictionary
-  // before storing it, so that each key is copied once, into its place.
+  // taking over their references.
   void adoptEntries(PendingEntry* first, PendingEntry* last);
 
   auto begin() const { return items_.cbegin(); }
   auto end() const { return items_.cend(); }
 
   RefDictionary() = default;
+  ~RefDictionary() override;
   // As RefString's: a dictionary made by a RefStringArena goes back to its
   // block.
   static void operator delete(RefDictionary* d, std::destroying_delete_t);
@@ -124,8 +137,15 @@ class RefDictionary final : public Ref {
  private:
   friend class RefStringArena;
   std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
+  // Stores entries with their keys either viewed (the caller guarantees the
+  // bytes outlive this dictionary) or copied.
+  void storeEntries(PendingEntry* first, PendingEntry* last, bool viewKeys);
+  std::string_view ownedKey(std::string_view key);
+  void dropKey(std::string_view key);
 
   std::vector<Entry> items_;
+  // Copies of the keys set by code, freed with their entries.
+  std::unique_ptr<std::vector<std::unique_ptr<char[]>>> ownedKeys_;
   RefStringBlock* block_ = nullptr;
 };
 

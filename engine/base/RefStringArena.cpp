@@ -2,9 +2,23 @@
 
 #include <algorithm>
 #include <cassert>
+#include <deque>
 #include <new>
 
 namespace cf {
+
+// The document text and the joined pieces beside it; `holds` counts the
+// blocks made for it, plus one for the arena.
+struct RefStringText {
+  std::size_t holds = 1;
+  std::string text;
+  std::deque<std::string> kept;
+
+  void drop() {
+    assert(holds > 0);
+    if (--holds == 0) delete this;
+  }
+};
 
 // A header followed by kSlots slots, each room for any one of the three
 // document object kinds. `holds` counts the objects made in the block that
@@ -16,20 +30,29 @@ struct RefStringBlock {
   static constexpr std::size_t kSlotBytes =
       (std::max({sizeof(RefString), sizeof(RefDictionary), sizeof(RefArray)}) + kAlign - 1) /
       kAlign * kAlign;
-  static constexpr std::size_t kHeader = (sizeof(std::size_t) + kAlign - 1) / kAlign * kAlign;
+  static constexpr std::size_t kHeader =
+      (sizeof(std::size_t) + sizeof(void*) + kAlign - 1) / kAlign * kAlign;
   static constexpr std::size_t kBytes = kHeader + kSlots * kSlotBytes;
   std::size_t holds = 1;
+  RefStringText* text = nullptr;
 
   void* slot(std::size_t i) {
     return reinterpret_cast<unsigned char*>(this) + kHeader + i * kSlotBytes;
   }
 
-  static RefStringBlock* make() { return new (::operator new(kBytes)) RefStringBlock(); }
+  static RefStringBlock* make(RefStringText* text) {
+    auto* block = new (::operator new(kBytes)) RefStringBlock();
+    block->text = text;
+    ++text->holds;
+    return block;
+  }
   void drop() {
     assert(holds > 0);
     if (--holds == 0) {
+      RefStringText* t = text;
       this->~RefStringBlock();
       ::operator delete(static_cast<void*>(this), kBytes);
+      t->drop();
     }
   }
 };
@@ -60,15 +83,26 @@ void RefArray::operator delete(RefArray* a, std::destroying_delete_t) {
   giveBack(a, a->block_);
 }
 
+RefStringArena::RefStringArena() : text_(new RefStringText()) {}
+
 RefStringArena::~RefStringArena() {
   if (block_) block_->drop();
+  text_->drop();
+}
+
+std::string& RefStringArena::text() {
+  return text_->text;
+}
+
+std::string_view RefStringArena::keep(std::string piece) {
+  return text_->kept.emplace_back(std::move(piece));
 }
 
 template <class T>
 T* RefStringArena::place() {
   if (!block_ || used_ == RefStringBlock::kSlots) {
     if (block_) block_->drop();
-    block_ = RefStringBlock::make();
+    block_ = RefStringBlock::make(text_);
     used_ = 0;
   }
   T* object = new (block_->slot(used_)) T();
@@ -80,7 +114,14 @@ T* RefStringArena::place() {
 
 RefString* RefStringArena::make(std::string_view text) {
   RefString* s = place<RefString>();
-  s->text_.assign(text);
+  s->own(text);
+  return s;
+}
+
+RefString* RefStringArena::view(std::string_view text) {
+  RefString* s = place<RefString>();
+  s->data_ = text.data();
+  s->size_ = text.size();
   return s;
 }
 
@@ -90,6 +131,12 @@ RefDictionary* RefStringArena::makeDictionary() {
 
 RefArray* RefStringArena::makeArray() {
   return place<RefArray>();
+}
+
+void RefStringArena::fill(RefDictionary* dictionary, RefDictionary::PendingEntry* first,
+                          RefDictionary::PendingEntry* last) {
+  assert(dictionary->block_ && dictionary->items_.empty());
+  dictionary->storeEntries(first, last, true);
 }
 
 }  // namespace cf

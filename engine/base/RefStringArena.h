@@ -1,9 +1,12 @@
 #pragma once
 // Makes the many small objects of a document (leaf strings, and the
 // dictionaries and arrays that hold them) in blocks instead of one heap
-// allocation each. Every object keeps its block alive: a block goes back to
-// the heap when the arena has moved on from it and the last of its objects is
-// released, so objects retained past the document stay valid.
+// allocation each, and keeps the document's text, which those strings and the
+// dictionaries' keys view instead of copying. Every object keeps its block
+// alive and every block the text: a block goes back to the heap when the
+// arena has moved on from it and the last of its objects is released, the
+// text with the last block, so objects retained past the document stay valid
+// (and keep the whole text, a few times the size of what they hold, alive).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,22 +15,38 @@
 
 namespace cf {
 
+struct RefStringText;
+
 class RefStringArena {
  public:
-  RefStringArena() = default;
+  RefStringArena();
   RefStringArena(const RefStringArena&) = delete;
   RefStringArena& operator=(const RefStringArena&) = delete;
   ~RefStringArena();
 
+  // The document text, for a parser to fill and cut its strings in place.
+  std::string& text();
+  // Keeps `piece` (a text joined from parts) as long as the text; returns it.
+  std::string_view keep(std::string piece);
+
   // Each holds its one reference for the caller, as `new` would give.
+  // A string owning a copy of `text`.
   RefString* make(std::string_view text);
+  // A string viewing `text`, which lies in text(), in a kept piece or in
+  // static storage.
+  RefString* view(std::string_view text);
   RefDictionary* makeDictionary();
   RefArray* makeArray();
+  // Stores entries into an empty dictionary as RefDictionary::adoptEntries
+  // does, viewing the keys, which lie where view() texts may.
+  static void fill(RefDictionary* dictionary, RefDictionary::PendingEntry* first,
+                   RefDictionary::PendingEntry* last);
 
  private:
   template <class T>
   T* place();
 
+  RefStringText* text_;
   RefStringBlock* block_ = nullptr;
   std::size_t used_ = 0;
 };

@@ -41,7 +41,10 @@ bool isBlank(const char* s) {
 // so that both reading forms share one set of rules.
 class Reader {
  public:
-  explicit Reader(std::string source) : source_(std::move(source)) {}
+  // Joined keys are kept in `arena` when there is one (its dictionaries view
+  // them), here otherwise.
+  explicit Reader(std::string source, RefStringArena* arena = nullptr)
+      : source_(std::move(source)), arena_(arena) {}
 
   bool open(std::string_view xml, pugi::xml_node& root) {
     return open(const_cast<char*>(xml.data()), xml.size(), false, root);
@@ -159,8 +162,8 @@ class Reader {
   }
 
   // Pairs the children of a <dict> as key, value; calls f(key, valueNode,
-  // valueName). The key view stays valid as long as the reader: a key of one
-  // piece is viewed in the parsed document, a joined one is kept here.
+  // valueName). The key view stays valid as long as the parsed text: a key of
+  // one piece is viewed in it, a joined one is kept beside it.
   template <class F>
   bool forEachEntry(pugi::xml_node dict, F&& f) {
     pugi::xml_node pendingKey;
@@ -170,7 +173,7 @@ class Reader {
       if (named(name, "key")) {
         if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
         if (!leafText(n, key, keyScratch)) return false;
-        if (key.data() == keyScratch.data()) key = joinedKeys_.emplace_back(std::move(keyScratch));
+        if (key.data() == keyScratch.data()) key = keep(std::move(keyScratch));
         pendingKey = n;
         return true;
       }
@@ -202,8 +205,13 @@ class Reader {
     return true;
   }
 
+  std::string_view keep(std::string piece) {
+    return arena_ ? arena_->keep(std::move(piece)) : joinedKeys_.emplace_back(std::move(piece));
+  }
+
   std::string source_;
   std::string error_;
+  RefStringArena* arena_;
   std::deque<std::string> joinedKeys_;
   pugi::xml_document doc_;
 };
@@ -250,11 +258,12 @@ Leaf kindOf(const char* name) {
 // A container's members are collected on a stack shared by every level and
 // handed over in one piece: each container allocates its storage once.
 // Leaf strings, dictionaries and arrays are made in the arena's blocks
-// rather than one allocation each.
+// rather than one allocation each, and view their texts and keys in the
+// arena's copy of the document.
 struct BuildStacks {
+  RefStringArena& arena;
   std::vector<RefDictionary::PendingEntry> entries;
   std::vector<RefPtr<Ref>> items;
-  RefStringArena arena;
 };
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth);
@@ -269,13 +278,13 @@ bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary
     stack.emplace_back(key, std::move(r));
     return true;
   });
-  if (ok) out->adoptEntries(stack.data() + base, stack.data() + stack.size());
+  if (ok) RefStringArena::fill(out, stack.data() + base, stack.data() + stack.size());
   stack.resize(base);
   return ok;
 }
 
 RefPtr<Ref> leafRef(BuildStacks& st, std::string_view text) {
-  return RefPtr<Ref>::adopt(st.arena.make(text));
+  return RefPtr<Ref>::adopt(st.arena.view(text));
 }
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth) {
@@ -314,6 +323,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
       std::string_view text;
       std::string scratch;
       if (!rd.leafText(n, text, scratch)) return nullptr;
+      if (text.data() == scratch.data()) text = st.arena.keep(std::move(scratch));
       return leafRef(st, text);
     }
     case Leaf::UNKNOWN:
@@ -323,19 +333,18 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
   return nullptr;
 }
 
-RefDictionary* readDictionary(char* data, std::size_t size, bool inplace, const std::string& source,
+// The text to read is in arena.text(); the parser cuts it in place, and the
+// dictionaries and strings made view it there.
+RefDictionary* readDictionary(RefStringArena& arena, const std::string& source,
                               std::string* error) {
-  Reader rd(source);
+  Reader rd(source, &arena);
   pugi::xml_node root;
   RefDictionary* result = nullptr;
-  if (rd.open(data, size, inplace, root)) {
-    RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(new RefDictionary());
-    BuildStacks stacks;
-    if (fillRefDict(rd, stacks, root, d.get(), 1)) {
-      d->retain();
-      d->autorelease();
-      result = d.get();
-    }
+  std::string& text = arena.text();
+  if (rd.open(text.data(), text.size(), true, root)) {
+    RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(arena.makeDictionary());
+    BuildStacks stacks{arena, {}, {}};
+    if (fillRefDict(rd, stacks, root, d.get(), 1)) result = d.autorelease();
   }
   if (!result && error) *error = rd.error();
   return result;
@@ -649,14 +658,15 @@ bool writeText(const std::string& text, const std::string& path, std::string* er
 }  // namespace
 
 RefDictionary* readDictionaryFromString(std::string_view xml, std::string* error) {
-  return readDictionary(const_cast<char*>(xml.data()), xml.size(), false, "<string>", error);
+  RefStringArena arena;
+  arena.text().assign(xml);
+  return readDictionary(arena, "<string>", error);
 }
 
 RefDictionary* readDictionaryFromFile(const std::string& fullPath, std::string* error) {
-  std::string text;
-  if (!fileio::readWholeFile(fullPath, text, kMaxFileSize, error)) return nullptr;
-  // The text is ours to spend: the parser works in it instead of copying it.
-  return readDictionary(text.data(), text.size(), true, fullPath, error);
+  RefStringArena arena;
+  if (!fileio::readWholeFile(fullPath, arena.text(), kMaxFileSize, error)) return nullptr;
+  return readDictionary(arena, fullPath, error);
 }
 
 bool readValueMapFromString(std::string_view xml, ValueMap& out, std::string* error) {

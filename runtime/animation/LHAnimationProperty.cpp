@@ -80,8 +80,8 @@ bool LHAnimationProperty::loadSubproperties(LHDictionary* subs) {
   for (const auto& [uuid, object] : *subs) {
     LHDictionary* entry = LHDictionary::fromObject(object.get());
     if (!entry) continue;
-    auto* descendant =
-        dynamic_cast<LHNodeAnimationProtocol*>(ownerProtocol->getChildNodeWithUUID(uuid));
+    auto* descendant = dynamic_cast<LHNodeAnimationProtocol*>(
+        ownerProtocol->getChildNodeWithUUID(std::string(uuid)));
     if (!descendant) continue;
     RefPtr<LHAnimationProperty> sub = newSubpropertyForNode(descendant);
     if (!sub) continue;

@@ -20,7 +20,7 @@ bool LHBoneFrame::initWithDictionary(LHDictionary* dictionary, LHAnimationProper
     LHBoneFrameInfo info;
     info.position = pose->pointForKey("pos");
     info.rotation = pose->floatForKey("rot");
-    poses_[entry.first] = info;
+    poses_[std::string(entry.first)] = info;
   }
   return true;
 }

@@ -12,7 +12,8 @@ LHOpacityFrame* LHOpacityFrame::createWithDictionary(LHDictionary* dictionary,
 bool LHOpacityFrame::initWithDictionary(LHDictionary* dictionary, LHAnimationProperty* property) {
   if (!LHFrame::initWithDictionary(dictionary, property)) return false;
   if (LHDictionary* entries = dictionary->dictForKey("opacities"))
-    for (const auto& entry : *entries) values_[entry.first] = entries->floatForKey(entry.first);
+    for (const auto& entry : *entries)
+      values_[std::string(entry.first)] = entries->floatForKey(entry.first);
   return true;
 }
 

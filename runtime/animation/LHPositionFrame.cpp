@@ -12,7 +12,8 @@ LHPositionFrame* LHPositionFrame::createWithDictionary(LHDictionary* dictionary,
 bool LHPositionFrame::initWithDictionary(LHDictionary* dictionary, LHAnimationProperty* property) {
   if (!LHFrame::initWithDictionary(dictionary, property)) return false;
   if (LHDictionary* entries = dictionary->dictForKey("positions"))
-    for (const auto& entry : *entries) values_[entry.first] = entries->pointForKey(entry.first);
+    for (const auto& entry : *entries)
+      values_[std::string(entry.first)] = entries->pointForKey(entry.first);
   return true;
 }
 

@@ -12,7 +12,8 @@ LHRotationFrame* LHRotationFrame::createWithDictionary(LHDictionary* dictionary,
 bool LHRotationFrame::initWithDictionary(LHDictionary* dictionary, LHAnimationProperty* property) {
   if (!LHFrame::initWithDictionary(dictionary, property)) return false;
   if (LHDictionary* entries = dictionary->dictForKey("rotations"))
-    for (const auto& entry : *entries) values_[entry.first] = entries->floatForKey(entry.first);
+    for (const auto& entry : *entries)
+      values_[std::string(entry.first)] = entries->floatForKey(entry.first);
   return true;
 }
 

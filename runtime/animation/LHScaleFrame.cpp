@@ -12,7 +12,8 @@ LHScaleFrame* LHScaleFrame::createWithDictionary(LHDictionary* dictionary,
 bool LHScaleFrame::initWithDictionary(LHDictionary* dictionary, LHAnimationProperty* property) {
   if (!LHFrame::initWithDictionary(dictionary, property)) return false;
   if (LHDictionary* entries = dictionary->dictForKey("scales"))
-    for (const auto& entry : *entries) values_[entry.first] = entries->sizeForKey(entry.first);
+    for (const auto& entry : *entries)
+      values_[std::string(entry.first)] = entries->sizeForKey(entry.first);
   return true;
 }
 

@@ -55,7 +55,7 @@ class ContentBuildRun : public ::testing::Test {
 
 std::string text(cf::RefDictionary* d, const std::string& key) {
   auto* s = d ? dynamic_cast<cf::RefString*>(d->objectForKey(key)) : nullptr;
-  return s ? s->getString() : "<missing>";
+  return s ? std::string(s->getString()) : "<missing>";
 }
 
 TEST_F(ContentBuildRun, LogoDocumentAsTheLogoSceneReadsIt) {

@@ -32,7 +32,7 @@ Ref* BuiltDocument::object(const std::string& path) const {
 std::string BuiltDocument::at(const std::string& path) const {
   Ref* o = object(path);
   if (!o) return "<missing>";
-  if (auto* s = dynamic_cast<RefString*>(o)) return s->getString();
+  if (auto* s = dynamic_cast<RefString*>(o)) return std::string(s->getString());
   if (dynamic_cast<RefDictionary*>(o)) return "<dict>";
   if (dynamic_cast<RefArray*>(o)) return "<array>";
   return "<other>";

@@ -21,7 +21,7 @@ std::string wrap(const std::string& body) {
   return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n" + body + "\n</plist>\n";
 }
 
-const std::string& text(RefDictionary* d, const std::string& key) {
+std::string_view text(RefDictionary* d, const std::string& key) {
   return d->valueForKey(key);
 }
 

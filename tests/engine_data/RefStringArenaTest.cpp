@@ -61,5 +61,62 @@ TEST(RefStringArenaTest, ObjectsRetainedPastTheirDocumentStayValid) {
   EXPECT_EQ(refCast<RefString>(b->getObjectAtIndex(1))->getString(), "true");
 }
 
+// Document texts and keys are views into the document's text: whatever is
+// kept past the document keeps that text, including texts and keys joined
+// from pieces, which live beside it. The sanitizer build turns a view that
+// outlives its bytes into a failure here.
+TEST(RefStringArenaTest, KeysAndJoinedTextsOutliveTheirDocument) {
+  std::string xml =
+      "<plist><dict><key>inner</key><dict>"
+      "<key>long key of the inner dictionary</key><string>{0.529412, 0.769231}</string>"
+      "<key>joined<![CDATA[ key]]></key><string>joined<![CDATA[ text]]></string>"
+      "</dict></dict></plist>";
+  RefPtr<RefDictionary> inner, copy;
+  {
+    RefPtr<RefDictionary> d = plist::readDictionaryFromString(xml);
+    ASSERT_TRUE(d);
+    AutoreleasePool::getInstance()->clear();
+    inner = refCast<RefDictionary>(d->objectForKey("inner"));
+    ASSERT_TRUE(inner);
+    copy = RefDictionary::createWithDictionary(inner.get());
+  }
+  AutoreleasePool::getInstance()->clear();
+  xml.assign(xml.size(), '#');
+  for (RefDictionary* dict : {inner.get(), copy.get()}) {
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const auto& [key, value] : *dict)
+      read.emplace_back(key, refCast<RefString>(value.get())->getString());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], std::make_pair(std::string("joined key"), std::string("joined text")));
+    EXPECT_EQ(read[1].first, "long key of the inner dictionary");
+    EXPECT_EQ(read[1].second, "{0.529412, 0.769231}");
+  }
+  inner.reset();
+  EXPECT_EQ(copy->valueForKey("joined key"), "joined text");
+}
+
+// Keys set by code are copied: the caller's text may go at once. Replaced,
+// removed and re-added keys each keep one copy (the leak check counts).
+TEST(RefStringArenaTest, KeysSetByCodeAreCopiesOfTheirOwn) {
+  RefPtr<RefDictionary> d = RefDictionary::create();
+  RefPtr<RefString> value = RefString::create("value");
+  auto longKey = [](int i) {
+    return "a key long enough for the heap, number " + std::to_string(i);
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 5; i-- > 0;) d->setObject(value.get(), longKey(i));
+    d->setObject(value.get(), longKey(2));
+    d->removeObjectForKey(longKey(3));
+    d->setObject(nullptr, longKey(4));
+  }
+  std::vector<std::string> expected = {longKey(0), longKey(1), longKey(2)};
+  EXPECT_EQ(d->allKeys(), expected);
+  EXPECT_EQ(d->objectForKey(longKey(1)), value.get());
+  RefPtr<RefDictionary> copy = RefDictionary::createWithDictionary(d.get());
+  d->removeAllObjects();
+  EXPECT_EQ(copy->allKeys(), expected);
+  AutoreleasePool::getInstance()->clear();
+}
+
 }  // namespace
 }  // namespace cf
