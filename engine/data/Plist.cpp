@@ -11,6 +11,7 @@
 #include "engine/base/InputExcerpt.h"
 #include "engine/base/RefStringArena.h"
 #include "engine/data/FileIO.h"
+#include "engine/data/XmlNodeView.h"
 
 namespace cf::plist {
 
@@ -115,24 +116,24 @@ class Reader {
   // element children (a leaf never holds markup). A leaf of one piece (nearly
   // every leaf) is viewed in the parsed document without a copy; pieces are
   // joined in `scratch`, which `out` then views.
-  bool leafText(pugi::xml_node leaf, std::string_view& out, std::string& scratch) {
+  bool leafText(XmlNodeView leaf, std::string_view& out, std::string& scratch) {
     // The leading text sits in the element; further pieces (CDATA, or text
-    // after them) are children. An empty handle has type node_null: testing
-    // the type doubles as the presence test, one library call instead of two.
+    // after them) are children. An empty view has type node_null: testing
+    // the type doubles as the presence test.
     const char* head = leaf.value();
-    pugi::xml_node first = leaf.first_child();
+    XmlNodeView first = leaf.firstChild();
     pugi::xml_node_type type = first.type();
     if (type == pugi::node_null) {
       out = head;
       return true;
     }
     if (*head == 0 && (type == pugi::node_pcdata || type == pugi::node_cdata) &&
-        first.next_sibling().type() == pugi::node_null) {
+        first.nextSibling().type() == pugi::node_null) {
       out = first.value();
       return true;
     }
     scratch = head;
-    for (pugi::xml_node n = first; type != pugi::node_null; n = n.next_sibling(), type = n.type()) {
+    for (XmlNodeView n = first; type != pugi::node_null; n = n.nextSibling(), type = n.type()) {
       if (type == pugi::node_pcdata || type == pugi::node_cdata)
         scratch += n.value();
       else if (type == pugi::node_element)
@@ -146,12 +147,12 @@ class Reader {
   // Walks a container's element children, checking that only blank text
   // lies between them; calls f(element, elementName).
   template <class F>
-  bool forEachElement(pugi::xml_node container, F&& f) {
+  bool forEachElement(XmlNodeView container, F&& f) {
     if (!isBlank(container.value()))
       return fail("stray text inside <" + inputExcerpt(container.name()) + ">");
-    pugi::xml_node n = container.first_child();
+    XmlNodeView n = container.firstChild();
     for (pugi::xml_node_type type = n.type(); type != pugi::node_null;
-         n = n.next_sibling(), type = n.type()) {
+         n = n.nextSibling(), type = n.type()) {
       if (type == pugi::node_element) {
         if (!f(n, n.name())) return false;
       } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(n.value())) {
@@ -165,11 +166,11 @@ class Reader {
   // valueName). The key view stays valid as long as the parsed text: a key of
   // one piece is viewed in it, a joined one is kept beside it.
   template <class F>
-  bool forEachEntry(pugi::xml_node dict, F&& f) {
-    pugi::xml_node pendingKey;
+  bool forEachEntry(XmlNodeView dict, F&& f) {
+    XmlNodeView pendingKey;
     std::string_view key;
     std::string keyScratch;
-    bool ok = forEachElement(dict, [&](pugi::xml_node n, const char* name) {
+    bool ok = forEachElement(dict, [&](XmlNodeView n, const char* name) {
       if (named(name, "key")) {
         if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
         if (!leafText(n, key, keyScratch)) return false;
@@ -178,7 +179,7 @@ class Reader {
         return true;
       }
       if (!pendingKey) return fail("<" + inputExcerpt(name) + "> in <dict> without a key");
-      pendingKey = pugi::xml_node();
+      pendingKey = XmlNodeView();
       return f(key, n, name);
     });
     if (!ok) return false;
@@ -266,13 +267,13 @@ struct BuildStacks {
   std::vector<RefPtr<Ref>> items;
 };
 
-RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth);
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, XmlNodeView n, const char* name, int depth);
 
-bool fillRefDict(Reader& rd, BuildStacks& st, pugi::xml_node dict, RefDictionary* out, int depth) {
+bool fillRefDict(Reader& rd, BuildStacks& st, XmlNodeView dict, RefDictionary* out, int depth) {
   if (!rd.checkDepth(depth)) return false;
   std::vector<RefDictionary::PendingEntry>& stack = st.entries;
   std::size_t base = stack.size();
-  bool ok = rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v, const char* name) {
+  bool ok = rd.forEachEntry(dict, [&](std::string_view key, XmlNodeView v, const char* name) {
     RefPtr<Ref> r = buildRef(rd, st, v, name, depth + 1);
     if (!r) return false;
     stack.emplace_back(key, std::move(r));
@@ -287,7 +288,7 @@ RefPtr<Ref> leafRef(BuildStacks& st, std::string_view text) {
   return RefPtr<Ref>::adopt(st.arena.view(text));
 }
 
-RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* name, int depth) {
+RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, XmlNodeView n, const char* name, int depth) {
   switch (kindOf(name)) {
     case Leaf::DICT: {
       RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(st.arena.makeDictionary());
@@ -299,7 +300,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, pugi::xml_node n, const char* 
       RefPtr<RefArray> a = RefPtr<RefArray>::adopt(st.arena.makeArray());
       std::vector<RefPtr<Ref>>& stack = st.items;
       std::size_t base = stack.size();
-      bool ok = rd.forEachElement(n, [&](pugi::xml_node c, const char* childName) {
+      bool ok = rd.forEachElement(n, [&](XmlNodeView c, const char* childName) {
         if (named(childName, "key")) return rd.fail("<key> inside <array>");
         RefPtr<Ref> r = buildRef(rd, st, c, childName, depth + 1);
         if (!r) return false;
@@ -344,7 +345,7 @@ RefDictionary* readDictionary(RefStringArena& arena, const std::string& source,
   if (rd.open(text.data(), text.size(), true, root)) {
     RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(arena.makeDictionary());
     BuildStacks stacks{arena, {}, {}};
-    if (fillRefDict(rd, stacks, root, d.get(), 1)) result = d.autorelease();
+    if (fillRefDict(rd, stacks, XmlNodeView(root), d.get(), 1)) result = d.autorelease();
   }
   if (!result && error) *error = rd.error();
   return result;
@@ -400,11 +401,11 @@ Value parseInteger(std::string_view text) {
   return Value(int(v));
 }
 
-bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out);
+bool buildValue(Reader& rd, XmlNodeView n, int depth, Value& out);
 
-bool fillValueMap(Reader& rd, pugi::xml_node dict, ValueMap& out, int depth) {
+bool fillValueMap(Reader& rd, XmlNodeView dict, ValueMap& out, int depth) {
   if (!rd.checkDepth(depth)) return false;
-  return rd.forEachEntry(dict, [&](std::string_view key, pugi::xml_node v, const char*) {
+  return rd.forEachEntry(dict, [&](std::string_view key, XmlNodeView v, const char*) {
     Value item;
     if (!buildValue(rd, v, depth + 1, item)) return false;
     out[std::string(key)] = std::move(item);
@@ -412,7 +413,7 @@ bool fillValueMap(Reader& rd, pugi::xml_node dict, ValueMap& out, int depth) {
   });
 }
 
-bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
+bool buildValue(Reader& rd, XmlNodeView n, int depth, Value& out) {
   Leaf kind = kindOf(n.name());
   std::string_view text;
   std::string scratch;
@@ -426,7 +427,7 @@ bool buildValue(Reader& rd, pugi::xml_node n, int depth, Value& out) {
     case Leaf::ARRAY: {
       if (!rd.checkDepth(depth)) return false;
       ValueVector v;
-      bool ok = rd.forEachElement(n, [&](pugi::xml_node c, const char* childName) {
+      bool ok = rd.forEachElement(n, [&](XmlNodeView c, const char* childName) {
         if (named(childName, "key")) return rd.fail("<key> inside <array>");
         Value item;
         if (!buildValue(rd, c, depth + 1, item)) return false;
@@ -469,7 +470,7 @@ bool readValueMap(std::string_view xml, const std::string& source, ValueMap& out
   Reader rd(source);
   pugi::xml_node root;
   ValueMap m;
-  if (rd.open(xml, root) && fillValueMap(rd, root, m, 1)) {
+  if (rd.open(xml, root) && fillValueMap(rd, XmlNodeView(root), m, 1)) {
     out = std::move(m);
     return true;
   }
