@@ -192,13 +192,6 @@ void RefDictionary::storeEntries(PendingEntry* first, PendingEntry* last, bool v
   }
   items_.reserve(n);
   auto keyOf = [this, viewKeys](std::string_view k) { return viewKeys ? k : ownedKey(k); };
-  bool ascending = true;
-  for (std::size_t i = 1; i < n && ascending; ++i) ascending = first[i - 1].first < first[i].first;
-  if (ascending) {
-    for (; first != last; ++first)
-      if (first->second) items_.emplace_back(keyOf(first->first), std::move(first->second));
-    return;
-  }
   // Sort positions rather than entries, each beside its key's first eight
   // bytes read big-endian (zero-padded): those decide nearly every
   // comparison without touching the strings, and order exactly as the bytes
@@ -216,11 +209,24 @@ void RefDictionary::storeEntries(PendingEntry* first, PendingEntry* last, bool v
     order = large.data();
   }
   for (std::size_t i = 0; i < n; ++i) order[i] = {keyPrefix(first[i].first), std::uint32_t(i)};
-  std::sort(order, order + n, [first](const Position& a, const Position& b) {
+  auto before = [first](const Position& a, const Position& b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
     int c = first[a.index].first.compare(first[b.index].first);
     return c < 0 || (c == 0 && a.index < b.index);
-  });
+  };
+  // A document dictionary holds a dozen keys, often already in order: an
+  // insertion sort is one pass over those and beats the general sort below
+  // a few dozen.
+  if (n <= 32) {
+    for (std::size_t i = 1; i < n; ++i) {
+      Position p = order[i];
+      std::size_t j = i;
+      for (; j > 0 && before(p, order[j - 1]); --j) order[j] = order[j - 1];
+      order[j] = p;
+    }
+  } else {
+    std::sort(order, order + n, before);
+  }
   for (std::size_t i = 0; i < n; ++i) {
     PendingEntry& e = first[order[i].index];
     if (!items_.empty() && items_.back().first == e.first)
