@@ -130,7 +130,7 @@ void RefDictionary::dropKey(std::string_view key) {
     }
 }
 
-std::vector<RefDictionary::Entry>::const_iterator RefDictionary::lowerBound(
+std::pmr::vector<RefDictionary::Entry>::const_iterator RefDictionary::lowerBound(
     std::string_view key) const {
   return std::lower_bound(items_.begin(), items_.end(), key,
                           [](const Entry& e, std::string_view k) { return e.first < k; });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -88,7 +89,10 @@ class RefArray final : public Ref {
 
  private:
   friend class RefStringArena;
-  std::vector<RefPtr<Ref>> items_;
+  // Storage from the document's arena, which outlives the array.
+  explicit RefArray(std::pmr::memory_resource* storage) : items_(storage) {}
+
+  std::pmr::vector<RefPtr<Ref>> items_;
   RefStringBlock* block_ = nullptr;
 };
 
@@ -136,14 +140,16 @@ class RefDictionary final : public Ref {
 
  private:
   friend class RefStringArena;
-  std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
+  // Storage from the document's arena, which outlives the dictionary.
+  explicit RefDictionary(std::pmr::memory_resource* storage) : items_(storage) {}
+  std::pmr::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
   // Stores entries with their keys either viewed (the caller guarantees the
   // bytes outlive this dictionary) or copied.
   void storeEntries(PendingEntry* first, PendingEntry* last, bool viewKeys);
   std::string_view ownedKey(std::string_view key);
   void dropKey(std::string_view key);
 
-  std::vector<Entry> items_;
+  std::pmr::vector<Entry> items_;
   // Copies of the keys set by code, freed with their entries.
   std::unique_ptr<std::vector<std::unique_ptr<char[]>>> ownedKeys_;
   RefStringBlock* block_ = nullptr;

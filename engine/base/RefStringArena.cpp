@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cassert>
 #include <deque>
+#include <memory_resource>
 #include <new>
 
 namespace cf {
 
-// The document text and the joined pieces beside it; `holds` counts the
-// blocks made for it, plus one for the arena.
+// The document text and the joined pieces beside it, and the storage of
+// its containers' members, taken in a few large pieces and given back all at
+// once; `holds` counts the blocks made for it, plus one for the arena.
 struct RefStringText {
   std::size_t holds = 1;
   std::string text;
   std::deque<std::string> kept;
+  std::pmr::monotonic_buffer_resource storage;
 
   void drop() {
     assert(holds > 0);
@@ -98,14 +101,14 @@ std::string_view RefStringArena::keep(std::string piece) {
   return text_->kept.emplace_back(std::move(piece));
 }
 
-template <class T>
-T* RefStringArena::place() {
+template <class T, class... Args>
+T* RefStringArena::place(Args... args) {
   if (!block_ || used_ == RefStringBlock::kSlots) {
     if (block_) block_->drop();
     block_ = RefStringBlock::make(text_);
     used_ = 0;
   }
-  T* object = new (block_->slot(used_)) T();
+  T* object = new (block_->slot(used_)) T(args...);
   ++used_;
   object->block_ = block_;
   ++block_->holds;
@@ -126,11 +129,11 @@ RefString* RefStringArena::view(std::string_view text) {
 }
 
 RefDictionary* RefStringArena::makeDictionary() {
-  return place<RefDictionary>();
+  return place<RefDictionary>(&text_->storage);
 }
 
 RefArray* RefStringArena::makeArray() {
-  return place<RefArray>();
+  return place<RefArray>(&text_->storage);
 }
 
 void RefStringArena::fill(RefDictionary* dictionary, RefDictionary::PendingEntry* first,

@@ -43,8 +43,8 @@ class RefStringArena {
                    RefDictionary::PendingEntry* last);
 
  private:
-  template <class T>
-  T* place();
+  template <class T, class... Args>
+  T* place(Args... args);
 
   RefStringText* text_;
   RefStringBlock* block_ = nullptr;
