@@ -11,49 +11,62 @@ namespace cf {
 
 // Targets are kept in the order they first got an action so that a frame
 // steps them deterministically. Removing an action only clears its slot;
-// empty slots and targets are swept after the frame's pass.
+// empty slots and targets are swept when the outermost call into the manager
+// ends. Releasing an action may run anything (it may hold the last reference
+// to a node, whose destructor removes that node's actions): no entry may
+// disappear under a call that is still using it.
 struct ActionManager::Impl {
   struct Entry {
-    Node* target = nullptr;
-    std::vector<Action*> actions;  // retained; null = removed
+    Node* target = nullptr;               // not retained: the node outlives its actions
+    std::vector<RefPtr<Action>> actions;  // null = removed
     bool paused = false;
     bool dead = false;
   };
-  std::vector<Entry*> order;
+  std::vector<std::unique_ptr<Entry>> order;
   std::unordered_map<const Node*, Entry*> byTarget;
   bool updating = false;
+  unsigned busy = 0;  // calls in progress that may hold entries
+
+  // Held for the length of a call that removes actions.
+  class Busy {
+   public:
+    explicit Busy(Impl& impl) : impl_(impl) { ++impl_.busy; }
+    ~Busy() {
+      if (--impl_.busy == 0) impl_.sweep();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+   private:
+    Impl& impl_;
+  };
 
   Entry* find(const Node* target) const {
     auto it = byTarget.find(target);
     return it == byTarget.end() ? nullptr : it->second;
   }
 
-  void clearSlot(Entry* e, size_t i) {
-    Action* a = e->actions[i];
-    if (!a) return;
-    e->actions[i] = nullptr;
-    a->stop();
-    a->release();
+  // The slot is empty before the action hears stop() and before it is
+  // released, so neither can reach it again.
+  static void clearSlot(Entry* e, size_t i) {
+    RefPtr<Action> a = std::move(e->actions[i]);
+    if (a) a->stop();
   }
 
   void dropEntry(Entry* e) {
-    for (size_t i = 0; i < e->actions.size(); ++i) clearSlot(e, i);
+    Busy busy(*this);
     byTarget.erase(e->target);
     e->dead = true;
-    if (!updating) sweep();
+    for (size_t i = 0; i < e->actions.size(); ++i) clearSlot(e, i);
   }
 
   void sweep() {
-    for (Entry* e : order)
-      e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr),
-                       e->actions.end());
-    auto keep = std::stable_partition(order.begin(), order.end(),
-                                      [](Entry* e) { return !e->dead && !e->actions.empty(); });
-    for (auto it = keep; it != order.end(); ++it) {
-      Entry* e = *it;
-      if (!e->dead) byTarget.erase(e->target);
-      delete e;
-    }
+    for (const std::unique_ptr<Entry>& e : order)
+      std::erase_if(e->actions, [](const RefPtr<Action>& a) { return !a; });
+    auto keep = std::stable_partition(
+        order.begin(), order.end(), [](const auto& e) { return !e->dead && !e->actions.empty(); });
+    for (auto it = keep; it != order.end(); ++it)
+      if (!(*it)->dead) byTarget.erase((*it)->target);
     order.erase(keep, order.end());
   }
 };
@@ -68,39 +81,31 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
   Impl::Entry* e = impl_->find(target);
   if (!e) {
-    e = new Impl::Entry();
+    e = impl_->order.emplace_back(std::make_unique<Impl::Entry>()).get();
     e->target = target;
     e->paused = paused;
-    impl_->order.push_back(e);
     impl_->byTarget[target] = e;
   }
-  action->retain();
-  e->actions.push_back(action);
+  e->actions.emplace_back(action);
   action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
-  for (Impl::Entry* e : impl_->order) {
+  Impl::Busy busy(*impl_);
+  for (const std::unique_ptr<Impl::Entry>& e : impl_->order) {
     if (e->dead) continue;
     for (size_t i = 0; i < e->actions.size(); ++i)
-      if (e->actions[i] == action) {
-        impl_->clearSlot(e, i);
-        if (!impl_->updating) impl_->sweep();
-        return;
-      }
+      if (e->actions[i] == action) return Impl::clearSlot(e.get(), i);
   }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
+  Impl::Busy busy(*impl_);
   Impl::Entry* e = impl_->find(target);
   if (!e) return;
   for (size_t i = 0; i < e->actions.size(); ++i)
-    if (e->actions[i] && e->actions[i]->getTag() == tag) {
-      impl_->clearSlot(e, i);
-      break;
-    }
-  if (!impl_->updating) impl_->sweep();
+    if (e->actions[i] && e->actions[i]->getTag() == tag) return Impl::clearSlot(e, i);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -108,24 +113,25 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-  auto entries = impl_->order;
-  for (Impl::Entry* e : entries)
-    if (!e->dead) impl_->dropEntry(e);
+  Impl::Busy busy(*impl_);
+  // Entries added meanwhile (an action's release starting another) go too.
+  for (size_t i = 0; i < impl_->order.size(); ++i)
+    if (!impl_->order[i]->dead) impl_->dropEntry(impl_->order[i].get());
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   Impl::Entry* e = impl_->find(target);
   if (!e) return nullptr;
-  for (Action* a : e->actions)
-    if (a && a->getTag() == tag) return a;
+  for (const RefPtr<Action>& a : e->actions)
+    if (a && a->getTag() == tag) return a.get();
   return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   Impl::Entry* e = impl_->find(target);
   if (!e) return 0;
-  return std::size_t(
-      std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
+  return std::size_t(std::count_if(e->actions.begin(), e->actions.end(),
+                                   [](const RefPtr<Action>& a) { return bool(a); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -139,23 +145,24 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::update(float dt) {
   if (impl_->updating) return;
   impl_->updating = true;
-  // Targets and actions added during the pass wait for the next frame.
-  size_t targets = impl_->order.size();
-  for (size_t ti = 0; ti < targets; ++ti) {
-    Impl::Entry* e = impl_->order[ti];
-    if (e->dead || e->paused) continue;
-    size_t count = e->actions.size();
-    for (size_t i = 0; i < count && !e->dead && !e->paused; ++i) {
-      Action* a = e->actions[i];
-      if (!a) continue;
-      a->retain();
-      a->step(dt);
-      if (!e->dead && e->actions[i] == a && a->isDone()) impl_->clearSlot(e, i);
-      a->release();
+  {
+    Impl::Busy busy(*impl_);
+    // Targets and actions added during the pass wait for the next frame.
+    size_t targets = impl_->order.size();
+    for (size_t ti = 0; ti < targets; ++ti) {
+      Impl::Entry* e = impl_->order[ti].get();
+      if (e->dead || e->paused) continue;
+      size_t count = e->actions.size();
+      for (size_t i = 0; i < count && !e->dead && !e->paused; ++i) {
+        // Held through its step, which may remove it.
+        RefPtr<Action> a = e->actions[i];
+        if (!a) continue;
+        a->step(dt);
+        if (!e->dead && e->actions[i] == a && a->isDone()) Impl::clearSlot(e, i);
+      }
     }
   }
   impl_->updating = false;
-  impl_->sweep();
 }
 
 }  // namespace cf

@@ -21,19 +21,18 @@ float lerp(float a, float b, float t) {
   return t == 1.0f ? b : a + (b - a) * t;
 }
 
-bool retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out) {
-  if (in.empty()) return false;
-  for (FiniteTimeAction* a : in)
-    if (!a) return false;
-  out = in;
-  for (FiniteTimeAction* a : out) a->retain();
+// False for an empty list or one with a null action: the composite is then
+// refused.
+bool holdAll(const std::vector<FiniteTimeAction*>& in, std::vector<RefPtr<FiniteTimeAction>>& out) {
+  if (in.empty() || std::find(in.begin(), in.end(), nullptr) != in.end()) return false;
+  out.assign(in.begin(), in.end());
   return true;
 }
 
-std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& in) {
+std::vector<FiniteTimeAction*> cloneAll(const std::vector<RefPtr<FiniteTimeAction>>& in) {
   std::vector<FiniteTimeAction*> out;
   out.reserve(in.size());
-  for (FiniteTimeAction* a : in) out.push_back(a->clone());
+  for (const RefPtr<FiniteTimeAction>& a : in) out.push_back(a->clone());
   return out;
 }
 
@@ -202,17 +201,13 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-  if (!retainAll(actions, actions_)) return false;
+  if (!holdAll(actions, actions_)) return false;
   double total = 0;
-  for (FiniteTimeAction* a : actions_) {
+  for (const RefPtr<FiniteTimeAction>& a : actions_) {
     starts_.push_back(total);
     total += a->getDuration();
   }
   return initWithDuration(float(total));
-}
-
-Sequence::~Sequence() {
-  for (FiniteTimeAction* a : actions_) a->release();
 }
 
 Sequence* Sequence::clone() const {
@@ -237,7 +232,7 @@ void Sequence::update(float t) {
   // CallFunc that stops every action of the target).
   RefPtr<Sequence> self(this);
   while (current_ < actions_.size() && target_) {
-    FiniteTimeAction* child = actions_[current_];
+    FiniteTimeAction* child = actions_[current_].get();
     if (!currentStarted_) {
       child->startWithTarget(target_);
       currentStarted_ = true;
@@ -264,15 +259,11 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
-  if (!retainAll(actions, actions_)) return false;
+  if (!holdAll(actions, actions_)) return false;
   float longest = 0;
-  for (FiniteTimeAction* a : actions_) longest = std::max(longest, a->getDuration());
+  for (const RefPtr<FiniteTimeAction>& a : actions_) longest = std::max(longest, a->getDuration());
   finished_.assign(actions_.size(), false);
   return initWithDuration(longest);
-}
-
-Spawn::~Spawn() {
-  for (FiniteTimeAction* a : actions_) a->release();
 }
 
 Spawn* Spawn::clone() const {
@@ -282,7 +273,7 @@ Spawn* Spawn::clone() const {
 void Spawn::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   finished_.assign(actions_.size(), false);
-  for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
+  for (const RefPtr<FiniteTimeAction>& a : actions_) a->startWithTarget(target);
 }
 
 void Spawn::stop() {

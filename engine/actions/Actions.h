@@ -109,15 +109,14 @@ class Sequence : public ActionInterval {
     return create(std::vector<FiniteTimeAction*>{first, rest...});
   }
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  ~Sequence() override;
   Sequence* clone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  private:
-  std::vector<FiniteTimeAction*> actions_;  // retained
-  std::vector<double> starts_;              // start time of each child
+  std::vector<RefPtr<FiniteTimeAction>> actions_;
+  std::vector<double> starts_;  // start time of each child
   size_t current_ = 0;
   bool currentStarted_ = false;
 };
@@ -131,14 +130,13 @@ class Spawn : public ActionInterval {
     return create(std::vector<FiniteTimeAction*>{first, rest...});
   }
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  ~Spawn() override;
   Spawn* clone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  private:
-  std::vector<FiniteTimeAction*> actions_;  // retained
+  std::vector<RefPtr<FiniteTimeAction>> actions_;
   std::vector<bool> finished_;
 };
 

@@ -259,5 +259,62 @@ TEST_F(ActionsTest, ActionsOfADeletedNodeAreDropped) {
   EXPECT_EQ(calls, 0);
 }
 
+// A node kept alive only by its own action (a fade that ends by removing the
+// node holds the node to the end): whichever way the manager lets go of the
+// action, the node dies inside that call and removes its own actions from
+// the manager, which must not lose the entry it is still working on.
+class CountedNode : public Node {
+ public:
+  explicit CountedNode(int* deaths) : deaths_(deaths) {}
+  ~CountedNode() override { ++*deaths_; }
+
+ private:
+  int* deaths_;
+};
+
+enum class LetGo { StopAll, RemoveAll, StopOne, StopByTag, Finish };
+
+class ActionHoldsItsTarget : public ActionsTest, public ::testing::WithParamInterface<LetGo> {};
+
+TEST_P(ActionHoldsItsTarget, TheTargetDiesOnceWhenItsActionIsDropped) {
+  int deaths = 0;
+  Node* target = nullptr;
+  Action* action = nullptr;
+  {
+    RefPtr<Node> keep = RefPtr<Node>::adopt(new CountedNode(&deaths));
+    target = keep.get();
+    target->onEnter();
+    action = Sequence::create(DelayTime::create(0.1f), CallFunc::create([keep] {}));
+    action->setTag(7);
+    target->runAction(action);
+  }
+  node->runAction(MoveBy::create(1.0f, {60, 0}));
+  AutoreleasePool::getInstance()->clear();  // the action is now the only owner
+  switch (GetParam()) {
+    case LetGo::StopAll:
+      target->stopAllActions();
+      break;
+    case LetGo::RemoveAll:
+      am()->removeAllActions();
+      break;
+    case LetGo::StopOne:
+      target->stopAction(action);
+      break;
+    case LetGo::StopByTag:
+      target->stopActionByTag(7);
+      break;
+    case LetGo::Finish:
+      frames(6);
+      break;
+  }
+  EXPECT_EQ(deaths, 1);
+  frames(1);
+  EXPECT_EQ(node->getNumberOfRunningActions(), GetParam() == LetGo::RemoveAll ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ActionHoldsItsTarget,
+                         ::testing::Values(LetGo::StopAll, LetGo::RemoveAll, LetGo::StopOne,
+                                           LetGo::StopByTag, LetGo::Finish));
+
 }  // namespace
 }  // namespace cf
