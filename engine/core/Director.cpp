@@ -30,6 +30,18 @@ void leaveStage(Scene* scene) {
   scene->cleanup();
 }
 
+// A transition that is left (finished or interrupted) exits first, which
+// ends its outgoing scene and completes its incoming one; the incoming scene
+// is returned in its place. Any other scene is returned as it is.
+RefPtr<Scene> endTransition(RefPtr<Scene> scene) {
+  auto* transition = dynamic_cast<TransitionScene*>(scene.get());
+  if (!transition) return scene;
+  RefPtr<Scene> in = transition->getInScene();
+  leaveStage(transition);
+  scene.reset();  // the transition goes before its incoming scene takes over
+  return in;
+}
+
 }  // namespace
 
 Director* Director::getInstance() {
@@ -38,12 +50,14 @@ Director* Director::getInstance() {
   return director;
 }
 
-Director::Director() {
-  scheduler_ = new Scheduler();
-  actionManager_ = new ActionManager();
-  eventDispatcher_ = new EventDispatcher();
-  tickActionsFrom(scheduler_, actionManager_);
+Director::Director()
+    : scheduler_(RefPtr<Scheduler>::adopt(new Scheduler())),
+      actionManager_(RefPtr<ActionManager>::adopt(new ActionManager())),
+      eventDispatcher_(RefPtr<EventDispatcher>::adopt(new EventDispatcher())) {
+  tickActionsFrom(scheduler_.get(), actionManager_.get());
 }
+
+Director::~Director() = default;
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;
@@ -52,9 +66,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-  if (!scene || scene == nextScene_) return;
-  scene->retain();
-  if (nextScene_) nextScene_->release();
+  if (!scene || nextScene_ == scene) return;
   nextScene_ = scene;
 }
 
@@ -62,50 +74,36 @@ void Director::replaceScene(Scene* scene) {
 // onExitTransitionDidStart, onExit, cleanup; the new one onEnter and
 // onEnterTransitionDidFinish. Into a transition: the transition takes the old
 // scene as its outgoing one and drives both scenes' calls itself. Out of a
-// transition (finished or interrupted): the transition exits first, which
-// ends its outgoing scene and completes its incoming one; the incoming scene
-// then counts as the old scene.
+// transition: its incoming scene counts as the old scene (endTransition).
 void Director::setNextScene() {
-  Scene* next = nextScene_;  // reference moves to runningScene_
-  nextScene_ = nullptr;
-  Scene* old = runningScene_;
-  runningScene_ = nullptr;
-
-  if (auto* oldTransition = dynamic_cast<TransitionScene*>(old)) {
-    Scene* in = oldTransition->getInScene();
-    if (in) in->retain();
-    leaveStage(old);
-    old->release();
-    old = in;
-  }
+  RefPtr<Scene> next = std::move(nextScene_);
+  RefPtr<Scene> old = endTransition(std::move(runningScene_));
   if (old && old == next) {
-    old->release();
-    runningScene_ = next;
+    runningScene_ = std::move(next);
     return;
   }
-  auto* nextTransition = dynamic_cast<TransitionScene*>(next);
-  if (nextTransition) nextTransition->setOutScene(old);
+  auto* nextTransition = dynamic_cast<TransitionScene*>(next.get());
+  if (nextTransition) nextTransition->setOutScene(old.get());
   if (old) {
-    if (!nextTransition) leaveStage(old);
-    old->release();
+    if (!nextTransition) leaveStage(old.get());
+    old.reset();
   }
-  runningScene_ = next;
-  if (next && !next->isRunning()) {
-    next->onEnter();
-    if (!nextTransition) next->onEnterTransitionDidFinish();
+  runningScene_ = std::move(next);
+  if (runningScene_ && !runningScene_->isRunning()) {
+    runningScene_->onEnter();
+    if (!nextTransition) runningScene_->onEnterTransitionDidFinish();
   }
 }
 
 void Director::setOpenGLView(GLView* view) {
-  if (view == view_) return;
-  if (view) view->retain();
-  delete renderer_;
-  renderer_ = nullptr;
+  if (view_ == view) return;
+  RefPtr<GLView> incoming(view);
+  renderer_.reset();
   // Textures belong to the SDL renderer that made them.
   if (view_) TextureCache::getInstance()->removeAllTextures();
-  if (view_) view_->release();
-  view_ = view;
-  if (view_ && view_->getSDLRenderer()) renderer_ = new Renderer(view_->getSDLRenderer());
+  view_ = std::move(incoming);
+  if (view_ && view_->getSDLRenderer())
+    renderer_ = std::make_unique<Renderer>(view_->getSDLRenderer());
 }
 
 Size Director::getWinSize() const {
@@ -157,33 +155,17 @@ void Director::drawScene() {
   renderer_->setViewTransform(view_->getWorldToPixelTransform());
   renderer_->setRasterizing(rasterizing_);
   renderer_->clear(clearColor_);
-  if (runningScene_) runningScene_->visit(renderer_, AffineTransform::IDENTITY(), 0);
+  if (runningScene_) runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY(), 0);
   renderer_->render();
 }
 
 void Director::reset() {
-  if (nextScene_) {
-    nextScene_->release();
-    nextScene_ = nullptr;
-  }
-  if (Scene* old = runningScene_) {
-    runningScene_ = nullptr;
-    if (auto* transition = dynamic_cast<TransitionScene*>(old)) {
-      Scene* in = transition->getInScene();
-      if (in) in->retain();
-      leaveStage(old);
-      old->release();
-      old = in;
-    }
-    if (old) {
-      leaveStage(old);
-      old->release();
-    }
-  }
+  nextScene_.reset();
+  if (RefPtr<Scene> old = endTransition(std::move(runningScene_))) leaveStage(old.get());
   AutoreleasePool::getInstance()->clear();
   scheduler_->unscheduleAll();
   scheduler_->setTimeScale(1.0f);
-  tickActionsFrom(scheduler_, actionManager_);
+  tickActionsFrom(scheduler_.get(), actionManager_.get());
   actionManager_->removeAllActions();
   eventDispatcher_->removeAllEventListeners();
   eventDispatcher_->setEnabled(true);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -29,7 +30,7 @@ class Director {
   // Swaps in `scene` at the start of the next frame; wrap it in a
   // TransitionFade for a fade. The previous scene is released.
   void replaceScene(Scene* scene);
-  Scene* getRunningScene() const { return runningScene_; }
+  Scene* getRunningScene() const { return runningScene_.get(); }
   // Asks the application loop to stop after this frame.
   void end() { endRequested_ = true; }
   bool isEndRequested() const { return endRequested_; }
@@ -53,7 +54,7 @@ class Director {
 
   // --- view and sizes
   void setOpenGLView(GLView* view);
-  GLView* getOpenGLView() const { return view_; }
+  GLView* getOpenGLView() const { return view_.get(); }
   // Design size in points (the design resolution once one is set).
   Size getWinSize() const;
   Size getWinSizeInPixels() const;
@@ -69,10 +70,10 @@ class Director {
   Vec2 convertToUI(const Vec2& worldPoint) const;
 
   // --- services
-  Scheduler* getScheduler() const { return scheduler_; }
-  ActionManager* getActionManager() const { return actionManager_; }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
-  Renderer* getRenderer() const { return renderer_; }
+  Scheduler* getScheduler() const { return scheduler_.get(); }
+  ActionManager* getActionManager() const { return actionManager_.get(); }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  Renderer* getRenderer() const { return renderer_.get(); }
 
   // --- the frame
   // One frame of `dt` seconds: switch to a pending scene, tick the
@@ -102,15 +103,17 @@ class Director {
 
  private:
   Director();
+  ~Director();
   void setNextScene();
 
-  Scene* runningScene_ = nullptr;  // retained
-  Scene* nextScene_ = nullptr;     // retained
-  GLView* view_ = nullptr;         // retained
-  Scheduler* scheduler_ = nullptr;
-  ActionManager* actionManager_ = nullptr;
-  EventDispatcher* eventDispatcher_ = nullptr;
-  Renderer* renderer_ = nullptr;
+  // The services outlive the scenes and the view (members die in reverse).
+  RefPtr<Scheduler> scheduler_;
+  RefPtr<ActionManager> actionManager_;
+  RefPtr<EventDispatcher> eventDispatcher_;
+  std::unique_ptr<Renderer> renderer_;  // draws into view_'s SDL renderer
+  RefPtr<GLView> view_;
+  RefPtr<Scene> runningScene_;
+  RefPtr<Scene> nextScene_;
   double animationInterval_ = 1.0 / 60.0;
   double totalTime_ = 0;
   uint64_t totalFrames_ = 0;
