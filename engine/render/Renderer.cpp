@@ -72,8 +72,8 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer) {
 }
 
 Renderer::~Renderer() {
-  for (Command& c : commands_)
-    if (c.texture) c.texture->release();
+  // Queued textures go first, while their SDL renderer is still known.
+  commands_.clear();
   // The director drops its renderer just before the view destroys the SDL
   // renderer (and with it every SDL texture made for it).
   if (sdl_) Texture2D::rendererWillBeDestroyed(sdl_);
@@ -116,7 +116,6 @@ void Renderer::addTriangles(Texture2D* tex, const V2F_C4B_T2F* verts, size_t nve
     separators_ = separatorsBefore;
     return;
   }
-  if (tex) tex->retain();
   size_t triangles = (indices_.size() - firstIndex) / 3 - (separators_ - separatorsBefore);
   commands_.push_back(Command{globalZOrder, tex, mode, clip, firstIndex,
                               indices_.size() - firstIndex, -1, triangles, -1});
@@ -249,7 +248,6 @@ bool Renderer::queueCopy(Texture2D* tex, const V2F_C4B_T2F (&q)[4], const BlendF
   copy.dw = x1 - copy.dx;
   copy.dh = y1 - copy.dy;
   if (copy.dw <= 0 || copy.dh <= 0) return true;  // thinner than a pixel
-  tex->retain();
   copies_.push_back(copy);
   commands_.push_back(Command{globalZOrder, tex, mode, clip, 0, 0, -1, 2, int(copies_.size()) - 1});
   return true;
@@ -524,7 +522,7 @@ void Renderer::render() {
     for (size_t i : order) {
       const Command& c = commands_[i];
       if (c.custom >= 0) {
-        if (open) drawBatch(open->texture, open->blendMode, open->clip);
+        if (open) drawBatch(open->texture.get(), open->blendMode, open->clip);
         open = nullptr;
         applyClip(c.clip);
         customs_[size_t(c.custom)](sdl_);
@@ -532,26 +530,24 @@ void Renderer::render() {
         continue;
       }
       if (c.copy >= 0) {
-        if (open) drawBatch(open->texture, open->blendMode, open->clip);
+        if (open) drawBatch(open->texture.get(), open->blendMode, open->clip);
         open = nullptr;
         drawCopy(c);
         continue;
       }
       if (open &&
           (open->texture != c.texture || open->blendMode != c.blendMode || open->clip != c.clip)) {
-        drawBatch(open->texture, open->blendMode, open->clip);
+        drawBatch(open->texture.get(), open->blendMode, open->clip);
       }
       open = &c;
       batchTriangles_ += c.triangles;
       batchIndices_.insert(batchIndices_.end(), indices_.begin() + ptrdiff_t(c.firstIndex),
                            indices_.begin() + ptrdiff_t(c.firstIndex + c.indexCount));
     }
-    if (open) drawBatch(open->texture, open->blendMode, open->clip);
+    if (open) drawBatch(open->texture.get(), open->blendMode, open->clip);
     applyClip(-1);
     SDL_RenderFlush(sdl_);
   }
-  for (Command& c : commands_)
-    if (c.texture) c.texture->release();
   commands_.clear();
   vertices_.clear();
   indices_.clear();

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 struct SDL_Renderer;
@@ -169,7 +170,7 @@ class Renderer {
  private:
   struct Command {
     float globalZ;
-    Texture2D* texture;  // retained while queued
+    RefPtr<Texture2D> texture;  // held while queued
     int blendMode;
     int clip;  // index into clips_, -1 for none
     size_t firstIndex, indexCount;
