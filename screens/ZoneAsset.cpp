@@ -14,9 +14,7 @@ ZoneAsset* ZoneAsset::createWithName(const std::string& name, const std::string&
                                      int zoneIndex) {
   RefPtr<ZoneAsset> asset = RefPtr<ZoneAsset>::adopt(new ZoneAsset());
   if (!asset->initWithZone(name, file, parent, zoneIndex)) return nullptr;
-  asset->retain();
-  asset->autorelease();
-  return asset.get();
+  return asset.autorelease();
 }
 
 bool ZoneAsset::initWithZone(const std::string& name, const std::string& file, Node* parent,

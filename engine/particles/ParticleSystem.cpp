@@ -39,12 +39,13 @@ Color4F randomColor(const Color4F& base, const Color4F& var) {
 }
 
 // The soft white dot used when no texture is given: full white, alpha falling
-// off smoothly from the centre. Made once and kept for the process.
+// off smoothly from the centre. Made once and kept for the process; it makes
+// its SDL texture again for each new SDL renderer.
 Texture2D* builtInDot() {
-  static Texture2D* dot = [] {
+  static const RefPtr<Texture2D> dot = []() -> RefPtr<Texture2D> {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, kDotSizePx, kDotSizePx, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return static_cast<Texture2D*>(nullptr);
+    if (!s) return nullptr;
     const float c = (kDotSizePx - 1) * 0.5f;
     for (int y = 0; y < kDotSizePx; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
@@ -55,12 +56,11 @@ Texture2D* builtInDot() {
         row[x] = (uint32_t(std::lround(a * 255)) << 24) | 0x00ffffffu;
       }
     }
-    Texture2D* t = Texture2D::createWithSurface(s);
+    RefPtr<Texture2D> t = Texture2D::createWithSurface(s);
     SDL_FreeSurface(s);
-    if (t) t->retain();
     return t;
   }();
-  return dot;
+  return dot.get();
 }
 
 float num(const ValueMap& d, const char* key, float fallback) {
