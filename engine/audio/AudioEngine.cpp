@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/data/FileUtils.h"
 
@@ -11,7 +12,9 @@ namespace cf {
 
 namespace {
 
-AudioEngine* gInstance = nullptr;
+// The application ends it before SDL quits; a program that never calls end()
+// closes the device when it exits.
+std::unique_ptr<AudioEngine> gInstance;
 constexpr int kEffectChannels = 16;
 // Tracks loop seamlessly, so their first sample may already be mid-sound (the
 // last bar rings into the first); a cold start fades in this long (ms) so it
@@ -27,13 +30,12 @@ int mixVolume(float v) {
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-  if (!gInstance) gInstance = new AudioEngine();
-  return gInstance;
+  if (!gInstance) gInstance.reset(new AudioEngine());
+  return gInstance.get();
 }
 
 void AudioEngine::end() {
-  delete gInstance;
-  gInstance = nullptr;
+  gInstance.reset();
 }
 
 AudioEngine::~AudioEngine() {

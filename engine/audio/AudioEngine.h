@@ -4,6 +4,7 @@
 // call becomes a silent no-op (playEffect returns -1, play calls false).
 // Paths resolve through FileUtils. Main thread only.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -61,6 +62,7 @@ class AudioEngine {
   AudioEngine& operator=(const AudioEngine&) = delete;
 
  private:
+  friend struct std::default_delete<AudioEngine>;
   AudioEngine() = default;
   ~AudioEngine();
   void shutdown();

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/actions/Action.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/InputExcerpt.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -82,6 +83,7 @@ int Application::run(int argc, char** argv) {
   Director::getInstance()->setFrameDrawnCallback(nullptr);
   Director::getInstance()->setOpenGLView(nullptr);
   script_.reset();
+  AudioEngine::end();  // closes the device while SDL is still up
   SDL_Quit();
   return status;
 }
