@@ -45,7 +45,10 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-  for (Node* child : getChildren()) child->parent_ = nullptr;
+  for (RefPtr<Node>& child : children_) {
+    child->parent_ = nullptr;
+    child.reset();
+  }
   children_.clear();
   // A node may die without cleanup() (its parent was released): make sure no
   // timer, action or listener keeps pointing at it.
