@@ -84,6 +84,32 @@ TEST_F(DirectorTest, ReplaceSceneSwapsAtTheNextFrameInOrder) {
                                                "b.didFinish", "a.destroyed"}));
 }
 
+// Only the director holds a scene once its first frame is over, so the old
+// scene dies as it leaves, before the new one enters.
+TEST_F(DirectorTest, ASceneMayReplaceItselfFromItsOwnUpdate) {
+  Scene* a = JournalScene::create("a", &journal);
+  d->runWithScene(a);
+  a->scheduleOnce([&](float) { d->replaceScene(JournalScene::create("b", &journal)); }, 0.0f,
+                  "leave");
+  frames(1);
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.didStart", "a.onExit", "a.cleanup", "a.destroyed",
+                                               "b.onEnter", "b.didFinish"}));
+}
+
+TEST_F(DirectorTest, ReplacingWithTheRunningSceneKeepsItOnStage) {
+  Scene* a = JournalScene::create("a", &journal);
+  d->runWithScene(a);
+  frames(1);
+  journal.clear();
+  d->replaceScene(a);
+  frames(2);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(d->getRunningScene(), a);
+  EXPECT_TRUE(a->isRunning());
+}
+
 TEST_F(DirectorTest, FadeTransitionHandsOverAtTheEnd) {
   d->runWithScene(JournalScene::create("out", &journal));
   frames(1);
