@@ -341,8 +341,7 @@ void ParticleSystem::update(float dt) {
     unscheduleUpdate();
     // Keep this object alive until the frame ends: the parent may hold the
     // last reference and the scheduler is still inside this callback.
-    retain();
-    autorelease();
+    RefPtr<ParticleSystem>(this).autorelease();
     removeFromParentAndCleanup(true);
   }
 }
