@@ -8,9 +8,15 @@
 
 namespace cf {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+  // Volatile: a store into an object that is ending is otherwise dropped.
+  *static_cast<volatile unsigned*>(&liveMark_) = 0;
+}
 
 void Ref::releaseLast() {
+  // Checked before anything else of the object is read: its type is gone.
+  if (liveMark_ != kLiveMark) [[unlikely]]
+    fatalError("release() of an object already deleted");
   // Zero references left means the object is already being deleted: one more
   // release would delete it twice.
   if (referenceCount_ == 0) [[unlikely]]

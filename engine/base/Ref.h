@@ -19,7 +19,7 @@ class Ref {
   void retain() { ++referenceCount_; }
   // Drops one reference; deletes the object at zero.
   void release() {
-    if (referenceCount_ > 1) [[likely]]
+    if (referenceCount_ > 1 && liveMark_ == kLiveMark) [[likely]]
       --referenceCount_;
     else
       releaseLast();
@@ -35,7 +35,13 @@ class Ref {
   // The last reference, or one too many.
   void releaseLast();
 
+  // Set while the object lives. The destructor clears it, and the heap writes
+  // its own words over a freed block, so a release() of an object already
+  // deleted finds something else here in every build (unless a new object
+  // has taken the very same block since).
+  static constexpr unsigned kLiveMark = 0x4c697665;
   unsigned referenceCount_ = 1;
+  unsigned liveMark_ = kLiveMark;
 };
 
 // Holds references handed over by autorelease() until clear(); the director

@@ -26,5 +26,30 @@ TEST(RefDeathTest, ReleaseWithNoReferenceLeftStopsWithOneLine) {
       "\\([^\n]*ReleasesItselfWhileDeleted[^\n]*\\)\n$");
 }
 
+// A payload of `Bytes`, so that the freed block lands in each of the heap's
+// kinds of free list.
+template <std::size_t Bytes>
+class Sized : public Ref {
+  char payload_[Bytes] = {};
+};
+
+template <std::size_t Bytes>
+void releaseTwice() {
+  auto* object = new Sized<Bytes>();
+  object->release();
+  object->release();
+}
+
+// The freed block's first words are the heap's by then (in the sanitizer
+// build the read itself is the report).
+constexpr const char* kDeletedObject =
+    "(cairnfall: fatal: release\\(\\) of an object already deleted|heap-use-after-free)";
+
+TEST(RefDeathTest, ReleaseOfADeletedObjectStopsWhateverItsSize) {
+  EXPECT_DEATH(releaseTwice<8>(), kDeletedObject);
+  EXPECT_DEATH(releaseTwice<500>(), kDeletedObject);
+  EXPECT_DEATH(releaseTwice<4000>(), kDeletedObject);
+}
+
 }  // namespace
 }  // namespace cf
