@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/data/FileUtils.h"
 
 namespace cf {
@@ -25,6 +28,32 @@ constexpr int kMusicStartFadeMs = 400;
 
 int mixVolume(float v) {
   return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+std::string shownPath(const std::string& path) {
+  return inputExcerpt(path, kExcerptPathChars);
+}
+
+// The sound of `path` from `cache`, loaded by `load` and kept there on its
+// first use; nullptr (with one line naming the file) when it cannot be had.
+template <class Sound, class Load>
+Sound* loadSound(std::unordered_map<std::string, Sound*>& cache, const std::string& path,
+                 const char* kind, Load load) {
+  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+  auto it = cache.find(full);
+  if (it != cache.end()) return it->second;
+  if (!FileUtils::getInstance()->isFileExist(full)) {
+    SDL_Log("AudioEngine: no %s file %s", kind, shownPath(full).c_str());
+    return nullptr;
+  }
+  Sound* sound = load(full.c_str());
+  if (!sound) {
+    SDL_Log("AudioEngine: cannot load %s %s (%s)", kind, shownPath(full).c_str(),
+            inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
+    return nullptr;
+  }
+  cache.emplace(full, sound);
+  return sound;
 }
 
 }  // namespace
@@ -90,20 +119,7 @@ void AudioEngine::shutdown() {
 
 Mix_Music* AudioEngine::loadMusic(const std::string& path) {
   if (path.empty() || !init()) return nullptr;
-  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-  auto it = music_.find(full);
-  if (it != music_.end()) return it->second;
-  if (!FileUtils::getInstance()->isFileExist(full)) {
-    SDL_Log("AudioEngine: no music file %s", full.c_str());
-    return nullptr;
-  }
-  Mix_Music* m = Mix_LoadMUS(full.c_str());
-  if (!m) {
-    SDL_Log("AudioEngine: cannot load music %s (%s)", full.c_str(), Mix_GetError());
-    return nullptr;
-  }
-  music_.emplace(full, m);
-  return m;
+  return loadSound(music_, path, "music", [](const char* full) { return Mix_LoadMUS(full); });
 }
 
 bool AudioEngine::preloadBackgroundMusic(const std::string& path) {
@@ -119,7 +135,8 @@ bool AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   Mix_HaltMusic();
   Mix_VolumeMusic(mixVolume(musicVolume_));
   if (Mix_FadeInMusic(m, loop ? -1 : 1, kMusicStartFadeMs) != 0) {
-    SDL_Log("AudioEngine: cannot play music %s (%s)", path.c_str(), Mix_GetError());
+    SDL_Log("AudioEngine: cannot play music %s (%s)", shownPath(path).c_str(),
+            inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
     musicPath_.clear();
     return false;
   }
@@ -163,20 +180,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 Mix_Chunk* AudioEngine::loadChunk(const std::string& path) {
   if (path.empty() || !init()) return nullptr;
-  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-  auto it = chunks_.find(full);
-  if (it != chunks_.end()) return it->second;
-  if (!FileUtils::getInstance()->isFileExist(full)) {
-    SDL_Log("AudioEngine: no effect file %s", full.c_str());
-    return nullptr;
-  }
-  Mix_Chunk* c = Mix_LoadWAV(full.c_str());
-  if (!c) {
-    SDL_Log("AudioEngine: cannot load effect %s (%s)", full.c_str(), Mix_GetError());
-    return nullptr;
-  }
-  chunks_.emplace(full, c);
-  return c;
+  return loadSound(chunks_, path, "effect", [](const char* full) { return Mix_LoadWAV(full); });
 }
 
 bool AudioEngine::preloadEffect(const std::string& path) {
@@ -190,7 +194,7 @@ int AudioEngine::playEffect(const std::string& path, bool loop, float /*pitch*/,
   if (!c) return -1;
   int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (channel < 0) {
-    SDL_Log("AudioEngine: no free channel for %s", path.c_str());
+    SDL_Log("AudioEngine: no free channel for %s", shownPath(path).c_str());
     return -1;
   }
   Mix_Volume(channel, mixVolume(effectsVolume_ * std::clamp(gain, 0.0f, 1.0f)));

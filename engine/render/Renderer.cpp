@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/base/InputExcerpt.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrianglePieces.h"
 
@@ -573,7 +574,9 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
   }
   SDL_FreeSurface(s);
-  if (!ok) SDL_Log("Renderer: cannot save screenshot %s", pngPath.c_str());
+  if (!ok)
+    SDL_Log("Renderer: cannot save screenshot %s",
+            inputExcerpt(pngPath, kExcerptPathChars).c_str());
   return ok;
 }
 

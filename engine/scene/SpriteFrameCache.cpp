@@ -90,7 +90,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   std::string fullPath = fu->fullPathForFilename(plistPath);
   std::string text = fu->getStringFromFile(fullPath);
   if (text.empty()) {
-    SDL_Log("SpriteFrameCache: cannot read %s", plistPath.c_str());
+    SDL_Log("SpriteFrameCache: cannot read %s", inputExcerpt(plistPath, kExcerptPathChars).c_str());
     return false;
   }
   std::string imagePath;
@@ -117,7 +117,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, Tex
   std::string text = FileUtils::getInstance()->getStringFromFile(
       FileUtils::getInstance()->fullPathForFilename(plistPath));
   if (text.empty()) {
-    SDL_Log("SpriteFrameCache: cannot read %s", plistPath.c_str());
+    SDL_Log("SpriteFrameCache: cannot read %s", inputExcerpt(plistPath, kExcerptPathChars).c_str());
     return false;
   }
   return addSpriteFramesWithFileContent(text, texture);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/InputExcerpt.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
@@ -57,7 +58,7 @@ LHAnimationProperty* LHAnimationProperty::createWithDictionary(LHDictionary* dic
   std::string type = dictionary ? dictionary->stringForKey("type") : std::string();
   auto it = propertyClasses().find(type);
   if (it != propertyClasses().end()) return it->second(dictionary, animation);
-  SDL_Log("COULD NOT FIND ANIMATION PROPETY %s", type.c_str());
+  SDL_Log("COULD NOT FIND ANIMATION PROPETY %s", inputExcerpt(type).c_str());
   return LHCreateProperty<LHAnimationProperty>(dictionary, animation);
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "RuntimeTestSupport.h"
+#include "engine/base/InputExcerpt.h"
 #include "runtime/LHScene.h"
 
 namespace cf {
@@ -19,21 +20,37 @@ TEST(QuotedDocumentInput, LoaderLinesAreShortAndPrintable) {
   const std::string path = writeDocument(
       "quoted.lhplist",
       scene(node(hostile, "odd") + node("LHAsset", hostile, str("assetFile", "none.lhasset")) +
+            node("LHSprite", "picture", str("imageFileName", hostile + ".png")) +
+            node("LHNode", "moving",
+                 arr("animations", item(str("name", "a") + yes("active") + num("fps", 30) +
+                                        num("totalFrames", 10) +
+                                        dict("properties", dict("p", str("type", hostile)))))) +
             node("LHGameWorldNode", "world",
                  arr("children",
                      node("LHNode", hostile,
                           dict("nodePhysics", "<key>shape</key><integer>0</integer>"))))));
   RefPtr<LHScene> s;
-  std::string out = captureStdout([&] { s = LHScene::createWithContentOfFile(path); });
+  std::string log;
+  std::string out = captureStdout([&] {
+    ::testing::internal::CaptureStderr();
+    s = LHScene::createWithContentOfFile(path);
+    log = ::testing::internal::GetCapturedStderr();
+  });
   ASSERT_TRUE(s);
   const std::string shown = "\\x1b]0;owned\\x07\\xff" + std::string(69, 'T') + "\xe2\x80\xa6";
   for (const char* start : {"UNKNOWN NODE TYPE ", "WARNING: COULD NOT FIND INFORMATION FOR ASSET ",
                             "PHYSICS WARNING: node \""})
     EXPECT_NE(out.find(start + shown), std::string::npos) << start << "\n" << out.substr(0, 600);
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
-    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line.substr(0, 200);
+  EXPECT_NE(log.find("COULD NOT FIND ANIMATION PROPETY " + shown), std::string::npos)
+      << log.substr(0, 600);
+  EXPECT_NE(log.find("TextureCache: cannot load "), std::string::npos) << log.substr(0, 600);
+  // File paths are cut later than names, but are cut.
+  for (const auto& [text, longest] : {std::pair{out, 400u}, {log, kExcerptPathChars + 400}}) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LT(line.size(), longest) << line.substr(0, 200);
+      EXPECT_EQ(line.find('\x1b'), std::string::npos) << line.substr(0, 200);
+    }
   }
 }
 
