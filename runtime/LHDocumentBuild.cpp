@@ -58,6 +58,11 @@ bool LHDocumentBuild::refused() const {
   return state().refused;
 }
 
+bool LHDocumentBuild::stopped() {
+  const BuildState& s = state();
+  return !s.files.empty() && s.refused;
+}
+
 bool LHDocumentBuild::admitNode(const std::string& nodeName) {
   return count(state().nodes, doclimits::kMaxNodes, nodeName, "nodes in one document");
 }

@@ -25,6 +25,10 @@ class LHDocumentBuild {
   // Whether this build (or one inside it) passed a limit.
   bool refused() const;
 
+  // Whether the build under way has been refused: a node loader stops at its
+  // next step. False outside any build.
+  static bool stopped();
+
   // Counts one node about to be built; false once the build is refused.
   // Outside any build everything is admitted (nodes made by code).
   static bool admitNode(const std::string& nodeName);

@@ -4,7 +4,8 @@
 // info, physics, children, animations. The order matters: a nested position
 // is computed from the parent it joined, a body is made from the finished
 // transform, children read their parent's size and body, and animations
-// start from the loaded pose.
+// start from the loaded pose. Once the document is refused for its size, the
+// remaining steps are left out.
 //
 // A kind states which steps it leaves out and inserts its own at the fixed
 // points of LHNodeLoadSteps. Physics and animations follow from its mix-ins
@@ -19,6 +20,7 @@
 #include <type_traits>
 
 #include "runtime/LHDictionary.h"
+#include "runtime/LHDocumentBuild.h"
 #include "runtime/LHNodeKeys.h"
 #include "runtime/LHScene.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
@@ -68,6 +70,9 @@ void LHLoadDocumentNode(T& node, LHDictionary* dictionary, Node* parent,
     node.Node::setPosition(Vec2(0, 0));
   join(LHJoinParent::AfterTransform);
   if (steps.afterTransform) steps.afterTransform();
+  // A limit passed in the node's own lists (a path's points) refuses the
+  // document: nothing more of it is built, or said.
+  if (LHDocumentBuild::stopped()) return;
   if constexpr (std::is_base_of_v<LHPhysicsProtocol, T>)
     node.loadPhysicsFromDictionary(LHDictionary::fromObject(LHNodeKeys::of(dictionary).nodePhysics),
                                    LHScene::sceneOfNode(parent));
@@ -76,6 +81,7 @@ void LHLoadDocumentNode(T& node, LHDictionary* dictionary, Node* parent,
   else if (steps.children)
     node.loadChildrenFromDictionary(dictionary);
   if (steps.afterChildren) steps.afterChildren();
+  if (LHDocumentBuild::stopped()) return;
   if constexpr (std::is_base_of_v<LHNodeAnimationProtocol, T>)
     node.createAnimationsFromDictionary(dictionary);
 }

@@ -85,8 +85,8 @@ TEST_P(DocumentLimits, AtTheLimitLoadsAndPastItIsRefusedInOneLine) {
   const std::string line = "\nERROR: " + (*c.file ? std::string(c.file) : path) + ": node \"" +
                            c.refusedNode(c.limit) + "\": " + c.reason;
   EXPECT_EQ(out.rfind(line, 0), 0u) << c.what << ": " << out.substr(0, 300);
-  EXPECT_EQ(out.find("ERROR", 2), std::string::npos) << c.what << ": one line\n"
-                                                     << out.substr(0, 300);
+  // Nothing more is built, so nothing more is said.
+  EXPECT_EQ(out.find('\n', 1), out.size() - 1) << c.what << ": one line\n" << out.substr(0, 300);
 }
 
 const std::size_t kNodes = doclimits::kMaxNodes, kPoints = doclimits::kMaxPoints;
@@ -125,14 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "more than 1000 joints in one document"},
         LimitCase{"bezier points", kPoints,
                   [](std::size_t n) {
-                    return scene(node("LHBezier", "curve", arr("points", points(n, "mainPt"))));
+                    return scene(node(
+                        "LHGameWorldNode", "world",
+                        arr("children", node("LHBezier", "curve",
+                                             arr("points", points(n, "mainPt")) +
+                                                 dict("nodePhysics",
+                                                      "<key>shape</key><integer>3</integer>")))));
                   },
                   "", [](std::size_t) { return std::string("curve"); },
                   "1001 bezier points, more than 1000"},
         LimitCase{"textured shape outline", kPoints,
                   [](std::size_t n) {
-                    return scene(
-                        node("LHTexturedShape", "shape", arr("points", points(n, "point"))));
+                    return scene(node(
+                        "LHGameWorldNode", "world",
+                        arr("children", node("LHTexturedShape", "shape",
+                                             arr("points", points(n, "point")) +
+                                                 dict("nodePhysics",
+                                                      "<key>shape</key><integer>3</integer>")))));
                   },
                   "", [](std::size_t) { return std::string("shape"); },
                   "1001 outline points, more than 1000"},
