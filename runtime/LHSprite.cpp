@@ -67,17 +67,19 @@ void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* 
   std::string descriptionPath = sheetDescriptionPath(imageFilePath);
   Texture2D* texture = TextureCache::getInstance()->addImage(imageFilePath);
   if (!texture) return;
-  FileUtils* files = FileUtils::getInstance();
-  std::string text = files->getStringFromFile(files->fullPathForFilename(descriptionPath));
   ++gSheetDescriptionReads;
   // Read once for both the frames and the bodies.
   ValueMap description;
   std::string error;
-  if (!plist::readValueMapFromString(text, description, &error))
-    std::printf("WARNING: cannot read the sheet description %s: %s\n",
-                inputExcerpt(descriptionPath, 1024).c_str(), error.c_str());
-  bool added = SpriteFrameCache::getInstance()->addSpriteFramesWithValueMap(description, texture,
-                                                                            descriptionPath);
+  bool added = plist::readValueMapFromFile(
+      FileUtils::getInstance()->fullPathForFilename(descriptionPath), description, &error);
+  // The reason names the file, and is the one line about it.
+  if (!added)
+    std::printf("WARNING: cannot read the sheet description %s\n",
+                inputExcerpt(error, kExcerptPathChars).c_str());
+  else
+    added = SpriteFrameCache::getInstance()->addSpriteFramesWithValueMap(description, texture,
+                                                                         descriptionPath);
   if (!scene) return;
   if (!added) {
     // Marks the sheet as read for this scene, so that its sprites do not

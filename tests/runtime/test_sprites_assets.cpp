@@ -4,6 +4,10 @@
 #include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "RuntimeTestSupport.h"
 #include "engine/core/Director.h"
 #include "runtime/LHAsset.h"
@@ -29,6 +33,59 @@ TEST(LHSpriteSheets, DescriptionPathReplacesOnlyTheLastExtension) {
       {"Pub.lish/hd/Shapes", "Pub.lish/hd/Shapes.plist"},
   };
   for (const Case& c : cases) EXPECT_EQ(LHSprite::sheetDescriptionPath(c.image), c.description);
+}
+
+// A sheet description that cannot be read is one line, naming the file and
+// why, and none of the sheet's frames are made up.
+TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
+  startEngine(1024, 768);
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(CF_TEST_BINARY_DIR) / "runtime_docs" / "unreadable";
+  fs::create_directories(folder / "hd");
+  struct Case {
+    const char* sheet;
+    void (*make)(const fs::path& description);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, "cannot open (No such file or directory)"},
+      {"folder", [](const fs::path& d) { fs::create_directories(d); },
+       "a folder, not a regular file"},
+      {"garbage", [](const fs::path& d) { std::ofstream(d) << "garbage"; }, "malformed XML"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const fs::path description = folder / "hd" / (std::string(c.sheet) + ".plist");
+    fs::remove_all(description);
+    c.make(description);
+    fs::copy_file(fixturesRoot() + "Publish/hd/pack.blue.png",
+                  folder / "hd" / (std::string(c.sheet) + ".png"),
+                  fs::copy_options::overwrite_existing);
+    const std::string path =
+        writeDocument("unreadable-" + std::string(c.sheet) + ".lhplist",
+                      scene(node("LHSprite", "s",
+                                 str("imageFileName", std::string(c.sheet) + ".png") +
+                                     str("relativeImagePath", folder.string() + "/") +
+                                     str("spriteName", "square"))));
+    RefPtr<LHScene> s;
+    std::string log;
+    std::string out = captureStdout([&] {
+      ::testing::internal::CaptureStderr();
+      s = LHScene::createWithContentOfFile(path);
+      log = ::testing::internal::GetCapturedStderr();
+    });
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getChildNodeWithName("s"), nullptr);
+    const std::string line =
+        "WARNING: cannot read the sheet description " + description.string() + ": " + c.reason;
+    EXPECT_NE(out.find(line), std::string::npos) << out << log;
+    const std::string all = out + log;
+    std::size_t mentions = 0;
+    for (std::size_t at = all.find(c.sheet); at != std::string::npos;
+         at = all.find(c.sheet, at + 1))
+      mentions += all.compare(at, std::strlen(c.sheet) + 6, std::string(c.sheet) + ".plist") == 0;
+    EXPECT_EQ(mentions, 1u) << all;
+  }
 }
 
 class SpritesScene : public ::testing::Test {
