@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Angles.h"
+
 namespace cf {
 
 struct Vec2 {
@@ -159,8 +161,5 @@ struct AffineTransform {
     return {cs, sn, -sn, cs, 0, 0};
   }
 };
-
-constexpr float kDegToRad = 0.017453292519943295f;
-constexpr float kRadToDeg = 57.29577951308232f;
 
 }  // namespace cf

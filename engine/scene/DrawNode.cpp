@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Angles.h"
+
 namespace cf {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Corners of circle pieces: enough that a big dot stays round, few for the
 // one-point segments beziers are made of.
@@ -103,7 +103,7 @@ void DrawNode::drawDot(const Vec2& pos, float radius, const Color4F& color) {
   int n = arcSegments(radius, 2.f);
   Vec2 prev = pos + Vec2(radius, 0);
   for (int i = 1; i <= n; ++i) {
-    float a = 2 * kPi * float(i) / float(n);
+    float a = 2 * kPiF * float(i) / float(n);
     Vec2 next = pos + Vec2(std::cos(a) * radius, std::sin(a) * radius);
     addTriangle(pos, prev, next, c);
     prev = next;
@@ -129,10 +129,10 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
   float base = std::atan2(n.y, n.x);
   for (int end = 0; end < 2; ++end) {
     Vec2 centre = end == 0 ? from : to;
-    float a0 = base + (end == 0 ? 0 : kPi);
+    float a0 = base + (end == 0 ? 0 : kPiF);
     Vec2 prev = centre + Vec2(std::cos(a0), std::sin(a0)) * radius;
     for (int i = 1; i <= segs; ++i) {
-      float a = a0 + kPi * float(i) / float(segs);
+      float a = a0 + kPiF * float(i) / float(segs);
       Vec2 next = centre + Vec2(std::cos(a), std::sin(a)) * radius;
       addTriangle(centre, prev, next, c);
       prev = next;

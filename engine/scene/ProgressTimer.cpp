@@ -4,13 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "engine/scene/Sprite.h"
 
 namespace cf {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kTwoPi = 2 * kPiF;
 
 // Where a ray from `m` in direction `d` leaves the unit square.
 Vec2 boundaryPoint(Vec2 m, Vec2 d) {

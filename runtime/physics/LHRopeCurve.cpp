@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/math/Angles.h"
 #include "runtime/LHUtils.h"
 
 namespace cf::rope {
@@ -103,7 +104,7 @@ double asinh(double x) {
 RopePoints ropePoints(Vec2 a, Vec2 b, float length, float segments, int gravityAngleDegrees) {
   RopePoints result;
   if (!finite(a) || !finite(b)) return result;
-  const double radians = gravityAngleDegrees * M_PI / 180.0;
+  const double radians = radiansFromDegrees(gravityAngleDegrees);
   Frame frame{(a + b) * 0.5f, std::cos(radians), std::sin(radians)};
   Vec2 p1 = frame.into(a), p2 = frame.into(b);
   Vec2 first = a, last = b;

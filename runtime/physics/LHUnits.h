@@ -4,7 +4,7 @@
 // Angles: nodes turn in degrees, clockwise positive; Box2D in radians,
 // counter-clockwise positive, so every conversion between the two flips the
 // sign as well. The degree factors themselves are the engine's (kDegToRad,
-// kRadToDeg in engine/math/Geometry.h: π/180 and 180/π as floats).
+// kRadToDeg in engine/math/Angles.h: π/180 and 180/π as floats).
 
 #include <box2d/b2_math.h>
 

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "runtime/water/LHWaterTuning.h"
 
 namespace cf::submerged {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The point where the depth changes sign on the segment from a to b.
 b2Vec2 crossing(const b2Vec2& a, float depthA, const b2Vec2& b, float depthB) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
+
 namespace cf {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 double LHWave::sinEaseOut(double t, double b, double c, double d) {
   return c * std::sin(t / d * (kPi / 2)) + b;

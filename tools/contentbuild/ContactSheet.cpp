@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRenderer.h"
 #include "tools/contentbuild/TextFormat.h"
 #include "tools/contentbuild/art/ArtFonts.h"
@@ -13,7 +14,6 @@ namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kWidth = 1400;   // points
 constexpr int kCellMin = 110;  // narrowest cell, points
 constexpr int kGap = 12;       // between cells

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/Paint.h"
@@ -19,7 +20,6 @@ namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kScreenW = 1136, kScreenH = 640;  // points, the design resolution
 constexpr int kSkyColumns = 4, kSkyRows = 2;
 constexpr int kBottomH = 120;  // bottom decoration strip, points

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/ArtFonts.h"
 #include "tools/contentbuild/art/Panels.h"
@@ -18,8 +19,6 @@
 namespace cf::content {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Sizes in points; the HUD and overlay documents are laid out around them
 // (content/documents/GameHUDAsset.asset and friends).

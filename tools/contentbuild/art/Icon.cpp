@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/Panels.h"
@@ -46,7 +47,7 @@ void icon(cairo_t* cr) {
   for (const Piece& p : pieces) {
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
-    cairo_rotate(cr, p.rotation * 3.14159265358979323846 / 180);
+    cairo_rotate(cr, radiansFromDegrees(p.rotation));
     paintShapeLook(cr, p.outline, p.look, "");
     cairo_restore(cr);
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/ArtFonts.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kLogoWidth = 560;   // points
 constexpr int kLogoHeight = 320;  // points
-constexpr double kPi = 3.14159265358979323846;
 
 void setRgb(cairo_t* cr, unsigned rgb, double alpha = 1) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
@@ -70,7 +70,7 @@ void drawZelkova(cairo_t* cr, const ArtFonts& fonts) {
   const double length = 180, width = 56;
   cairo_save(cr);
   cairo_translate(cr, 92, 250);
-  cairo_rotate(cr, -52 * kPi / 180);  // the leaf rises to the upper right
+  cairo_rotate(cr, radiansFromDegrees(-52));  // the leaf rises to the upper right
 
   // Stalk.
   cairo_move_to(cr, -28, 0);
@@ -130,7 +130,7 @@ void drawZelkova(cairo_t* cr, const ArtFonts& fonts) {
 void drawStone(cairo_t* cr, const Stone& s) {
   cairo_save(cr);
   cairo_translate(cr, s.cx, s.cy);
-  cairo_rotate(cr, s.tilt * kPi / 180);
+  cairo_rotate(cr, radiansFromDegrees(s.tilt));
   cairo_scale(cr, s.rx, s.ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);

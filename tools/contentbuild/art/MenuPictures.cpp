@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/ArtFonts.h"
@@ -22,7 +23,6 @@ namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Points. The title is cut into two tiles placed side by side by
 // TitleScreenAsset; the cards and the dimming picture are whole.
 constexpr int kTitleW = 900, kTitleH = 300;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/ArtFonts.h"
@@ -16,8 +17,6 @@
 namespace cf::content {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Sizes in points; content/documents/MainMenu.scene and the menu assets are
 // laid out around them.

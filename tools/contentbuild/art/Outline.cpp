@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/TextFormat.h"
 
 namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEpsilon = 1e-9;
 
 double cross(const OutlinePoint& o, const OutlinePoint& a, const OutlinePoint& b) {

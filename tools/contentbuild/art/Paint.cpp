@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Angles.h"
+
 namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // How far along a corner's edges its rounding begins, at most, as a share of
 // the shorter edge, so that neighbouring roundings never overlap.
 constexpr double kMaxCornerShare = 0.45;

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
+
 namespace cf::content {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void litEdge(cairo_t* cr, const Colour& top, double alpha) {
   // A thin light line just inside the outline's top half reads as light from above.

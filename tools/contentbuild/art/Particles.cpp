@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/art/ArtFamilies.h"
 #include "tools/contentbuild/art/Paint.h"
@@ -15,7 +16,6 @@ namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kStarSize = 32;         // points
 constexpr double kParticleRatio = 2;  // pixels per point: crisp on either device
 constexpr int kBubbleSize = 24;       // points

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/art/OutlineSheets.h"
 #include "tools/contentbuild/art/Paint.h"
 
@@ -14,7 +15,6 @@ namespace cf::content {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kOutlineWidth = 2.5;  // points
 constexpr double kTopBand = 5;         // lit top edge, points
 constexpr double kJointSpacing = 40;   // planks, blocks, tiles, rivets, points

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/math/Angles.h"
 #include "tools/contentbuild/art/OutlineSheets.h"
 #include "tools/contentbuild/art/Paint.h"
 #include "tools/contentbuild/art/ShapePainter.h"
@@ -17,8 +18,6 @@
 namespace cf::content {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct ShapeLook {
   unsigned fill;
