@@ -65,6 +65,19 @@ struct EventDispatcher::Impl {
     return true;
   }
 
+  // Hands `ev` to every listener of `type` that can receive it, in delivery
+  // order, until one stops it; `deliver` calls the listener's callback.
+  template <class Listener, class Event, class Deliver>
+  void deliverInOrder(EventListener::Type type, Event* ev, Deliver deliver) const {
+    for (auto& base : sorted(type)) {
+      auto* l = static_cast<Listener*>(base.get());
+      if (!canReceive(l)) continue;
+      ev->currentTarget_ = l->node_;
+      deliver(*l);
+      if (ev->isStopped()) break;
+    }
+  }
+
   // The listeners of one type in delivery order: negative fixed priorities,
   // then scene-graph ones front-most first, then positive fixed priorities.
   std::vector<RefPtr<EventListener>> sorted(EventListener::Type type) const {
@@ -381,68 +394,57 @@ void EventDispatcher::Impl::dropClaims(Touch* touch) {
 void EventDispatcher::Impl::dispatchAllAtOnce(const std::vector<Touch*>& remaining,
                                               EventTouch* ev) {
   using Code = EventTouch::EventCode;
-  auto allAtOnce = sorted(EventListener::Type::TOUCH_ALL_AT_ONCE);
-  for (auto& base : allAtOnce) {
-    auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
-    if (!canReceive(l)) continue;
-    ev->currentTarget_ = l->node_;
-    const EventListenerTouchAllAtOnce::TouchesCallback* cb = nullptr;
-    switch (ev->getEventCode()) {
-      case Code::BEGAN:
-        cb = &l->onTouchesBegan;
-        break;
-      case Code::MOVED:
-        cb = &l->onTouchesMoved;
-        break;
-      case Code::ENDED:
-        cb = &l->onTouchesEnded;
-        break;
-      case Code::CANCELLED:
-        cb = &l->onTouchesCancelled;
-        break;
-    }
-    if (*cb) (*cb)(remaining, ev);
-    if (ev->isStopped()) break;
-  }
+  deliverInOrder<EventListenerTouchAllAtOnce>(
+      EventListener::Type::TOUCH_ALL_AT_ONCE, ev, [&](EventListenerTouchAllAtOnce& l) {
+        const EventListenerTouchAllAtOnce::TouchesCallback* cb = nullptr;
+        switch (ev->getEventCode()) {
+          case Code::BEGAN:
+            cb = &l.onTouchesBegan;
+            break;
+          case Code::MOVED:
+            cb = &l.onTouchesMoved;
+            break;
+          case Code::ENDED:
+            cb = &l.onTouchesEnded;
+            break;
+          case Code::CANCELLED:
+            cb = &l.onTouchesCancelled;
+            break;
+        }
+        if (*cb) (*cb)(remaining, ev);
+      });
 }
 
 void EventDispatcher::Impl::dispatchKeyboard(EventKeyboard* ev) {
-  for (auto& base : sorted(EventListener::Type::KEYBOARD)) {
-    auto* l = static_cast<EventListenerKeyboard*>(base.get());
-    if (!canReceive(l)) continue;
-    ev->currentTarget_ = l->node_;
-    auto& cb = ev->isPressed() ? l->onKeyPressed : l->onKeyReleased;
-    if (cb) cb(ev->getKeyCode(), ev);
-    if (ev->isStopped()) break;
-  }
+  deliverInOrder<EventListenerKeyboard>(
+      EventListener::Type::KEYBOARD, ev, [ev](EventListenerKeyboard& l) {
+        auto& cb = ev->isPressed() ? l.onKeyPressed : l.onKeyReleased;
+        if (cb) cb(ev->getKeyCode(), ev);
+      });
 }
 
 void EventDispatcher::Impl::dispatchMouse(EventMouse* ev) {
   using T = EventMouse::MouseEventType;
-  for (auto& base : sorted(EventListener::Type::MOUSE)) {
-    auto* l = static_cast<EventListenerMouse*>(base.get());
-    if (!canReceive(l)) continue;
-    ev->currentTarget_ = l->node_;
+  deliverInOrder<EventListenerMouse>(EventListener::Type::MOUSE, ev, [ev](EventListenerMouse& l) {
     const EventListenerMouse::MouseCallback* cb = nullptr;
     switch (ev->getMouseEventType()) {
       case T::MOUSE_DOWN:
-        cb = &l->onMouseDown;
+        cb = &l.onMouseDown;
         break;
       case T::MOUSE_UP:
-        cb = &l->onMouseUp;
+        cb = &l.onMouseUp;
         break;
       case T::MOUSE_MOVE:
-        cb = &l->onMouseMove;
+        cb = &l.onMouseMove;
         break;
       case T::MOUSE_SCROLL:
-        cb = &l->onMouseScroll;
+        cb = &l.onMouseScroll;
         break;
       case T::MOUSE_NONE:
         break;
     }
     if (cb && *cb) (*cb)(ev);
-    if (ev->isStopped()) break;
-  }
+  });
 }
 
 }  // namespace cf

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "runtime/LHDocumentBuild.h"
 #include "runtime/LHScene.h"
+#include "runtime/physics/LHDescriptionReads.h"
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "runtime/physics/LHUnits.h"
 
@@ -31,25 +32,11 @@ bool admitPolygons(const ValueVector& polygons, const Node* node) {
 // never taken for a shape.
 constexpr uintptr_t kShapeTag = 1;
 
-const Value* find(const ValueMap& map, const char* key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : &it->second;
-}
-float floatOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asFloat() : 0.0f;
-}
-int intOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asInt() : 0;
-}
-bool boolOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asBool() : false;
-}
-Vec2 pointOf(const Value& v) {
-  return PointFromString(v.asString());
-}
+using physics::boolOf;
+using physics::find;
+using physics::floatOf;
+using physics::intOf;
+using physics::pointOf;
 
 bool worldIsLocked(b2Body* body) {
   return body && body->GetWorld()->IsLocked();

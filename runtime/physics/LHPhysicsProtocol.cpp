@@ -20,6 +20,7 @@
 #include "runtime/physics/LHBodyKinds.h"
 #include "runtime/physics/LHBodyShape.h"
 #include "runtime/physics/LHBox2dWorld.h"
+#include "runtime/physics/LHDescriptionReads.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "runtime/physics/LHUnits.h"
@@ -33,25 +34,14 @@ static_assert(int(LHBodyType::Static) == b2_staticBody &&
 
 namespace {
 
-const Value* find(const ValueMap& map, const char* key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : &it->second;
-}
-float floatOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asFloat() : 0.0f;
-}
+using physics::boolOf;
+using physics::find;
+using physics::floatOf;
+using physics::intOf;
+
 // A body setting held to its range, with one warning naming node and key.
 float settingOf(const Node* node, const ValueMap& map, const char* key, physics::Range range) {
   return physics::limitSetting(node, key, floatOf(map, key), range);
-}
-int intOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asInt() : 0;
-}
-bool boolOf(const ValueMap& map, const char* key) {
-  const Value* v = find(map, key);
-  return v ? v->asBool() : false;
 }
 
 // Layers end the ancestor walk of the body-to-node sync: bodies live in the
