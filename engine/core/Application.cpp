@@ -46,6 +46,15 @@ bool isDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
+// Why `path` cannot be the resource folder: "no such folder", "a file, not a
+// folder"; empty when it is a folder.
+std::string resourceFolderProblem(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) return {};
+  return std::filesystem::exists(status) ? "a file, not a folder" : "no such folder";
+}
+
 }  // namespace
 
 Application::Application() {
@@ -116,9 +125,11 @@ int Application::checkInputs(const std::string& program) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), unreachable.c_str());
     return 2;
   }
-  if (!options_.resources.empty() && !isDirectory(options_.resources)) {
-    std::fprintf(stderr, "%s: --resources %s: no such folder\n", program.c_str(),
-                 inputExcerpt(options_.resources, kExcerptPathChars).c_str());
+  if (std::string problem =
+          options_.resources.empty() ? std::string() : resourceFolderProblem(options_.resources);
+      !problem.empty()) {
+    std::fprintf(stderr, "%s: --resources %s: %s\n", program.c_str(),
+                 inputExcerpt(options_.resources, kExcerptPathChars).c_str(), problem.c_str());
     return 2;
   }
   if (!options_.script.empty()) {

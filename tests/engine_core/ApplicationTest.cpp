@@ -220,6 +220,11 @@ TEST(Application, RequestsTheRunCannotMeetFailInOneLine) {
        2,
        "cairnfall: --resources " + (dir / "none").string() + ": no such folder\n",
        0},
+      {"resource folder is a file",
+       {"--headless", "--resources", farFuture},
+       2,
+       "cairnfall: --resources " + farFuture + ": a file, not a folder\n",
+       0},
   };
   for (const Case& c : cases) {
     ProbeApp app;
