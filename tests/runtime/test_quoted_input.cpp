@@ -31,11 +31,8 @@ TEST(QuotedDocumentInput, LoaderLinesAreShortAndPrintable) {
                           dict("nodePhysics", "<key>shape</key><integer>0</integer>"))))));
   RefPtr<LHScene> s;
   std::string log;
-  std::string out = captureStdout([&] {
-    ::testing::internal::CaptureStderr();
-    s = LHScene::createWithContentOfFile(path);
-    log = ::testing::internal::GetCapturedStderr();
-  });
+  std::string out = captureStdout(
+      [&] { log = test::captureStderr([&] { s = LHScene::createWithContentOfFile(path); }); });
   ASSERT_TRUE(s);
   const std::string shown = "\\x1b]0;owned\\x07\\xff" + std::string(69, 'T') + "\xe2\x80\xa6";
   for (const char* start : {"UNKNOWN NODE TYPE ", "WARNING: COULD NOT FIND INFORMATION FOR ASSET ",

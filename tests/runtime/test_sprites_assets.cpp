@@ -69,11 +69,8 @@ TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
                                      str("spriteName", "square"))));
     RefPtr<LHScene> s;
     std::string log;
-    std::string out = captureStdout([&] {
-      ::testing::internal::CaptureStderr();
-      s = LHScene::createWithContentOfFile(path);
-      log = ::testing::internal::GetCapturedStderr();
-    });
+    std::string out = captureStdout(
+        [&] { log = test::captureStderr([&] { s = LHScene::createWithContentOfFile(path); }); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getChildNodeWithName("s"), nullptr);
     const std::string line =

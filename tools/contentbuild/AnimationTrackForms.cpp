@@ -270,28 +270,32 @@ ValueMap writeDescendantsTrack(const TrackModel& track, const NodeModel& node,
     for (const TrackModel& own : track.own) {
       std::string uuid = uuidOf(own.descendant, own.line);
       if (uuid.empty()) continue;
-      ValueVector frames;
-      for (const auto& [index, value] : own.keys) {
-        lastKey = std::max(lastKey, index);
-        ValueMap f;
-        f["frameIndex"] = Value(index);
-        if (own.perUuid) {
-          ValueMap byNode;
-          byNode[uuid] = value;
-          f[own.frameKey] = Value(std::move(byNode));
-        } else {
-          f[own.frameKey] = value;
-        }
-        frames.emplace_back(std::move(f));
-      }
       ValueMap sub;
       sub["type"] = Value(own.type);
-      sub["Frames"] = Value(std::move(frames));
+      sub["Frames"] = Value(writeTrackFrames(own, uuid, lastKey));
       subproperties[uuid] = Value(std::move(sub));
     }
     prop["subproperties"] = Value(std::move(subproperties));
   }
   return prop;
+}
+
+ValueVector writeTrackFrames(const TrackModel& track, const std::string& uuid, int& lastKey) {
+  ValueVector frames;
+  for (const auto& [index, value] : track.keys) {
+    lastKey = std::max(lastKey, index);
+    ValueMap f;
+    f["frameIndex"] = Value(index);
+    if (track.perUuid) {
+      ValueMap byNode;
+      byNode[uuid] = value;
+      f[track.frameKey] = Value(std::move(byNode));
+    } else if (!track.frameKey.empty()) {
+      f[track.frameKey] = value;
+    }
+    frames.emplace_back(std::move(f));
+  }
+  return frames;
 }
 
 }  // namespace cf::content

@@ -29,6 +29,11 @@ bool parseTrackForm(const SourceLine& line, AnimationModel& anim, SourceErrors& 
 // Whether the track is a descendants' track, written by writeDescendantsTrack.
 bool isDescendantsTrack(const TrackModel& track);
 
+// The "Frames" of one node's own track: every key frame as "frameIndex" and
+// its value under the track's frame key, keyed by the node's `uuid` where the
+// track's frames name their node. Raises `lastKey` to the last key frame.
+ValueVector writeTrackFrames(const TrackModel& track, const std::string& uuid, int& lastKey);
+
 // The property dictionary of a descendants' track of `node` (at `nodePath`
 // in document `documentName`): descendant paths become their stable uuids.
 // Raises `lastKey` to the track's last key frame; a path naming no node is

@@ -327,23 +327,9 @@ ValueMap Writer::animation(const AnimationModel& a, const std::string& uuid, con
           Value(writeDescendantsTrack(t, n, doc_.name, path, lastKey, errors_, doc_.file));
       continue;
     }
-    ValueVector frames;
-    for (const auto& [index, value] : t.keys) {
-      lastKey = std::max(lastKey, index);
-      ValueMap f;
-      f["frameIndex"] = Value(index);
-      if (t.perUuid) {
-        ValueMap byNode;
-        byNode[uuid] = value;
-        f[t.frameKey] = Value(std::move(byNode));
-      } else if (!t.frameKey.empty()) {
-        f[t.frameKey] = value;
-      }
-      frames.emplace_back(std::move(f));
-    }
     ValueMap prop;
     prop["type"] = Value(t.type);
-    prop["Frames"] = Value(std::move(frames));
+    prop["Frames"] = Value(writeTrackFrames(t, uuid, lastKey));
     properties[t.type] = Value(std::move(prop));
   }
   // Without an explicit length the animation ends on its last key frame.
