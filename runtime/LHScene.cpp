@@ -26,8 +26,6 @@ namespace cf {
 
 namespace {
 
-std::size_t gAssetDocumentReads = 0;
-
 Size frameSizeInPixels() {
   GLView* view = Director::getInstance()->getOpenGLView();
   return view ? view->getFrameSize() : Size();
@@ -309,16 +307,11 @@ RefDictionary* LHScene::assetInfoForFile(const std::string& assetFileName) {
   std::string path = LHUtils::removeLastPathComponent(getName()) + assetFileName + ".plist";
   std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
   if (fullPath.empty()) return nullptr;
-  ++gAssetDocumentReads;
   RefDictionary* document = plist::readDictionaryFromFile(fullPath);
   if (!document) return nullptr;
   if (!assetInfoCache_) assetInfoCache_ = RefDictionary::create();
   assetInfoCache_->setObject(document, assetFileName);
   return document;
-}
-
-std::size_t LHScene::assetDocumentReadCount() {
-  return gAssetDocumentReads;
 }
 
 // --- physics settings

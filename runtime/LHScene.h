@@ -201,10 +201,6 @@ class LHScene : public Scene, public LHNodeProtocol {
   // used by documents for per-screen values.
   static std::string screenSizeKey();
 
-  // Number of asset documents read from disk by all scenes (a test seam for
-  // the asset cache).
-  static std::size_t assetDocumentReadCount();
-
  protected:
   // The load from step 3 on, for a document already read (`path` names the
   // scene and the folder of its assets). initWithContentOfFile ends here.

@@ -17,8 +17,6 @@ namespace cf {
 
 namespace {
 
-std::size_t gSheetDescriptionReads = 0;
-
 std::string deviceSuffix(LHScene* scene) {
   return scene ? scene->getCurrentDeviceSuffix() : std::string();
 }
@@ -59,15 +57,10 @@ std::string LHSprite::sheetDescriptionPath(const std::string& imageFilePath) {
   return imageFilePath.substr(0, dot) + ".plist";
 }
 
-std::size_t LHSprite::sheetDescriptionReadCount() {
-  return gSheetDescriptionReads;
-}
-
 void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* scene) {
   std::string descriptionPath = sheetDescriptionPath(imageFilePath);
   Texture2D* texture = TextureCache::getInstance()->addImage(imageFilePath);
   if (!texture) return;
-  ++gSheetDescriptionReads;
   // Read once for both the frames and the bodies.
   ValueMap description;
   std::string error;

@@ -43,8 +43,6 @@ class LHSprite : public LHBodyCarrier<LHSprite, Sprite>,
   static void cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* scene);
   // "Publish/pack.blue.png" gives "Publish/pack.blue.plist".
   static std::string sheetDescriptionPath(const std::string& imageFilePath);
-  // Sheet descriptions read so far by all sprites (a test seam).
-  static std::size_t sheetDescriptionReadCount();
 
   LHSprite();
   ~LHSprite() override;

@@ -12,6 +12,7 @@
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/FileOpens.h"
 #include "tests/support/TestNames.h"
 
 namespace cf {
@@ -221,12 +222,13 @@ TEST(SheetLimits, ASceneReadsASheetOnceAndRefusesOneOfTooManyFrames) {
                         Case{"pastLimit", "pastLimit0", false}}) {
     const std::string path =
         writeDocument("sheet-" + std::string(c.sheet) + ".lhplist", sprites(c.sheet, c.frame));
-    std::size_t before = LHSprite::sheetDescriptionReadCount();
+    test::FileOpens opens((folder / "hd" / (std::string(c.sheet) + ".plist")).string());
+    ASSERT_TRUE(opens.watching()) << c.sheet;
     test::CapturedOutput captured(test::Stream::Stderr);
     RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
     std::string log = captured.text();
     ASSERT_TRUE(s) << c.sheet;
-    EXPECT_EQ(LHSprite::sheetDescriptionReadCount() - before, 1u) << c.sheet << " " << c.frame;
+    EXPECT_EQ(opens.count(), 1u) << c.sheet << " " << c.frame;
     EXPECT_EQ(s->getChildNodeWithName("s2") != nullptr, c.found) << c.sheet << " " << c.frame;
     bool refused = std::string(c.sheet) == "pastLimit";
     EXPECT_EQ(log.find("4097 frames, more than 4096; the sheet is refused") != std::string::npos,

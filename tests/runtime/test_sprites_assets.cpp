@@ -17,6 +17,7 @@
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "runtime/physics/LHGameWorldNode.h"
+#include "tests/support/FileOpens.h"
 #include "tests/support/ScopedRegistrations.h"
 
 namespace cf {
@@ -88,10 +89,12 @@ TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
 class SpritesScene : public ::testing::Test {
  protected:
   void SetUp() override { startEngine(1024, 768); }
+  static std::string sheetDescription() { return fixturesRoot() + "Publish/hd/pack.blue.plist"; }
   RefPtr<LHScene> load() {
-    std::size_t before = LHSprite::sheetDescriptionReadCount();
+    test::FileOpens opens(sheetDescription());
+    EXPECT_TRUE(opens.watching());
     RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/sprites.lhplist");
-    reads = LHSprite::sheetDescriptionReadCount() - before;
+    reads = opens.count();
     return s;
   }
   std::size_t reads = 0;
@@ -147,10 +150,11 @@ TEST_F(SpritesScene, SpritesMadeByCode) {
   RefPtr<LHScene> s = load();
   ASSERT_TRUE(s);
   Node* world = s->getGameWorldNode();
-  std::size_t before = LHSprite::sheetDescriptionReadCount();
+  test::FileOpens opens(sheetDescription());
+  ASSERT_TRUE(opens.watching());
   LHSprite* withBody = LHSprite::createWithSpriteName("square", "pack.blue.png", "Publish/", world);
   LHSprite* without = LHSprite::createWithSpriteName("plain", "pack.blue.png", "Publish/", world);
-  EXPECT_EQ(LHSprite::sheetDescriptionReadCount() - before, 2u);  // read on every call
+  EXPECT_EQ(opens.count(), 2u);  // read on every call
   ASSERT_NE(withBody, nullptr);
   ASSERT_NE(without, nullptr);
   EXPECT_EQ(withBody->getName(), "square");
@@ -255,10 +259,11 @@ class AssetsScene : public ::testing::Test {
 };
 
 TEST_F(AssetsScene, TwoInstancesShareOneRead) {
-  std::size_t before = LHScene::assetDocumentReadCount();
+  test::FileOpens opens(fixturesRoot() + "Publish/card.lhasset.plist");
+  ASSERT_TRUE(opens.watching());
   RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/assets.lhplist");
   ASSERT_TRUE(s);
-  EXPECT_EQ(LHScene::assetDocumentReadCount() - before, 1u);
+  EXPECT_EQ(opens.count(), 1u);
   auto* a = dynamic_cast<LHAsset*>(s->getChildNodeWithName("cardA"));
   auto* b = dynamic_cast<LHAsset*>(s->getChildNodeWithName("cardB"));
   ASSERT_NE(a, nullptr);
@@ -278,7 +283,7 @@ TEST_F(AssetsScene, TwoInstancesShareOneRead) {
   EXPECT_EQ(a->tracedFixturesWithUUID("t-1")->count(), 1u);
   EXPECT_EQ(a->tracedFixturesWithUUID("nope"), nullptr);
   EXPECT_EQ(s->assetInfoForFile("card.lhasset"), s->assetInfoForFile("card.lhasset"));
-  EXPECT_EQ(LHScene::assetDocumentReadCount() - before, 1u);
+  EXPECT_EQ(opens.count(), 1u);
 }
 
 TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
