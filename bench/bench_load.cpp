@@ -77,7 +77,7 @@ void setUp() {
     // the page faults of growing it again, which skews the ratio below.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    cf::initHeadlessForTests(1024, 768);
+    cf::initHeadlessDirector(1024, 768);
     cf::FileUtils::getInstance()->setResourceRoot(std::string(CF_TEST_FIXTURES) + "/runtime/");
     return true;
   }();

@@ -81,7 +81,7 @@ ValueVector pentagon() {
 
 template <class SceneT = CountingScene>
 RefPtr<SceneT> buildScene() {
-  initHeadlessForTests(1024, 768);
+  initHeadlessDirector(1024, 768);
   RefPtr<SceneT> scene = RefPtr<SceneT>::adopt(new SceneT());
   scene->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/physics/empty_world.lhplist");
   LHGameWorldNode* layer = scene->getGameWorldNode();

@@ -30,7 +30,7 @@ constexpr int kFrames = 240;
 constexpr float kFrame = 1.0f / 60.0f;
 
 RefPtr<LHScene> loadScene(const char* name) {
-  initHeadlessForTests(1024, 768);
+  initHeadlessDirector(1024, 768);
   RefPtr<LHScene> scene = RefPtr<LHScene>::adopt(new LHScene());
   scene->initWithContentOfFile(std::string(CF_TEST_FIXTURES) + "/water/" + name);
   AutoreleasePool::getInstance()->clear();

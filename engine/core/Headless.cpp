@@ -11,12 +11,12 @@
 
 namespace cf {
 
-bool initHeadlessForTests(int widthPx, int heightPx) {
+bool initHeadlessDirector(int widthPx, int heightPx) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setOpenURLLogOnly(true);  // a test never opens a browser
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "initHeadlessForTests: SDL video failed: %s\n", SDL_GetError());
+    std::fprintf(stderr, "initHeadlessDirector: SDL video failed: %s\n", SDL_GetError());
     return false;
   }
   Director* d = Director::getInstance();

@@ -12,6 +12,6 @@ namespace cf {
 // design resolution (the window size is then the frame size). Callable
 // before every test; the view is reused while the size stays the same.
 // False (with one log line) when SDL cannot provide the frame.
-bool initHeadlessForTests(int widthPx, int heightPx);
+bool initHeadlessDirector(int widthPx, int heightPx);
 
 }  // namespace cf

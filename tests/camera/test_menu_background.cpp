@@ -11,7 +11,7 @@ namespace cf::test {
 namespace {
 
 TEST(MenuBackground, LayersDriftAtTheirOwnSpeedsAsTheCameraPans) {
-  ASSERT_TRUE(initHeadlessForTests(1136, 640));
+  ASSERT_TRUE(initHeadlessDirector(1136, 640));
   ScopedResourceRoot builtContent(CF_TEST_RESOURCES);
   RefPtr<LHScene> scene = RefPtr<LHScene>::adopt(new LHScene());
   ASSERT_TRUE(scene->initWithContentOfFile("Publish/MenuBackground.lhplist"));

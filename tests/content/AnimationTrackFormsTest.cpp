@@ -113,7 +113,7 @@ TEST(AnimationTrackForms, MistakesGiveOneLineWithFileAndLine) {
 TEST(AnimationTrackForms, BuiltDocumentAnimatesDescendantsInTheRuntime) {
   BuiltDocument doc = buildSource(kWalk);
   ASSERT_TRUE(doc.errors.empty()) << errorsText(doc.errors);
-  ASSERT_TRUE(initHeadlessForTests(1136, 640));
+  ASSERT_TRUE(initHeadlessDirector(1136, 640));
   const std::string file = cf::test::doc::writeDocument("walk.lhplist", doc.xml);
   cf::test::ScopedDirector onStage;
   RefPtr<LHScene> scene = LHScene::createWithContentOfFile(file);

@@ -23,7 +23,7 @@ class ProgressNode : public Node, public Progressable {
 class ActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(64, 64));
+    ASSERT_TRUE(initHeadlessDirector(64, 64));
     node = RefPtr<Node>::adopt(new Node());
     node->onEnter();  // running, so actions are not paused
   }

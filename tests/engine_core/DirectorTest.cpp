@@ -60,7 +60,7 @@ class JournalScene : public Scene {
 
 class DirectorTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(initHeadlessForTests(320, 240)); }
+  void SetUp() override { ASSERT_TRUE(initHeadlessDirector(320, 240)); }
   void TearDown() override { d->reset(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) d->mainLoop(kDt);

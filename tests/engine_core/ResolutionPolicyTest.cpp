@@ -89,7 +89,7 @@ TEST(ResolutionPolicy, DegenerateSizesGiveIdentity) {
 }
 
 TEST(ResolutionPolicy, DirectorConvertsWindowPixelsToWorldPoints) {
-  ASSERT_TRUE(initHeadlessForTests(1000, 1000));
+  ASSERT_TRUE(initHeadlessDirector(1000, 1000));
   Director* d = Director::getInstance();
   d->getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::SHOW_ALL);
   EXPECT_EQ(d->getWinSize(), Size(1136, 640));
@@ -120,7 +120,7 @@ TEST(ResolutionPolicy, DirectorConvertsWindowPixelsToWorldPoints) {
 }
 
 TEST(ResolutionPolicy, HeadlessViewWithoutDesignUsesTheFrame) {
-  ASSERT_TRUE(initHeadlessForTests(320, 200));
+  ASSERT_TRUE(initHeadlessDirector(320, 200));
   Director* d = Director::getInstance();
   GLView* v = d->getOpenGLView();
   ASSERT_TRUE(v->isHeadless());
@@ -131,7 +131,7 @@ TEST(ResolutionPolicy, HeadlessViewWithoutDesignUsesTheFrame) {
   EXPECT_EQ(p, Vec2(0, 200));
   // A second call of the same size keeps the view but forgets the design.
   v->setDesignResolutionSize(100, 100, ResolutionPolicy::EXACT_FIT);
-  ASSERT_TRUE(initHeadlessForTests(320, 200));
+  ASSERT_TRUE(initHeadlessDirector(320, 200));
   EXPECT_EQ(d->getOpenGLView(), v);
   EXPECT_EQ(d->getWinSize(), Size(320, 200));
   d->reset();
@@ -144,7 +144,7 @@ namespace cf {
 namespace {
 
 TEST(ResolutionPolicy, ResizingAWindowReappliesThePolicy) {
-  ASSERT_TRUE(initHeadlessForTests(64, 64));
+  ASSERT_TRUE(initHeadlessDirector(64, 64));
   RefPtr<GLView> window = GLView::createWindowed("resize", 640, 480, false);
   ASSERT_TRUE(window);
   EXPECT_FALSE(window->isHeadless());
@@ -168,7 +168,7 @@ namespace {
 // F11's switch and the icon on a real (dummy-driver) window; headless views
 // have neither.
 TEST(ResolutionPolicy, FullScreenAndIconBelongToWindowsOnly) {
-  ASSERT_TRUE(initHeadlessForTests(64, 64));
+  ASSERT_TRUE(initHeadlessDirector(64, 64));
   GLView* headless = Director::getInstance()->getOpenGLView();
   EXPECT_FALSE(headless->toggleFullscreen());
   EXPECT_FALSE(headless->isFullscreen());

@@ -21,7 +21,7 @@ namespace cf::test {
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(480, 320));
+    ASSERT_TRUE(initHeadlessDirector(480, 320));
     InputSystem::reset();
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);

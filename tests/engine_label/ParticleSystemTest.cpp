@@ -76,7 +76,7 @@ TEST(ParticleSystem, FiniteDurationStopsAndAutoRemoves) {
 }
 
 TEST(ParticleSystem, BurstInARunningSceneRemovesItself) {
-  ASSERT_TRUE(initHeadlessForTests(200, 200));
+  ASSERT_TRUE(initHeadlessDirector(200, 200));
   Director* director = Director::getInstance();
   Scene* scene = Scene::create();
   test::ScopedDirector onStage;

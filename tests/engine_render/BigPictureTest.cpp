@@ -40,7 +40,7 @@ uint32_t framePixel(const FrameProbe& p) {
 // A headless frame of w × h pixels showing the 1136 × 640 design, images
 // at `contentScale` pixels per point.
 void prepareFrame(int w, int h, float contentScale) {
-  ASSERT_TRUE(initHeadlessForTests(w, h));
+  ASSERT_TRUE(initHeadlessDirector(w, h));
   Director* d = Director::getInstance();
   d->getOpenGLView()->setDesignResolutionSize(kDesignW, kDesignH, ResolutionPolicy::SHOW_ALL);
   d->setContentScaleFactor(contentScale);

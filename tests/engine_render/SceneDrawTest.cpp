@@ -25,7 +25,7 @@ namespace cf {
 namespace {
 
 TEST(SceneDraw, DirectorFrameMapsDesignPointsToPixels) {
-  ASSERT_TRUE(initHeadlessForTests(64, 32));
+  ASSERT_TRUE(initHeadlessDirector(64, 32));
   Director* d = Director::getInstance();
   GLView* view = d->getOpenGLView();
   // 32 × 16 points on 64 × 32 pixels: two pixels per point.

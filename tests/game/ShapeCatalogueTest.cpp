@@ -220,7 +220,7 @@ namespace {
 // The particle images are drawn by the content build; without them the
 // effects still run, with one log line naming the missing image.
 TEST(ParticleEffects, BurstAndBubblesRunWithoutTheirImages) {
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   test::TempDir emptyRoot;
   RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
 
@@ -254,7 +254,7 @@ TEST(ParticleEffects, BurstAndBubblesRunWithoutTheirImages) {
 // spreads the engine's presets bring: a spread left in place tints the grey
 // stars at random or keeps a few alive for seconds.
 TEST(ParticleEffects, BurstAndBubblesCarryTheirTunedSettings) {
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
   test::LogCapture quiet;
   ParticleSystem* burst = u()->EmittParticleEffect({512, 384}, parent.get());

@@ -72,7 +72,7 @@ class RecordingScene : public LHScene {
 // Loads a fixture document into a new scene of type T; null on failure.
 template <class T = RecordingScene>
 RefPtr<T> loadScene(const std::string& name) {
-  if (!initHeadlessForTests(1024, 768)) return nullptr;
+  if (!initHeadlessDirector(1024, 768)) return nullptr;
   return loadFixtureScene<T>(fixturePath(name));
 }
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.node); });
 
 TEST(Bodies, SpritesTakeTheirEditorBodyFromTheSheetFrame) {
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   ScopedResourceRoot root(std::string(CF_TEST_FIXTURES) + "/physics");
   auto scene = loadScene("sprites.lhplist");
   ASSERT_TRUE(scene);

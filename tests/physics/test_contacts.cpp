@@ -188,7 +188,7 @@ class DeclaredReports : public ::testing::TestWithParam<DeclaredCase> {};
 
 TEST_P(DeclaredReports, SceneGetsOnlyTheKindsItAskedFor) {
   const DeclaredCase& c = GetParam();
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   RefPtr<DeclaringScene> scene = RefPtr<DeclaringScene>::adopt(new DeclaringScene());
   scene->wanted = c.wanted;
   ASSERT_TRUE(scene->initWithContentOfFile(fixturePath("contacts.lhplist")));

@@ -85,7 +85,7 @@ class ExtremeBodies : public ::testing::TestWithParam<ExtremeBody> {};
 // aborted the game. Now the fixture is left out with one line naming the
 // node, and the scene steps.
 TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   const ExtremeBody& c = GetParam();
   std::string file = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& ch : file)
@@ -134,7 +134,7 @@ TEST(DocumentNumbers, AlphaTextsGiveADefinedOpacity) {
   const std::pair<const char*, int> cases[] = {{"nan", 0},     {"-nan", 0},   {"inf", 0},
                                                {"-inf", 0},    {"1e39", 255}, {"300", 255},
                                                {"127.9", 127}, {"abc", 0},    {"0x80", 0}};
-  ASSERT_TRUE(initHeadlessForTests(1024, 768));
+  ASSERT_TRUE(initHeadlessDirector(1024, 768));
   std::string children;
   for (std::size_t i = 0; i < std::size(cases); ++i)
     children += node("LHNode", "n" + std::to_string(i), str("alpha", cases[i].first));

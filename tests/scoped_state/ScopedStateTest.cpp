@@ -60,7 +60,7 @@ void changeEverythingAndStop() {
 }
 
 TEST(ScopedState, FailedAssertionLeavesNothingChanged) {
-  ASSERT_TRUE(initHeadlessForTests(64, 64));
+  ASSERT_TRUE(initHeadlessDirector(64, 64));
   TempDir home;
   ScopedEnv homeForTheTest("HOME", home.path().c_str());
   ScopedEnv set(kSetVariable, "before");

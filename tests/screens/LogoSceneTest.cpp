@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class LogoSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(initHeadlessForTests(1136, 640)); }
+  void SetUp() override { ASSERT_TRUE(initHeadlessDirector(1136, 640)); }
   void TearDown() override { Director::getInstance()->reset(); }
 
   LogoScene* start(const std::string& resourceRoot) {

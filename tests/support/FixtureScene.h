@@ -52,7 +52,7 @@ class FixtureSceneTest : public ::testing::Test {
         document_(std::move(document)),
         root_(fixturePath(folder_, "")) {}
   void SetUp() override {
-    ASSERT_TRUE(initHeadlessForTests(1024, 768));
+    ASSERT_TRUE(initHeadlessDirector(1024, 768));
     if (!document_.empty()) {
       ASSERT_TRUE(load(document_)) << document_;
     }

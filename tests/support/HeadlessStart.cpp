@@ -7,7 +7,7 @@
 namespace cf::test {
 
 bool startHeadless(int widthPx, int heightPx, const std::string& resourceRoot) {
-  if (!initHeadlessForTests(widthPx, heightPx)) return false;
+  if (!initHeadlessDirector(widthPx, heightPx)) return false;
   FileUtils::getInstance()->setResourceRoot(resourceRoot);
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   return true;

@@ -24,7 +24,7 @@ class MenuTest : public LevelPlay {
  protected:
   void SetUp() override {
     LevelPlay::SetUp();
-    ASSERT_TRUE(initHeadlessForTests(1136, 640));
+    ASSERT_TRUE(initHeadlessDirector(1136, 640));
     RegisterGameUserProperties();  // the grid's LevelPos
     // Save files in the scratch folder, which later saves rewrite.
     GameData::GetInstance()->LoadData();

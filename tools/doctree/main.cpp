@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     std::cerr << "doctree: " << error << "\n" << kUsage;
     return 2;
   }
-  if (!cf::initHeadlessForTests(o.width, o.height)) return 1;
+  if (!cf::initHeadlessDirector(o.width, o.height)) return 1;
   cf::FileUtils* files = cf::FileUtils::getInstance();
   files->setResourceRoot(o.resources.empty() ? files->findResourceRoot(CF_RESOURCE_DIR)
                                              : o.resources);
