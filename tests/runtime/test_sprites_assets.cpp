@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "RuntimeTestSupport.h"
 #include "engine/core/Director.h"
@@ -19,6 +20,8 @@
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/support/FileOpens.h"
 #include "tests/support/ScopedRegistrations.h"
+#include "tests/support/ScopedResourceRoot.h"
+#include "tests/support/TempDir.h"
 
 namespace cf {
 namespace {
@@ -86,10 +89,29 @@ TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
   }
 }
 
+// The fixtures copied to a folder of the test's own, as resource root: the
+// read-once checks count every open of a file, also those of other test
+// programs running beside them on the shared fixtures.
+class PrivateFixtures {
+ public:
+  PrivateFixtures() {
+    std::filesystem::copy(fixturesRoot(), dir_.path(), std::filesystem::copy_options::recursive);
+    root_.emplace(dir_.path());
+  }
+  std::string operator/(const std::string& name) const { return dir_ / name; }
+
+ private:
+  test::TempDir dir_;
+  std::optional<test::ScopedResourceRoot> root_;
+};
+
 class SpritesScene : public ::testing::Test {
  protected:
-  void SetUp() override { startEngine(1024, 768); }
-  static std::string sheetDescription() { return fixturesRoot() + "Publish/hd/pack.blue.plist"; }
+  void SetUp() override {
+    startEngine(1024, 768);
+    fixtures_.emplace();
+  }
+  std::string sheetDescription() const { return *fixtures_ / "Publish/hd/pack.blue.plist"; }
   RefPtr<LHScene> load() {
     test::FileOpens opens(sheetDescription());
     EXPECT_TRUE(opens.watching());
@@ -98,6 +120,7 @@ class SpritesScene : public ::testing::Test {
     return s;
   }
   std::size_t reads = 0;
+  std::optional<PrivateFixtures> fixtures_;
 };
 
 TEST_F(SpritesScene, DocumentSpritesReadTheirSheetOncePerScene) {
@@ -254,12 +277,16 @@ class WorldProbe : public LHNode {
 
 class AssetsScene : public ::testing::Test {
  protected:
-  void SetUp() override { startEngine(1024, 768); }
+  void SetUp() override {
+    startEngine(1024, 768);
+    fixtures_.emplace();
+  }
+  std::optional<PrivateFixtures> fixtures_;
   test::ScopedNodeType probe_{"TestProbe", &WorldProbe::create};
 };
 
 TEST_F(AssetsScene, TwoInstancesShareOneRead) {
-  test::FileOpens opens(fixturesRoot() + "Publish/card.lhasset.plist");
+  test::FileOpens opens(*fixtures_ / "Publish/card.lhasset.plist");
   ASSERT_TRUE(opens.watching());
   RefPtr<LHScene> s = LHScene::createWithContentOfFile("Publish/assets.lhplist");
   ASSERT_TRUE(s);
