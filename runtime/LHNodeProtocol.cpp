@@ -46,14 +46,11 @@ const Node* LHNodeProtocol::selfNode() const {
 }
 
 void LHNodeProtocol::setTags(const LHArray* tags) {
-  tags_.clear();
-  if (!tags) return;
-  tags_.reserve(tags->count());
-  for (std::size_t i = 0; i < tags->count(); ++i) tags_.push_back(tags->stringAtIndex(i));
+  tags_.assign(tags);
 }
 
 bool LHNodeProtocol::containsTag(const std::string& tag) const {
-  return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+  return tags_.contains(tag);
 }
 
 Node* LHNodeProtocol::getChildNodeWithName(const std::string& name) const {
@@ -89,8 +86,9 @@ RefArray* LHNodeProtocol::getChildrenWithTags(const std::vector<std::string>& ta
     LHNodeProtocol* protocol = LHGetNodeProtocol(child);
     if (!protocol) continue;
     std::size_t matches = 0;
-    for (const std::string& own : protocol->tags_)
+    protocol->tags_.forEach([&](std::string_view own) {
       matches += std::size_t(std::count(tags.begin(), tags.end(), own));
+    });
     bool include = any ? matches > 0 : (matches > 0 && matches == tags.size());
     if (include) found->addObject(child);
     RefArray* below = protocol->getChildrenWithTags(tags, any);
@@ -216,6 +214,7 @@ void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   LHArray* children = LHArray::fromObject(LHNodeKeys::of(dictionary).children);
   if (!node || !children) return;
+  node->reserveChildren(node->getChildrenCount() + children->count());
   for (std::size_t i = 0; i < children->count(); ++i)
     if (LHDictionary* child = children->dictAtIndex(i)) createLHNodeWithDictionary(child, node);
 }

@@ -15,6 +15,7 @@
 #include "engine/base/Collections.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Node.h"
+#include "runtime/LHTagList.h"
 
 namespace cf {
 
@@ -35,7 +36,7 @@ class LHNodeProtocol {
 
   virtual std::string getUuid() const { return uuid_; }
   virtual void setUuid(const std::string& uuid) { uuid_ = uuid; }
-  virtual std::vector<std::string> getTags() const { return tags_; }
+  virtual std::vector<std::string> getTags() const { return tags_.toVector(); }
   // The texts of the array's elements, in order (nullptr clears).
   virtual void setTags(const LHArray* tags);
   virtual bool containsTag(const std::string& tag) const;
@@ -144,7 +145,7 @@ class LHNodeProtocol {
 
   mutable Node* node_ = nullptr;
   std::string uuid_;
-  std::vector<std::string> tags_;
+  LHTagList tags_;
   std::unique_ptr<LHUserPropertyProtocol> userProperty_;
   bool b2WorldDirty_ = false;
 };

@@ -25,6 +25,7 @@ const std::string& TextureCache::keyFor(const std::string& path) const {
   if (files->getResourceRoot() != resolvedUnderRoot_) {
     resolved_.clear();
     resolvedUnderRoot_ = files->getResourceRoot();
+    forgetLastLookup();
   }
   // Bounded: paths made up on the fly must not grow the table for ever.
   if (resolved_.size() > 1024) resolved_.clear();
@@ -34,8 +35,14 @@ const std::string& TextureCache::keyFor(const std::string& path) const {
 }
 
 Texture2D* TextureCache::addImage(const std::string& fullOrRelativePath) {
-  if (auto it = textures_.find(keyFor(fullOrRelativePath)); it != textures_.end())
-    return it->second.get();
+  if (lastTexture_ && fullOrRelativePath == lastPath_ &&
+      FileUtils::getInstance()->getResourceRoot() == resolvedUnderRoot_)
+    return lastTexture_;
+  if (auto it = textures_.find(keyFor(fullOrRelativePath)); it != textures_.end()) {
+    lastPath_ = fullOrRelativePath;
+    lastTexture_ = it->second.get();
+    return lastTexture_;
+  }
   // A copy: the resolution table may change while the image loads.
   const std::string key = keyFor(fullOrRelativePath);
   SDL_Surface* surface = key.empty() ? nullptr : IMG_Load(key.c_str());
@@ -61,6 +68,7 @@ Texture2D* TextureCache::addImage(SDL_Surface* surface, const std::string& key) 
   RefPtr<Texture2D> tex = RefPtr<Texture2D>::adopt(new Texture2D());
   if (!tex->initWithSurface(surface, getSDLRenderer())) return nullptr;
   tex->setPath(key);
+  forgetLastLookup();
   textures_[key] = tex;
   return tex.get();
 }
@@ -74,6 +82,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& fullOrRelativePath)
 void TextureCache::removeTexture(Texture2D* texture) {
   for (auto it = textures_.begin(); it != textures_.end(); ++it) {
     if (it->second.get() == texture) {
+      forgetLastLookup();
       textures_.erase(it);
       return;
     }
@@ -81,10 +90,12 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+  forgetLastLookup();
   if (textures_.erase(key) == 0) textures_.erase(keyFor(key));
 }
 
 void TextureCache::removeAllTextures() {
+  forgetLastLookup();
   textures_.clear();
 }
 

@@ -44,11 +44,18 @@ class TextureCache {
   // resource root they were made under: every sprite of a document names its
   // image the same way.
   const std::string& keyFor(const std::string& path) const;
+  // Forgets the last lookup; every change to the textures calls it.
+  void forgetLastLookup() const { lastTexture_ = nullptr; }
 
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::map<std::string, RefPtr<Texture2D>> textures_;
   mutable std::unordered_map<std::string, std::string> resolved_;
   mutable std::string resolvedUnderRoot_;
+  // The last image found by path, under the resource root of the
+  // resolutions: a document's sprites mostly name one image in a row, and
+  // this answers them without resolving and searching again.
+  std::string lastPath_;
+  mutable Texture2D* lastTexture_ = nullptr;
 };
 
 }  // namespace cf

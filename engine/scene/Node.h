@@ -112,6 +112,9 @@ class Node : public Ref {
   // the walk itself may change.
   RefVectorView<Node> getChildren() const { return RefVectorView<Node>(children_); }
   std::size_t getChildrenCount() const { return children_.size(); }
+  // Room for `count` children in all, for a builder that knows how many are
+  // coming (a loaded document lists them), so adding them does not regrow.
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
   Node* getChildByName(const std::string& name) const;
   Node* getChildByTag(int tag) const;
   // cleanup=true also stops the child's actions and scheduled callbacks.

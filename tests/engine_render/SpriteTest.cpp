@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
@@ -390,6 +392,42 @@ TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsFailures) {
 
   cache->removeAllTextures();
   EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+// The sprites of a document ask for one image many times in a row: the
+// answer follows every change to the cache or the root made in between.
+TEST_F(SpriteTest, RepeatedImageLookupsFollowChanges) {
+  TempDir dir, other;
+  writePng(dir / "img.png", 8, 8, quadrant8);
+  writePng(other / "img.png", 4, 4, quadrant8);
+  TextureCache* cache = TextureCache::getInstance();
+  test::ScopedResourceRoot root(dir.path());
+  SDL_Surface* surface = test::makeSurface(2, 2, [](int, int) { return kRed; });
+  const std::string full = dir / "img.png";
+  const std::pair<const char*, std::function<void()>> removals[] = {
+      {"removeTexture", [&] { cache->removeTexture(cache->getTextureForKey("img.png")); }},
+      {"removeTextureForKey", [&] { cache->removeTextureForKey("img.png"); }},
+      {"removeAllTextures", [&] { cache->removeAllTextures(); }},
+      {"replaced", [&] { cache->addImage(surface, full); }},
+  };
+  for (const auto& [name, remove] : removals) {
+    ASSERT_NE(cache->addImage("img.png"), nullptr) << name;
+    remove();
+    Texture2D* again = cache->addImage("img.png");
+    ASSERT_NE(again, nullptr) << name;
+    EXPECT_EQ(cache->getTextureForKey("img.png"), again) << name;
+    EXPECT_EQ(again->getPixelsWide(), std::string(name) == "replaced" ? 2 : 8) << name;
+    cache->removeAllTextures();
+  }
+  SDL_FreeSurface(surface);
+
+  // The root moves and another lookup resolves under it first.
+  ASSERT_EQ(cache->addImage("img.png")->getPixelsWide(), 8);
+  FileUtils::getInstance()->setResourceRoot(other.path());
+  EXPECT_EQ(cache->getTextureForKey("nothing.png"), nullptr);
+  Texture2D* moved = cache->addImage("img.png");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->getPixelsWide(), 4);
 }
 
 }  // namespace

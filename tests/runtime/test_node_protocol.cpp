@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RuntimeTestSupport.h"
+#include "runtime/LHArray.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNode.h"
 #include "runtime/LHNodeTypeRegistry.h"
@@ -138,6 +139,33 @@ TEST_F(NodesScene, TagLookups) {
   auto* first = LHNodeProtocol::LHGetNodeProtocol(named("first"));
   EXPECT_TRUE(first->containsTag("B"));
   EXPECT_FALSE(first->containsTag("b"));
+}
+
+// Tags are kept packed with their lengths: any text reads back exactly,
+// whatever its length (one, two or three length bytes) or bytes.
+TEST(LHNodeTags, AnyTextReadsBackAsStored) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {""},
+      {"A", "", "ALL"},
+      {std::string(127, 'x'), std::string(128, 'y'), "z"},
+      {std::string(20000, 'w')},
+      {std::string("a\0b", 3), "a", std::string(1, '\x80')},
+  };
+  for (const auto& tags : cases) {
+    RefPtr<RefArray> array = RefArray::create();
+    for (const std::string& t : tags) array->addObject(RefString::create(t));
+    RefPtr<LHNode> node = LHNode::createWithName("n");
+    node->setTags(LHArray::cast(array.get()));
+    EXPECT_EQ(node->getTags(), tags) << tags.size();
+    for (const std::string& t : tags) EXPECT_TRUE(node->containsTag(t));
+    // Whole tags only: no prefix, no tag run into the next.
+    EXPECT_FALSE(node->containsTag(std::string("a\0", 2)));
+    EXPECT_FALSE(node->containsTag("AALL"));
+  }
+  RefPtr<LHNode> node = LHNode::createWithName("n");
+  node->setTags(nullptr);
+  EXPECT_TRUE(node->getTags().empty());
 }
 
 TEST_F(NodesScene, PlainEngineNodeHidesItsSubtree) {
