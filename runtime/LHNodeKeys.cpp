@@ -95,9 +95,19 @@ LHNodeKeys scan(const LHDictionary* dictionary) {
 
 }  // namespace
 
+const LHNodeKeys* LHNodeKeys::inCreation(const LHDictionary* dictionary) {
+  if (gInnermost && gInnermost->dictionary_ == dictionary && dictionary) return &gInnermost->keys_;
+  return nullptr;
+}
+
 LHNodeKeys LHNodeKeys::of(const LHDictionary* dictionary) {
-  if (gInnermost && gInnermost->dictionary_ == dictionary && dictionary) return gInnermost->keys_;
+  if (const LHNodeKeys* found = inCreation(dictionary)) return *found;
   return scan(dictionary);
+}
+
+Ref* LHNodeKeys::of(const LHDictionary* dictionary, Ref* LHNodeKeys::*key) {
+  if (const LHNodeKeys* found = inCreation(dictionary)) return found->*key;
+  return scan(dictionary).*key;
 }
 
 LHNodeKeysScope::LHNodeKeysScope(const LHDictionary* dictionary)

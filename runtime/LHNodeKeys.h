@@ -33,6 +33,19 @@ struct LHNodeKeys {
 
   // The keys of `dictionary` (all nullptr for nullptr).
   static LHNodeKeys of(const LHDictionary* dictionary);
+  // One key of `dictionary`: no copy of the others when a creation of that
+  // node is under way.
+  static Ref* of(const LHDictionary* dictionary, Ref* LHNodeKeys::*key);
+  // Calls f(const LHNodeKeys&) with the keys of `dictionary`, those of the
+  // creation under way when it is that node's (no copy), else found afresh.
+  template <class F>
+  static decltype(auto) with(const LHDictionary* dictionary, F&& f) {
+    if (const LHNodeKeys* found = inCreation(dictionary)) return f(*found);
+    return f(of(dictionary));
+  }
+  // The keys of the creation under way when it is that of `dictionary`, else
+  // nullptr.
+  static const LHNodeKeys* inCreation(const LHDictionary* dictionary);
 };
 
 // Keeps the keys of one dictionary while a node is created from it; scopes

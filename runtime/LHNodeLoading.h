@@ -74,8 +74,9 @@ void LHLoadDocumentNode(T& node, LHDictionary* dictionary, Node* parent,
   // document: nothing more of it is built, or said.
   if (LHDocumentBuild::stopped()) return;
   if constexpr (std::is_base_of_v<LHPhysicsProtocol, T>)
-    node.loadPhysicsFromDictionary(LHDictionary::fromObject(LHNodeKeys::of(dictionary).nodePhysics),
-                                   LHScene::sceneOfNode(parent));
+    node.loadPhysicsFromDictionary(
+        LHDictionary::fromObject(LHNodeKeys::of(dictionary, &LHNodeKeys::nodePhysics)),
+        LHScene::sceneOfNode(parent));
   if (steps.loadChildren)
     steps.loadChildren();
   else if (steps.children)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/base/CachedCast.h"
 #include "engine/base/InputExcerpt.h"
@@ -27,6 +28,38 @@ namespace {
 bool isTopLevelContainer(const Node* node) {
   const LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
   return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
+}
+
+// The very same float: -0 is not 0, and NaN is always set.
+bool sameFloat(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0 && !std::isnan(a);
+}
+
+// Colour, opacity, rotation, z order and scale; all but the z order set only
+// where they differ from the node's own: documents spell out the defaults on nearly every node, and
+// setting a value a node already has would only redo what it is (a sprite's
+// corner colours, a carrier's body and children).
+void loadLooksAndPose(Node* node, const LHNodeKeys& keys) {
+  if (keys.colorOverlay) {
+    Color3B color = LHDictionary::colorFromText(LHTextOrEmpty(keys.colorOverlay));
+    if (color != node->getColor()) node->setColor(color);
+  }
+  if (auto alpha = LHTextOf(keys.alpha)) {
+    float value = floatPrefix(*alpha);
+    // "nan" passes through clamp, and converting it is undefined.
+    auto opacity = uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f));
+    if (opacity != node->getOpacity()) node->setOpacity(opacity);
+  }
+  if (auto rotationText = LHTextOf(keys.rotation)) {
+    float rotation = floatPrefix(*rotationText);
+    if (!sameFloat(rotation, node->getRotation())) node->setRotation(rotation);
+  }
+  if (const auto* z = refCast<RefString>(keys.zOrder)) node->setLocalZOrder(z->intValue());
+  if (auto scaleText = LHTextOf(keys.scale)) {
+    Vec2 scale = PointFromString(*scaleText);
+    if (!sameFloat(scale.x, node->getScaleX())) node->setScaleX(scale.x);
+    if (!sameFloat(scale.y, node->getScaleY())) node->setScaleY(scale.y);
+  }
 }
 
 }  // namespace
@@ -121,16 +154,17 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
   const LHNodeKeys& keys = scope.keys();
   const std::string name(LHTextOrEmpty(keys.name));
   if (!LHDocumentBuild::admitNode(name)) return nullptr;
-  const std::string nodeType(LHTextOrEmpty(keys.nodeType));
+  const std::string_view nodeType = LHTextOrEmpty(keys.nodeType);
   LHScene* scene = LHScene::sceneOfNode(parent);
 
-  const std::string subclassType(LHTextOrEmpty(keys.subclassNodeType));
+  const std::string_view subclassType = LHTextOrEmpty(keys.subclassNodeType);
   if (!subclassType.empty()) {
+    const std::string subclass(subclassType), type(nodeType);
     LHNodeCreationFunction create;
-    if (scene) create = scene->createNodeObjectForSubclassWithName(subclassType, nodeType);
+    if (scene) create = scene->createNodeObjectForSubclassWithName(subclass, type);
     if (create) {
       Node* node = create(dictionary, parent);
-      if (node && scene && LHNodeTypeRegistry::isJointNode(node, nodeType))
+      if (node && scene && LHNodeTypeRegistry::isJointNode(node, type))
         scene->addLateLoadingNode(node);
       return node;
     }
@@ -159,45 +193,36 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
 void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  if (auto name = LHTextOf(keys.name)) node->setName(std::string(*name));
-  auto uuid = LHTextOf(keys.uuid);
-  setUuid(uuid ? std::string(*uuid) : std::string());
-  setTags(LHArray::fromObject(keys.tags));
-  if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
-  if (auto size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
-  if (keys.colorOverlay)
-    node->setColor(LHDictionary::colorFromText(LHTextOrEmpty(keys.colorOverlay)));
-  if (auto alpha = LHTextOf(keys.alpha)) {
-    float value = floatPrefix(*alpha);
-    // "nan" passes through clamp, and converting it is undefined.
-    node->setOpacity(uint8_t(std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 255.0f)));
-  }
-  if (auto rotation = LHTextOf(keys.rotation)) node->setRotation(floatPrefix(*rotation));
-  if (const auto* z = refCast<RefString>(keys.zOrder)) node->setLocalZOrder(z->intValue());
-  if (auto scaleText = LHTextOf(keys.scale)) {
-    Vec2 scale = PointFromString(*scaleText);
-    node->setScaleX(scale.x);
-    node->setScaleY(scale.y);
-  }
+  LHNodeKeys::with(dictionary, [&](const LHNodeKeys& keys) {
+    if (auto name = LHTextOf(keys.name)) node->setName(std::string(*name));
+    auto uuid = LHTextOf(keys.uuid);
+    setUuid(uuid ? std::string(*uuid) : std::string());
+    setTags(LHArray::fromObject(keys.tags));
+    if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
+    if (auto size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
+    loadLooksAndPose(node, keys);
+  });
 }
 
 void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
   if (!node || !dictionary) return;
-  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  if (auto anchorText = LHTextOf(keys.anchor)) {
-    Vec2 anchor = PointFromString(*anchorText);
-    node->setAnchorPoint(Vec2(anchor.x, 1.0f - anchor.y));
-  }
-  auto general = LHTextOf(keys.generalPosition);
-  if (!general) return;
-  Vec2 position = positionForNode(node, PointFromString(*general));
-  if (LHDictionary* devicePositions = LHDictionary::fromObject(keys.devicePositions)) {
-    std::string_view text = devicePositions->valueForKey(LHScene::screenSizeKey());
-    if (!text.empty()) position = positionForNode(node, PointFromString(text));
-  }
-  node->setPosition(position);
+  LHNodeKeys::with(dictionary, [&](const LHNodeKeys& keys) {
+    if (auto anchorText = LHTextOf(keys.anchor)) {
+      Vec2 read = PointFromString(*anchorText);
+      Vec2 anchor(read.x, 1.0f - read.y);
+      const Vec2& own = node->getAnchorPoint();
+      if (!sameFloat(anchor.x, own.x) || !sameFloat(anchor.y, own.y)) node->setAnchorPoint(anchor);
+    }
+    auto general = LHTextOf(keys.generalPosition);
+    if (!general) return;
+    Vec2 position = positionForNode(node, PointFromString(*general));
+    if (LHDictionary* devicePositions = LHDictionary::fromObject(keys.devicePositions)) {
+      std::string_view text = devicePositions->valueForKey(LHScene::screenSizeKey());
+      if (!text.empty()) position = positionForNode(node, PointFromString(text));
+    }
+    node->setPosition(position);
+  });
 }
 
 void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
@@ -212,7 +237,7 @@ void LHNodeProtocol::loadUserPropertyWithDictionary(LHDictionary* dictionary) {
 
 void LHNodeProtocol::loadChildrenFromDictionary(LHDictionary* dictionary) {
   Node* node = selfNode();
-  LHArray* children = LHArray::fromObject(LHNodeKeys::of(dictionary).children);
+  LHArray* children = LHArray::fromObject(LHNodeKeys::of(dictionary, &LHNodeKeys::children));
   if (!node || !children) return;
   node->reserveChildren(node->getChildrenCount() + children->count());
   for (std::size_t i = 0; i < children->count(); ++i)

@@ -35,19 +35,31 @@ LHNodeTypeTable& table() {
   return types;
 }
 
+// The entry found last, and its key in the table: a document's nodes come in
+// runs of one kind. Forgotten whenever the table changes.
+struct LastFound {
+  const std::string* type = nullptr;
+  const LHNodeTypeRegistry::Entry* entry = nullptr;
+};
+LastFound gLastFound;
+
 }  // namespace
 
 void LHNodeTypeRegistry::registerNodeType(const std::string& nodeType,
                                           LHNodeCreationFunction create, bool isJoint) {
+  gLastFound = {};
   if (create)
     table()[nodeType] = {std::move(create), isJoint};
   else
     table().erase(nodeType);
 }
 
-const LHNodeTypeRegistry::Entry* LHNodeTypeRegistry::find(const std::string& nodeType) {
+const LHNodeTypeRegistry::Entry* LHNodeTypeRegistry::find(std::string_view nodeType) {
+  if (gLastFound.entry && *gLastFound.type == nodeType) return gLastFound.entry;
   auto it = table().find(nodeType);
-  return it == table().end() ? nullptr : &it->second;
+  if (it == table().end()) return nullptr;
+  gLastFound = {&it->first, &it->second};
+  return &it->second;
 }
 
 bool LHNodeTypeRegistry::isJointType(const std::string& nodeType) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "runtime/LHNodeProtocol.h"
 
@@ -28,7 +29,7 @@ class LHNodeTypeRegistry {
   static void registerNodeType(const std::string& nodeType, LHNodeCreationFunction create,
                                bool isJoint = false);
   // The entry for a type, or nullptr when none is registered.
-  static const Entry* find(const std::string& nodeType);
+  static const Entry* find(std::string_view nodeType);
   // Whether nodes built for this type are joints (false for unknown types).
   static bool isJointType(const std::string& nodeType);
 

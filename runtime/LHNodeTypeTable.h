@@ -5,16 +5,27 @@
 // missing fails the build instead of turning its documents' nodes into
 // unknown node types.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "runtime/LHNodeTypeRegistry.h"
 
 namespace cf {
 
+// Looked up by the document's own text, without a copy of it.
+struct LHNodeTypeHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view type) const {
+    return std::hash<std::string_view>{}(type);
+  }
+};
+
 // Hashed: the factory looks up every node's type. Entries keep their address
 // while others are added, as LHNodeTypeRegistry::find needs.
-using LHNodeTypeTable = std::unordered_map<std::string, LHNodeTypeRegistry::Entry>;
+using LHNodeTypeTable =
+    std::unordered_map<std::string, LHNodeTypeRegistry::Entry, LHNodeTypeHash, std::equal_to<>>;
 
 // The entry that builds a T with T::nodeWithDictionary(dictionary, parent).
 template <class T>

@@ -21,6 +21,19 @@ std::string deviceSuffix(LHScene* scene) {
   return scene ? scene->getCurrentDeviceSuffix() : std::string();
 }
 
+// The image path of a sprite, the very one of the sprite made before it when
+// that names the same image: a document's sprites mostly do, and then none
+// builds or owns a copy of its own.
+std::shared_ptr<const std::string> sharedImagePath(std::string_view fileName,
+                                                   std::string_view relativePath,
+                                                   std::string_view suffix) {
+  thread_local std::shared_ptr<const std::string> last;
+  if (!last || !LHUtils::isImagePathWithFilename(*last, fileName, relativePath, suffix))
+    last = std::make_shared<const std::string>(
+        LHUtils::getImagePathWithFilename(fileName, relativePath, suffix));
+  return last;
+}
+
 template <class F>
 LHSprite* createWith(F&& init) {
   RefPtr<LHSprite> sprite = RefPtr<LHSprite>::adopt(new LHSprite());
@@ -92,6 +105,11 @@ void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* 
 
 LHSprite::LHSprite() = default;
 
+const std::string& LHSprite::getImageFilePath() const {
+  static const std::string kNone;
+  return imageFilePath_ ? *imageFilePath_ : kNone;
+}
+
 LHSprite::~LHSprite() {
   shouldRemoveBody();
 }
@@ -99,42 +117,40 @@ LHSprite::~LHSprite() {
 bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   if (!dictionary) return false;
   LHScene* scene = LHScene::sceneOfNode(parent);
-  const LHNodeKeys keys = LHNodeKeys::of(dictionary);
-  imageFilePath_ = LHUtils::getImagePathWithFilename(
-      std::string(LHTextOrEmpty(keys.imageFileName)),
-      std::string(LHTextOrEmpty(keys.relativeImagePath)), deviceSuffix(scene));
-  bool ok = false;
-  if (keys.spriteName) {
+  bool ok = LHNodeKeys::with(dictionary, [&](const LHNodeKeys& keys) {
+    imageFilePath_ = sharedImagePath(LHTextOrEmpty(keys.imageFileName),
+                                     LHTextOrEmpty(keys.relativeImagePath), deviceSuffix(scene));
+    const std::string& imageFilePath = *imageFilePath_;
+    if (!keys.spriteName) return Sprite::initWithFile(imageFilePath);
     spriteFrameName_ = LHTextOrEmpty(keys.spriteName);
     // A scene reads each sheet once: a frame still missing after that is not
     // in the sheet, and reading it again for every such sprite would cost
     // the whole sheet each time.
-    bool read = scene ? scene->hasEditorBodyInfoForImageFilePath(imageFilePath_)
+    bool read = scene ? scene->hasEditorBodyInfoForImageFilePath(imageFilePath)
                       : SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
-    if (!read) cacheSpriteFramesInfo(imageFilePath_, scene);
-    ok = Sprite::initWithSpriteFrameName(spriteFrameName_);
-  } else {
-    ok = Sprite::initWithFile(imageFilePath_);
-  }
+    if (!read) cacheSpriteFramesInfo(imageFilePath, scene);
+    return Sprite::initWithSpriteFrameName(spriteFrameName_);
+  });
   if (!ok) return false;
 
   // The picture decides a sprite's size; a document "size" does not last.
   Size pictureSize = getContentSize();
-  LHLoadDocumentNode(*this, dictionary, parent,
-                     {.afterGenericInfo = [&] { setContentSize(pictureSize); }});
+  LHLoadDocumentNode(*this, dictionary, parent, {.afterGenericInfo = [&] {
+    if (getContentSize() != pictureSize) setContentSize(pictureSize);
+  }});
   return true;
 }
 
 bool LHSprite::initWithSpriteName(const std::string& spriteName, const std::string& imageFileName,
                                   const std::string& relativeImagePath, Node* parent) {
   LHScene* scene = LHScene::sceneOfNode(parent);
-  std::string path =
-      LHUtils::getImagePathWithFilename(imageFileName, relativeImagePath, deviceSuffix(scene));
+  auto shared = sharedImagePath(imageFileName, relativeImagePath, deviceSuffix(scene));
+  const std::string& path = *shared;
   cacheSpriteFramesInfo(path, scene);
   if (!Sprite::initWithSpriteFrameName(spriteName)) return false;
   setName(spriteName);
   spriteFrameName_ = spriteName;
-  imageFilePath_ = path;
+  imageFilePath_ = std::move(shared);
   if (parent) parent->addChild(this);
   if (scene)
     if (const ValueMap* body = scene->getEditorBodyInfoForSpriteName(spriteName, path))

@@ -5,6 +5,7 @@
 // in a scene its description is read once more for the physics description
 // the editor stored per frame, kept in the scene for sprites made from frames.
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -56,7 +57,7 @@ class LHSprite : public LHBodyCarrier<LHSprite, Sprite>,
 
   // relative image path + device suffix + "/" + file name; "" for sprites
   // made with createWithFile.
-  const std::string& getImageFilePath() const { return imageFilePath_; }
+  const std::string& getImageFilePath() const;
   // The sheet frame shown; "" for whole-image sprites.
   const std::string& getSpriteFrameName() const { return spriteFrameName_; }
 
@@ -71,7 +72,8 @@ class LHSprite : public LHBodyCarrier<LHSprite, Sprite>,
              uint32_t parentFlags) override;
 
  private:
-  std::string imageFilePath_;
+  // Shared with the other sprites of the same image made in a row.
+  std::shared_ptr<const std::string> imageFilePath_;
   std::string spriteFrameName_;
 };
 

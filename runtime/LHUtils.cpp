@@ -27,13 +27,21 @@ std::string LHUtils::removeLastPathComponent(const std::string& path) {
   return path.substr(0, path.size() - last.size());
 }
 
-std::string LHUtils::getImagePathWithFilename(const std::string& fileName,
-                                              const std::string& relativePath,
-                                              const std::string& suffix) {
+std::string LHUtils::getImagePathWithFilename(std::string_view fileName,
+                                              std::string_view relativePath,
+                                              std::string_view suffix) {
   std::string path;
   path.reserve(relativePath.size() + suffix.size() + 1 + fileName.size());
   path.append(relativePath).append(suffix).append("/").append(fileName);
   return path;
+}
+
+bool LHUtils::isImagePathWithFilename(std::string_view path, std::string_view fileName,
+                                      std::string_view relativePath, std::string_view suffix) {
+  std::size_t slash = relativePath.size() + suffix.size();
+  return path.size() == slash + 1 + fileName.size() && path.starts_with(relativePath) &&
+         path.substr(relativePath.size(), suffix.size()) == suffix && path[slash] == '/' &&
+         path.ends_with(fileName);
 }
 
 double LHUtils::LHMillisecondNow() {

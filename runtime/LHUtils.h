@@ -4,6 +4,7 @@
 // loaded documents into typed value maps.
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Collections.h"
 #include "engine/base/Value.h"
@@ -23,9 +24,12 @@ class LHUtils {
   // "" when there is no '/'.
   static std::string removeLastPathComponent(const std::string& path);
   // relativePath + suffix + "/" + fileName, plain concatenation.
-  static std::string getImagePathWithFilename(const std::string& fileName,
-                                              const std::string& relativePath,
-                                              const std::string& suffix);
+  static std::string getImagePathWithFilename(std::string_view fileName,
+                                              std::string_view relativePath,
+                                              std::string_view suffix);
+  // Whether `path` is that concatenation, without making it.
+  static bool isImagePathWithFilename(std::string_view path, std::string_view fileName,
+                                      std::string_view relativePath, std::string_view suffix);
 
   // Wall-clock time in milliseconds.
   static double LHMillisecondNow();

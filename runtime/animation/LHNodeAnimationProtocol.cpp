@@ -27,7 +27,7 @@ LHAnimation* LHNodeAnimationProtocol::getAnimationWithName(const std::string& na
 }
 
 void LHNodeAnimationProtocol::createAnimationsFromDictionary(LHDictionary* nodeDictionary) {
-  LHArray* list = LHArray::fromObject(LHNodeKeys::of(nodeDictionary).animations);
+  LHArray* list = LHArray::fromObject(LHNodeKeys::of(nodeDictionary, &LHNodeKeys::animations));
   if (!list) return;
   for (std::size_t i = 0; i < list->count(); ++i) {
     LHAnimation* animation = LHAnimation::createWithDictionary(list->dictAtIndex(i), this);

@@ -38,5 +38,23 @@ TEST(NodeTypeTable, EveryDocumentNodeTypeIsRegisteredWithItsJointFlag) {
   EXPECT_EQ(LHNodeTypeRegistry::find("LHNoSuchKind"), nullptr);
 }
 
+// The factory asks for runs of one type: what it finds follows every change
+// to the table made in between.
+TEST(NodeTypeTable, LookupsFollowRegistrations) {
+  const std::string type = "LHTestOnlyKind";
+  LHNodeCreationFunction made = [](LHDictionary*, Node*) -> Node* { return nullptr; };
+  LHNodeTypeRegistry::registerNodeType(type, made);
+  const LHNodeTypeRegistry::Entry* first = LHNodeTypeRegistry::find(type);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isJoint);
+  LHNodeTypeRegistry::registerNodeType(type, made, true);
+  ASSERT_NE(LHNodeTypeRegistry::find(type), nullptr);
+  EXPECT_TRUE(LHNodeTypeRegistry::find(type)->isJoint);
+  LHNodeTypeRegistry::registerNodeType(type, nullptr);
+  EXPECT_EQ(LHNodeTypeRegistry::find(type), nullptr);
+  EXPECT_NE(LHNodeTypeRegistry::find("LHNode"), nullptr);
+  EXPECT_EQ(LHNodeTypeRegistry::find(type), nullptr);
+}
+
 }  // namespace
 }  // namespace cf

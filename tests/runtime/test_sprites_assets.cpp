@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 #include "RuntimeTestSupport.h"
 #include "engine/core/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNode.h"
@@ -167,6 +170,38 @@ TEST_F(SpritesScene, FailedPictureDropsTheNodeAndItsSubtree) {
   EXPECT_NE(s->getChildNodeWithName("noSheetChild"), nullptr);
   // A sheet whose image is missing records nothing for the scene.
   EXPECT_FALSE(s->hasEditorBodyInfoForImageFilePath("Publish/hd/gone.png"));
+}
+
+// Sprites in a row share what they can of the one before: a change of image
+// or folder still shows and names its own picture.
+TEST_F(SpritesScene, SpritesInARowKeepTheirOwnPicture) {
+  std::filesystem::create_directories(*fixtures_ / "Other/hd");
+  std::filesystem::copy_file(*fixtures_ / "Publish/hd/pack.blue.png",
+                             *fixtures_ / "Other/hd/box.png");
+  auto sprite = [](const std::string& name, const std::string& file, const std::string& folder) {
+    return node("LHSprite", name, str("imageFileName", file) + str("relativeImagePath", folder));
+  };
+  std::string path =
+      writeDocument("rows.lhplist",
+                    scene(sprite("a", "box.png", "Publish/") + sprite("b", "box.png", "Publish/") +
+                          sprite("c", "pack.blue.png", "Publish/") +
+                          sprite("d", "box.png", "Other/") + sprite("e", "box.png", "Publish/")));
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile(path);
+  ASSERT_TRUE(s);
+  Size box(100, 50);
+  Size blue = TextureCache::getInstance()->addImage("Publish/hd/pack.blue.png")->getContentSize();
+  ASSERT_NE(box, blue);
+  const std::tuple<const char*, const char*, Size> cases[] = {
+      {"a", "Publish/hd/box.png", box},        {"b", "Publish/hd/box.png", box},
+      {"c", "Publish/hd/pack.blue.png", blue}, {"d", "Other/hd/box.png", blue},
+      {"e", "Publish/hd/box.png", box},
+  };
+  for (const auto& [name, image, size] : cases) {
+    auto* sprite = dynamic_cast<LHSprite*>(s->getChildNodeWithName(name));
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_EQ(sprite->getImageFilePath(), image) << name;
+    EXPECT_EQ(sprite->getContentSize(), size) << name;
+  }
 }
 
 TEST_F(SpritesScene, SpritesMadeByCode) {

@@ -34,6 +34,20 @@ TEST(LHUtilsPaths, ImagePathIsPlainConcatenation) {
   EXPECT_EQ(LHUtils::getImagePathWithFilename("Shapes.png", "Publish/", "hd"),
             "Publish/hd/Shapes.png");
   EXPECT_EQ(LHUtils::getImagePathWithFilename("Shapes.png", "Publish/", ""), "Publish//Shapes.png");
+  // Recognising a path made of the three parts, without making it.
+  struct Case {
+    const char* path;
+    bool made;
+  } cases[] = {
+      {"Publish/hd/Shapes.png", true},  {"Publish/hd/Shapes.pn", false},
+      {"Publish/hdShapes.png", false},  {"Publish/hd/Shapes.pngx", false},
+      {"Publish/sd/Shapes.png", false}, {"Publish/hd-Shapes.png", false},
+      {"Publish/hd/Shapez.png", false}, {"", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LHUtils::isImagePathWithFilename(c.path, "Shapes.png", "Publish/", "hd"), c.made)
+        << c.path;
+  EXPECT_TRUE(LHUtils::isImagePathWithFilename("a/b/c.png", "c.png", "a/b", ""));
 }
 
 TEST(LHUtilsGeometry, SegmentIntersection) {
