@@ -30,6 +30,34 @@ bool isTopLevelContainer(const Node* node) {
   return p && (p->isScene() || p->isGameWorldNode() || p->isUINode() || p->isBackUINode());
 }
 
+// The value of the text last read for one key. The editor writes the
+// anchor, scale, size and colour of every node, nearly always as the same
+// text (the defaults): such a node takes the value read before instead of
+// reading the numbers again.
+template <class T>
+class LastRead {
+ public:
+  template <class Read>
+  T operator()(std::string_view text, Read read) {
+    if (!known_ || text != text_) {
+      value_ = read(text);
+      text_.assign(text);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  T value_{};
+  bool known_ = false;
+};
+
+// One per key read through them; loads run on one thread at a time.
+thread_local LastRead<Vec2> gLastAnchor, gLastScale;
+thread_local LastRead<Size> gLastSize;
+thread_local LastRead<Color3B> gLastColor;
+
 // The very same float: -0 is not 0, and NaN is always set.
 bool sameFloat(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0 && !std::isnan(a);
@@ -41,7 +69,7 @@ bool sameFloat(float a, float b) {
 // corner colours, a carrier's body and children).
 void loadLooksAndPose(Node* node, const LHNodeKeys& keys) {
   if (keys.colorOverlay) {
-    Color3B color = LHDictionary::colorFromText(LHTextOrEmpty(keys.colorOverlay));
+    Color3B color = gLastColor(LHTextOrEmpty(keys.colorOverlay), LHDictionary::colorFromText);
     if (color != node->getColor()) node->setColor(color);
   }
   if (auto alpha = LHTextOf(keys.alpha)) {
@@ -56,7 +84,7 @@ void loadLooksAndPose(Node* node, const LHNodeKeys& keys) {
   }
   if (const auto* z = refCast<RefString>(keys.zOrder)) node->setLocalZOrder(z->intValue());
   if (auto scaleText = LHTextOf(keys.scale)) {
-    Vec2 scale = PointFromString(*scaleText);
+    Vec2 scale = gLastScale(*scaleText, PointFromString);
     if (!sameFloat(scale.x, node->getScaleX())) node->setScaleX(scale.x);
     if (!sameFloat(scale.y, node->getScaleY())) node->setScaleY(scale.y);
   }
@@ -199,7 +227,7 @@ void LHNodeProtocol::loadGenericInfoFromDictionary(LHDictionary* dictionary) {
     setUuid(uuid ? std::string(*uuid) : std::string());
     setTags(LHArray::fromObject(keys.tags));
     if (keys.userPropertyInfo) loadUserPropertyWithDictionary(dictionary);
-    if (auto size = LHTextOf(keys.size)) node->setContentSize(SizeFromString(*size));
+    if (auto size = LHTextOf(keys.size)) node->setContentSize(gLastSize(*size, SizeFromString));
     loadLooksAndPose(node, keys);
   });
 }
@@ -209,7 +237,7 @@ void LHNodeProtocol::loadTransformationInfoFromDictionary(LHDictionary* dictiona
   if (!node || !dictionary) return;
   LHNodeKeys::with(dictionary, [&](const LHNodeKeys& keys) {
     if (auto anchorText = LHTextOf(keys.anchor)) {
-      Vec2 read = PointFromString(*anchorText);
+      Vec2 read = gLastAnchor(*anchorText, PointFromString);
       Vec2 anchor(read.x, 1.0f - read.y);
       const Vec2& own = node->getAnchorPoint();
       if (!sameFloat(anchor.x, own.x) || !sameFloat(anchor.y, own.y)) node->setAnchorPoint(anchor);

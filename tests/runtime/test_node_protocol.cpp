@@ -214,6 +214,43 @@ TEST_F(NodesScene, WorldDirtyMarksRuntimeNodesBelowPlainOnes) {
   EXPECT_FALSE(LHNodeProtocol::LHGetNodeProtocol(named("first"))->isB2WorldDirty());
 }
 
+// Nodes in a row mostly repeat one text for a key, and what was read for it
+// is taken again: a changed text, or the same text under another key, still
+// reads as itself.
+TEST(LHNodeLoad, RepeatedTextsOfANodeRowReadAsThemselves) {
+  startEngine();
+  struct Looks {
+    const char *anchor, *scale, *color, *size;
+    Vec2 expectedAnchor, expectedScale;
+    Color3B expectedColor;
+    Size expectedSize;
+  };
+  const Looks defaults{"{0.5,0.5}",  "{1,1}", "{{1,1},{1,1}}", "{10,10}",
+                       {0.5f, 0.5f}, {1, 1},  {255, 255, 255}, {10, 10}};
+  const Looks changed{"{0,0}", "{2,3}", "{{1,0},{0,1}}", "{4,5}",
+                      {0, 1},  {2, 3},  {255, 0, 0},     {4, 5}};
+  // Each text is another key's default.
+  const Looks swapped{"{1,1}", "{0.5,0.5}",  "{{0,0},{0,1}}", "{1,1}",
+                      {1, 0},  {0.5f, 0.5f}, {0, 0, 0},       {1, 1}};
+  const std::pair<const char*, Looks> cases[] = {
+      {"a", defaults}, {"b", defaults}, {"c", changed}, {"d", defaults}, {"e", swapped}};
+  std::string nodes;
+  for (const auto& [name, l] : cases)
+    nodes += node("LHNode", name,
+                  str("anchor", l.anchor) + str("scale", l.scale) + str("colorOverlay", l.color) +
+                      str("size", l.size));
+  RefPtr<LHScene> s = LHScene::createWithContentOfFile(writeDocument("rows.lhplist", scene(nodes)));
+  ASSERT_TRUE(s);
+  for (const auto& [name, l] : cases) {
+    Node* n = s->getChildNodeWithName(name);
+    ASSERT_NE(n, nullptr) << name;
+    EXPECT_EQ(n->getAnchorPoint(), l.expectedAnchor) << name;
+    EXPECT_EQ(Vec2(n->getScaleX(), n->getScaleY()), l.expectedScale) << name;
+    EXPECT_EQ(n->getColor(), l.expectedColor) << name;
+    EXPECT_EQ(n->getContentSize(), l.expectedSize) << name;
+  }
+}
+
 // --- user properties
 
 class Counter : public LHUserPropertyProtocol {
