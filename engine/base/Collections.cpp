@@ -136,21 +136,25 @@ std::pmr::vector<RefDictionary::Entry>::const_iterator RefDictionary::lowerBound
                           [](const Entry& e, std::string_view k) { return e.first < k; });
 }
 
-Ref* RefDictionary::objectForKey(std::string_view key) const {
-  // A document dictionary holds a dozen keys or so, of many lengths: a scan
-  // that compares lengths and first letters before the bytes beats a binary
-  // search, whose every step is a full string compare.
-  if (items_.size() <= 16) {
+std::pmr::vector<RefDictionary::Entry>::const_iterator RefDictionary::find(
+    std::string_view key) const {
+  if (items_.size() <= kScanLimit) {
+    // Lengths and first letters decide nearly every step before the bytes.
     const std::size_t n = key.size();
-    for (const Entry& e : items_) {
-      if (e.first.size() != n) continue;
-      if (n == 0 || (e.first[0] == key[0] && std::memcmp(e.first.data(), key.data(), n) == 0))
-        return e.second.get();
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+      if (it->first.size() != n) continue;
+      if (n == 0 || (it->first[0] == key[0] && std::memcmp(it->first.data(), key.data(), n) == 0))
+        return it;
     }
-    return nullptr;
+    return items_.end();
   }
   auto it = lowerBound(key);
-  return it != items_.end() && it->first == key ? it->second.get() : nullptr;
+  return it != items_.end() && it->first == key ? it : items_.end();
+}
+
+Ref* RefDictionary::objectForKey(std::string_view key) const {
+  auto it = find(key);
+  return it != items_.end() ? it->second.get() : nullptr;
 }
 
 std::string_view RefDictionary::valueForKey(std::string_view key) const {
@@ -167,31 +171,61 @@ void RefDictionary::setObject(RefPtr<Ref>&& obj, std::string_view key) {
     removeObjectForKey(key);
     return;
   }
-  // Documents written by sorting tools arrive in key order: appending is the
-  // common case.
-  if (items_.empty() || items_.back().first < key) {
+  auto found = find(key);
+  if (found != items_.end()) {
+    items_[std::size_t(found - items_.cbegin())].second = std::move(obj);
+    return;
+  }
+  if (items_.size() < kScanLimit) {
     items_.emplace_back(ownedKey(key), std::move(obj));
     return;
   }
-  auto at = items_.begin() + (lowerBound(key) - items_.cbegin());
-  if (at != items_.end() && at->first == key)
-    at->second = std::move(obj);
-  else
-    items_.emplace(at, ownedKey(key), std::move(obj));
+  // Past the scan limit the entries go into key order, and stay there.
+  if (items_.size() == kScanLimit)
+    std::sort(items_.begin(), items_.end(),
+              [](const Entry& a, const Entry& b) { return a.first < b.first; });
+  items_.emplace(items_.begin() + (lowerBound(key) - items_.cbegin()), ownedKey(key),
+                 std::move(obj));
 }
 
 void RefDictionary::adoptEntries(PendingEntry* first, PendingEntry* last) {
-  storeEntries(first, last, false);
+  for (; first != last; ++first) setObject(std::move(first->second), first->first);
 }
 
-void RefDictionary::storeEntries(PendingEntry* first, PendingEntry* last, bool viewKeys) {
-  std::size_t n = std::size_t(last - first);
-  if (!items_.empty()) {
-    for (; first != last; ++first) setObject(std::move(first->second), first->first);
-    return;
+void RefDictionary::storeViewedEntries(PendingEntry* first, PendingEntry* last) {
+  items_.reserve(std::size_t(last - first));
+  if (std::size_t(last - first) <= kScanLimit)
+    storeInArrivalOrder(first, last);
+  else
+    storeInKeyOrder(first, last);
+}
+
+void RefDictionary::storeInArrivalOrder(PendingEntry* first, PendingEntry* last) {
+  // A key seldom comes twice: a 128-bit mask over length and first and last
+  // letters clears nearly every key at once, and only a key whose bit is
+  // already set is looked for among those before it.
+  std::uint64_t seen[2] = {0, 0};
+  for (; first != last; ++first) {
+    std::string_view key = first->first;
+    unsigned h = key.empty() ? 0
+                             : unsigned(key.size() * 31 + static_cast<unsigned char>(key[0]) * 7 +
+                                        static_cast<unsigned char>(key.back()));
+    std::uint64_t bit = std::uint64_t(1) << (h & 63);
+    std::uint64_t& word = seen[(h >> 6) & 1];
+    if (word & bit) {
+      auto it = find(key);
+      if (it != items_.end()) {
+        items_[std::size_t(it - items_.cbegin())].second = std::move(first->second);
+        continue;
+      }
+    }
+    word |= bit;
+    items_.emplace_back(key, std::move(first->second));
   }
-  items_.reserve(n);
-  auto keyOf = [this, viewKeys](std::string_view k) { return viewKeys ? k : ownedKey(k); };
+}
+
+void RefDictionary::storeInKeyOrder(PendingEntry* first, PendingEntry* last) {
+  std::size_t n = std::size_t(last - first);
   // Sort positions rather than entries, each beside its key's first eight
   // bytes read big-endian (zero-padded): those decide nearly every
   // comparison without touching the strings, and order exactly as the bytes
@@ -201,50 +235,25 @@ void RefDictionary::storeEntries(PendingEntry* first, PendingEntry* last, bool v
     std::uint64_t prefix;
     std::uint32_t index;
   };
-  Position small[64];
-  std::vector<Position> large;
-  Position* order = small;
-  if (n > 64) {
-    large.resize(n);
-    order = large.data();
-  }
+  std::vector<Position> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = {keyPrefix(first[i].first), std::uint32_t(i)};
-  auto before = [first](const Position& a, const Position& b) {
+  std::sort(order.begin(), order.end(), [first](const Position& a, const Position& b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
     int c = first[a.index].first.compare(first[b.index].first);
     return c < 0 || (c == 0 && a.index < b.index);
-  };
-  // A document dictionary holds a dozen keys, often already in order: an
-  // insertion sort is one pass over those and beats the general sort below
-  // a few dozen.
-  if (n <= 32) {
-    for (std::size_t i = 1; i < n; ++i) {
-      Position p = order[i];
-      std::size_t j = i;
-      for (; j > 0 && before(p, order[j - 1]); --j) order[j] = order[j - 1];
-      order[j] = p;
-    }
-  } else {
-    std::sort(order, order + n, before);
-  }
+  });
   for (std::size_t i = 0; i < n; ++i) {
     PendingEntry& e = first[order[i].index];
     if (!items_.empty() && items_.back().first == e.first)
       items_.back().second = std::move(e.second);
     else
-      items_.emplace_back(keyOf(e.first), std::move(e.second));
+      items_.emplace_back(e.first, std::move(e.second));
   }
-  // A null value stands for "no entry", as with setObject.
-  for (const Entry& e : items_)
-    if (!e.second) dropKey(e.first);
-  items_.erase(
-      std::remove_if(items_.begin(), items_.end(), [](const Entry& e) { return !e.second; }),
-      items_.end());
 }
 
 void RefDictionary::removeObjectForKey(std::string_view key) {
-  auto it = lowerBound(key);
-  if (it == items_.end() || it->first != key) return;
+  auto it = find(key);
+  if (it == items_.end()) return;
   dropKey(it->first);
   items_.erase(it);
 }
@@ -258,6 +267,7 @@ std::vector<std::string> RefDictionary::allKeys() const {
   std::vector<std::string> keys;
   keys.reserve(items_.size());
   for (auto& [k, v] : items_) keys.emplace_back(k);
+  if (items_.size() <= kScanLimit) std::sort(keys.begin(), keys.end());
   return keys;
 }
 

@@ -96,17 +96,24 @@ class RefArray final : public Ref {
   RefStringBlock* block_ = nullptr;
 };
 
-// String-keyed dictionary; retains its values. Iteration is in key order.
-// Entries sit in one vector sorted by key: documents hold a dozen keys per
-// dictionary, where a binary search over contiguous entries beats a tree and
-// building costs one allocation instead of one per entry. A document's
-// dictionaries view their keys in the document's text (kept alive by their
-// block, see RefStringArena); keys set by code are copied and owned here.
+// String-keyed dictionary; retains its values. Entries sit in one vector:
+// documents hold a dozen keys per dictionary, where contiguous entries beat a
+// tree and building costs one allocation instead of one per entry. Up to
+// kScanLimit entries are found by a scan, which at that size beats a binary
+// search whose every step is a full string compare, and keep the order they
+// were stored in (a document's order; a replaced value keeps its place), so
+// that reading a document costs no sort. A dictionary that grows past the
+// limit is put into key order and binary-searched from then on. Iteration
+// follows the entries; allKeys() and the property-list writer give key
+// order at every size. A document's dictionaries view their
+// keys in the document's text (kept alive by their block, see
+// RefStringArena); keys set by code are copied and owned here.
 class RefDictionary final : public Ref {
  public:
   using Entry = std::pair<std::string_view, RefPtr<Ref>>;
   // An entry on its way in: the key is viewed where a reader found it.
   using PendingEntry = Entry;
+  static constexpr std::size_t kScanLimit = 16;
 
   static RefDictionary* create();
   static RefDictionary* createWithDictionary(const RefDictionary* other);
@@ -122,6 +129,7 @@ class RefDictionary final : public Ref {
   void setObject(RefPtr<Ref>&& obj, std::string_view key);
   void removeObjectForKey(std::string_view key);
   void removeAllObjects();
+  // In key order.
   std::vector<std::string> allKeys() const;
   void reserve(std::size_t n) { items_.reserve(n); }
   // Stores the entries of [first, last) as setObject would one by one (a
@@ -143,9 +151,12 @@ class RefDictionary final : public Ref {
   // Storage from the document's arena, which outlives the dictionary.
   explicit RefDictionary(std::pmr::memory_resource* storage) : items_(storage) {}
   std::pmr::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
-  // Stores entries with their keys either viewed (the caller guarantees the
-  // bytes outlive this dictionary) or copied.
-  void storeEntries(PendingEntry* first, PendingEntry* last, bool viewKeys);
+  std::pmr::vector<Entry>::const_iterator find(std::string_view key) const;
+  // Stores entries into an empty dictionary, viewing their keys (the caller
+  // guarantees the bytes outlive this dictionary); no value is null.
+  void storeViewedEntries(PendingEntry* first, PendingEntry* last);
+  void storeInArrivalOrder(PendingEntry* first, PendingEntry* last);
+  void storeInKeyOrder(PendingEntry* first, PendingEntry* last);
   std::string_view ownedKey(std::string_view key);
   void dropKey(std::string_view key);
 

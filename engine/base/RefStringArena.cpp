@@ -139,7 +139,7 @@ RefArray* RefStringArena::makeArray() {
 void RefStringArena::fill(RefDictionary* dictionary, RefDictionary::PendingEntry* first,
                           RefDictionary::PendingEntry* last) {
   assert(dictionary->block_ && dictionary->items_.empty());
-  dictionary->storeEntries(first, last, true);
+  dictionary->storeViewedEntries(first, last);
 }
 
 }  // namespace cf

@@ -6,6 +6,7 @@
 #include <deque>
 #include <limits>
 #include <pugixml.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
@@ -534,6 +535,16 @@ std::string shortestNumber(T v) {
   return std::string(buf, ptr);
 }
 
+// A written document is the same whatever order its dictionaries hold.
+template <class Map>
+auto inKeyOrder(const Map& m) {
+  std::vector<const std::remove_reference_t<decltype(*m.begin())>*> entries;
+  for (const auto& e : m) entries.push_back(&e);
+  std::sort(entries.begin(), entries.end(),
+            [](const auto* a, const auto* b) { return a->first < b->first; });
+  return entries;
+}
+
 bool writeRef(std::string& out, const Ref* r, int depth);
 
 bool writeRefDict(std::string& out, const RefDictionary* d, int depth) {
@@ -545,7 +556,8 @@ bool writeRefDict(std::string& out, const RefDictionary* d, int depth) {
   }
   indent(out, depth - 1);
   out += "<dict>\n";
-  for (const auto& [key, value] : *d) {
+  for (const auto* entry : inKeyOrder(*d)) {
+    const auto& [key, value] = *entry;
     // Unsupported leaf types are skipped together with their key.
     auto* obj = value.get();
     if (!dynamic_cast<const RefString*>(obj) && !dynamic_cast<const RefDictionary*>(obj) &&
@@ -596,12 +608,7 @@ bool writeMap(std::string& out, const ValueMap& m, int depth) {
     return true;
   }
   out += "<dict>\n";
-  std::vector<const std::pair<const std::string, Value>*> entries;
-  entries.reserve(m.size());
-  for (const auto& e : m) entries.push_back(&e);
-  std::sort(entries.begin(), entries.end(),
-            [](const auto* a, const auto* b) { return a->first < b->first; });
-  for (const auto* e : entries) {
+  for (const auto* e : inKeyOrder(m)) {
     appendElement(out, depth, "key", e->first, true);
     if (!writeValue(out, e->second, depth + 1)) return false;
   }

@@ -62,12 +62,35 @@ TEST_F(PlistTest, DictionaryLeavesKeepTheirTextAsWritten) {
   EXPECT_EQ(emptyDict->count(), 0u);
 }
 
-// Keys arrive in any order; the dictionary iterates them in unsigned byte
-// order with the last of equal keys winning. The keys share long prefixes,
-// differ in case and beyond their eighth byte, carry bytes above 0x7f, and
-// some are joined from pieces while later keys are read.
-TEST_F(PlistTest, KeysIterateInByteOrderWithTheLastDuplicateWinning) {
-  const std::pair<std::string, std::string> written[] = {
+// The keys of a <dict> in the order they are written, with the text of each
+// value; keys named joined... are written in two pieces.
+std::string dictBody(const std::vector<std::pair<std::string, std::string>>& written) {
+  std::string body = "<dict>";
+  for (const auto& [key, value] : written) {
+    body += key.rfind("joined", 0) == 0 ? "<key>joined<![CDATA[" + key.substr(6) + "]]></key>"
+                                        : "<key>" + key + "</key>";
+    body += "<string>" + value + "</string>";
+  }
+  return body + "</dict>";
+}
+
+std::vector<std::string> writtenKeys(const std::string& text) {
+  std::vector<std::string> keys;
+  for (std::size_t at = text.find("<key>"); at != std::string::npos;
+       at = text.find("<key>", at + 1))
+    keys.push_back(text.substr(at + 5, text.find("</key>", at) - at - 5));
+  return keys;
+}
+
+// Keys arrive in any order and the last of equal keys wins. A small
+// dictionary iterates its keys in the order they first came, a big one in
+// unsigned byte order; both are found by every key and written back in byte
+// order. The keys share long prefixes, differ in case and beyond their eighth
+// byte, carry bytes above 0x7f, and some are joined from pieces while later
+// keys are read.
+TEST_F(PlistTest, KeysKeepTheirOrderWithTheLastDuplicateWinning) {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  const Pairs written = {
       {"zeta", "1"},
       {"alpha", "2"},
       {"alphabetical_b", "3"},
@@ -82,23 +105,44 @@ TEST_F(PlistTest, KeysIterateInByteOrderWithTheLastDuplicateWinning) {
       {"zeta", "12"},
       {"joined_more", "13"},
   };
-  std::string body = "<dict>";
-  std::map<std::string, std::string> expected;
-  for (const auto& [key, value] : written) {
-    // Keys named joined... are written in two pieces.
-    body += key.rfind("joined", 0) == 0 ? "<key>joined<![CDATA[" + key.substr(6) + "]]></key>"
-                                        : "<key>" + key + "</key>";
-    body += "<string>" + value + "</string>";
-    expected[key] = value;
+  const Pairs firstComeOrder = {
+      {"zeta", "12"},
+      {"alpha", "8"},
+      {"alphabetical_b", "3"},
+      {"alphabetical_a", "4"},
+      {"alphabet", "5"},
+      {"\xc3\xa9t\xc3\xa9", "6"},
+      {"Zed", "7"},
+      {"joined_key", "9"},
+      {"", "10"},
+      {"alphabetical_", "11"},
+      {"joined_more", "13"},
+  };
+  Pairs bigger = written;
+  for (int i = 0; i < 8; ++i)
+    bigger.insert(bigger.begin() + 2 * i, {"k" + std::to_string(9 - i), "x"});
+  ASSERT_GT(firstComeOrder.size() + 8, RefDictionary::kScanLimit);
+  ASSERT_LE(firstComeOrder.size(), RefDictionary::kScanLimit);
+  const Pairs* inputs[] = {&written, &bigger};
+  for (const Pairs* input : inputs) {
+    const Pairs& keys = *input;
+    std::map<std::string, std::string> last;
+    for (const auto& [key, value] : keys) last[key] = value;
+    std::string error;
+    RefPtr<RefDictionary> d = plist::readDictionaryFromString(wrap(dictBody(keys)), &error);
+    ASSERT_TRUE(d) << error;
+    Pairs read;
+    for (const auto& [key, value] : *d)
+      read.emplace_back(key, refCast<RefString>(value.get())->getString());
+    Pairs byteOrder(last.begin(), last.end());
+    EXPECT_EQ(read, input == &written ? firstComeOrder : byteOrder);
+    for (const auto& [key, value] : last) EXPECT_EQ(text(d.get(), key), value) << key;
+    EXPECT_EQ(d->valueForKey("alphabetica"), "");
+    std::vector<std::string> inByteOrder;
+    for (const auto& [key, value] : last) inByteOrder.push_back(key);
+    EXPECT_EQ(d->allKeys(), inByteOrder);
+    EXPECT_EQ(writtenKeys(plist::writeDictionaryToString(d.get())), inByteOrder);
   }
-  std::string error;
-  RefPtr<RefDictionary> d = plist::readDictionaryFromString(wrap(body + "</dict>"), &error);
-  ASSERT_TRUE(d) << error;
-  using Pairs = std::vector<std::pair<std::string, std::string>>;
-  Pairs read;
-  for (const auto& [key, value] : *d)
-    read.emplace_back(key, refCast<RefString>(value.get())->getString());
-  EXPECT_EQ(read, Pairs(expected.begin(), expected.end()));
 }
 
 TEST_F(PlistTest, TypedMapKeepsPropertyListTypes) {

@@ -87,9 +87,9 @@ TEST(RefStringArenaTest, KeysAndJoinedTextsOutliveTheirDocument) {
     for (const auto& [key, value] : *dict)
       read.emplace_back(key, refCast<RefString>(value.get())->getString());
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[0], std::make_pair(std::string("joined key"), std::string("joined text")));
-    EXPECT_EQ(read[1].first, "long key of the inner dictionary");
-    EXPECT_EQ(read[1].second, "{0.529412, 0.769231}");
+    EXPECT_EQ(read[0].first, "long key of the inner dictionary");
+    EXPECT_EQ(read[0].second, "{0.529412, 0.769231}");
+    EXPECT_EQ(read[1], std::make_pair(std::string("joined key"), std::string("joined text")));
   }
   inner.reset();
   EXPECT_EQ(copy->valueForKey("joined key"), "joined text");
