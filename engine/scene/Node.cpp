@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/CachedCast.h"
@@ -19,9 +20,18 @@ unsigned g_arrivalCounter = 0;
 // removing a sibling, an animation adding one). While any walk of the node
 // runs, children it loses wait in removedDuringWalk_ instead of dying, so
 // every pointer in the snapshot stays valid until the walk ends.
+//
+// The snapshot sits on the stack for the usual few children: every walk of
+// every frame, and every node of a tree being let go, would otherwise cost
+// an allocation.
 class Node::ChildWalk {
  public:
-  explicit ChildWalk(Node& parent) : parent_(parent), nodes_(parent.getChildren().toVector()) {
+  explicit ChildWalk(Node& parent) : parent_(parent), count_(parent.children_.size()) {
+    if (count_ > kOnStack) {
+      onHeap_.resize(count_);
+      nodes_ = onHeap_.data();
+    }
+    for (std::size_t i = 0; i < count_; ++i) nodes_[i] = parent.children_[i].get();
     ++parent_.childWalks_;
   }
   ~ChildWalk() {
@@ -31,11 +41,15 @@ class Node::ChildWalk {
   }
   ChildWalk(const ChildWalk&) = delete;
   ChildWalk& operator=(const ChildWalk&) = delete;
-  const std::vector<Node*>& nodes() const { return nodes_; }
+  std::span<Node* const> nodes() const { return {nodes_, count_}; }
 
  private:
+  static constexpr std::size_t kOnStack = 16;
   Node& parent_;
-  std::vector<Node*> nodes_;
+  std::size_t count_;
+  Node* onStack_[kOnStack];
+  std::vector<Node*> onHeap_;
+  Node** nodes_ = onStack_;
 };
 
 Node* Node::create() {
@@ -362,7 +376,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
   sortAllChildren();
   // A child's visit may change the tree (physics removal, animations).
   ChildWalk walk(*this);
-  const std::vector<Node*>& kids = walk.nodes();
+  std::span<Node* const> kids = walk.nodes();
   std::size_t i = 0;
   for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i) kids[i]->visit(renderer, t, flags);
   draw(renderer, t, flags);

@@ -87,8 +87,10 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPoints, bool 
   flippedX_ = flippedY_ = false;
   unflippedOffset_ = Vec2();
   blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-  setTexture(texture);
+  // The rect first: a new texture then maps it once, where the other order
+  // maps the old rect too.
   setTextureRect(rectInPoints, rotated, rectInPoints.size);
+  setTexture(texture);
   return true;
 }
 

@@ -89,24 +89,30 @@ class SiblingRemovedDuringWalk : public ::testing::TestWithParam<SiblingCase> {
 
 // "a" takes "b" off the parent while the walk is at "a". The parent held the
 // only reference to "b": it must outlive the walk, and die when it ends.
+// Plain children before them make the walk's snapshot of a few children one
+// of many (kept elsewhere).
 TEST_P(SiblingRemovedDuringWalk, TheSiblingOutlivesTheWalk) {
   const SiblingCase& c = GetParam();
-  std::vector<std::string> journal;
-  RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
-  auto a = RefPtr<WalkedNode>::adopt(new WalkedNode("a", c.walk, &journal));
-  auto b = RefPtr<WalkedNode>::adopt(new WalkedNode("b", c.walk, &journal));
-  parent->addChild(a.get());
-  parent->addChild(b.get());
-  a->removeWhenWalked(b.get());
-  b.reset();
-  if (c.walk == Walk::Exit) parent->onEnter();
+  for (std::size_t before : {0u, 30u}) {
+    SCOPED_TRACE(before);
+    std::vector<std::string> journal;
+    RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
+    for (std::size_t i = 0; i < before; ++i) parent->addChild(Node::create());
+    auto a = RefPtr<WalkedNode>::adopt(new WalkedNode("a", c.walk, &journal));
+    auto b = RefPtr<WalkedNode>::adopt(new WalkedNode("b", c.walk, &journal));
+    parent->addChild(a.get());
+    parent->addChild(b.get());
+    a->removeWhenWalked(b.get());
+    b.reset();
+    if (c.walk == Walk::Exit) parent->onEnter();
 
-  runWalk(parent.get(), c.walk);
+    runWalk(parent.get(), c.walk);
 
-  EXPECT_EQ(journal, c.journal);
-  ASSERT_EQ(parent->getChildrenCount(), 1u);
-  EXPECT_EQ(parent->getChildren().front(), a.get());
-  if (parent->isRunning()) parent->onExit();
+    EXPECT_EQ(journal, c.journal);
+    ASSERT_EQ(parent->getChildrenCount(), before + 1);
+    EXPECT_EQ(parent->getChildren().back(), a.get());
+    if (parent->isRunning()) parent->onExit();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
