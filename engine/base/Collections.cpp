@@ -108,8 +108,6 @@ RefDictionary* RefDictionary::createWithDictionary(const RefDictionary* other) {
   return d;
 }
 
-RefDictionary::~RefDictionary() = default;
-
 std::string_view RefDictionary::ownedKey(std::string_view key) {
   if (!ownedKeys_) ownedKeys_ = std::make_unique<std::vector<std::unique_ptr<char[]>>>();
   auto copy = std::make_unique<char[]>(std::max<std::size_t>(key.size(), 1));

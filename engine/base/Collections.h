@@ -44,6 +44,7 @@ class RefString final : public Ref {
 
  private:
   friend class RefStringArena;
+  friend struct RefStringBlock;
   void own(std::string_view text);
 
   const char* data_ = "";
@@ -84,11 +85,13 @@ class RefArray final : public Ref {
   auto end() const { return items_.end(); }
 
   RefArray() = default;
+  ~RefArray() override;
   // As RefString's: an array made by a RefStringArena goes back to its block.
   static void operator delete(RefArray* a, std::destroying_delete_t);
 
  private:
   friend class RefStringArena;
+  friend struct RefStringBlock;
   // Storage from the document's arena, which outlives the array.
   explicit RefArray(std::pmr::memory_resource* storage) : items_(storage) {}
 
@@ -148,6 +151,7 @@ class RefDictionary final : public Ref {
 
  private:
   friend class RefStringArena;
+  friend struct RefStringBlock;
   // Storage from the document's arena, which outlives the dictionary.
   explicit RefDictionary(std::pmr::memory_resource* storage) : items_(storage) {}
   std::pmr::vector<Entry>::const_iterator lowerBound(std::string_view key) const;

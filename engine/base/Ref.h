@@ -27,6 +27,9 @@ class Ref {
   // Hands the caller's reference to the current autorelease pool.
   Ref* autorelease();
   unsigned getReferenceCount() const { return referenceCount_; }
+  // True when the caller holds the one reference of a live object: it may
+  // end the object itself, as the last release() would.
+  bool soleReference() const { return referenceCount_ == 1 && liveMark_ == kLiveMark; }
 
  protected:
   Ref() = default;
@@ -96,6 +99,8 @@ class RefPtr {
     if (p) p->autorelease();
     return p;
   }
+  // Gives up the handle's reference to the caller, leaving the handle empty.
+  T* take() { return std::exchange(p_, nullptr); }
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory_resource>
 #include <new>
+#include <typeinfo>
 
 namespace cf {
 
@@ -49,14 +50,49 @@ struct RefStringBlock {
     ++text->holds;
     return block;
   }
-  void drop() {
-    assert(holds > 0);
-    if (--holds == 0) {
+  void drop(std::size_t n = 1) {
+    assert(holds >= n);
+    holds -= n;
+    if (holds == 0) {
       RefStringText* t = text;
       this->~RefStringBlock();
       ::operator delete(static_cast<void*>(this), kBytes);
       t->drop();
     }
+  }
+
+  // Releases the members of a container that is going away. A leaf string
+  // made in a block and held by nothing else is ended here rather than by
+  // release() and its virtual delete, as a document's release is mostly
+  // these; the leaves of one container lie in one block or two, so a run of
+  // them hands its holds back in one step. Everything else is released as
+  // usual.
+  template <class It, class Member>
+  static void releaseMembers(It first, It last, Member member) {
+    RefStringBlock* run = nullptr;
+    std::size_t ended = 0;
+    for (; first != last; ++first) {
+      RefPtr<Ref>& handle = member(*first);
+      Ref* object = handle.get();
+      // Comparing the addresses can only miss (with a second copy of the
+      // type's information), and a miss is the usual release.
+      RefString* leaf = object && &typeid(*object) == &typeid(RefString) && object->soleReference()
+                            ? static_cast<RefString*>(object)
+                            : nullptr;
+      if (!leaf || !leaf->block_) {
+        handle.reset();
+        continue;
+      }
+      if (leaf->block_ != run) {
+        if (run) run->drop(ended);
+        run = leaf->block_;
+        ended = 0;
+      }
+      handle.take();
+      leaf->~RefString();
+      ++ended;
+    }
+    if (run) run->drop(ended);
   }
 };
 
@@ -84,6 +120,16 @@ void RefDictionary::operator delete(RefDictionary* d, std::destroying_delete_t) 
 
 void RefArray::operator delete(RefArray* a, std::destroying_delete_t) {
   giveBack(a, a->block_);
+}
+
+RefDictionary::~RefDictionary() {
+  RefStringBlock::releaseMembers(items_.begin(), items_.end(),
+                                 [](Entry& e) -> RefPtr<Ref>& { return e.second; });
+}
+
+RefArray::~RefArray() {
+  RefStringBlock::releaseMembers(items_.begin(), items_.end(),
+                                 [](RefPtr<Ref>& item) -> RefPtr<Ref>& { return item; });
 }
 
 RefStringArena::RefStringArena() : text_(new RefStringText()) {}

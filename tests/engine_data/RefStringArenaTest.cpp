@@ -61,6 +61,37 @@ TEST(RefStringArenaTest, ObjectsRetainedPastTheirDocumentStayValid) {
   EXPECT_EQ(refCast<RefString>(b->getObjectAtIndex(1))->getString(), "true");
 }
 
+// A document's containers end their leaves in runs, block by block. Leaves
+// retained elsewhere, among them a joined text and leaves of several blocks,
+// stay valid past it; a string set into it by code goes the ordinary way.
+// The sanitizer build turns a block handed back too early, or twice, or
+// never, into a failure here.
+TEST(RefStringArenaTest, LeavesRetainedElsewhereSurviveTheDocumentsRelease) {
+  std::string xml = "<plist><dict><key>list</key><array>";
+  for (int i = 0; i < 150; ++i)  // several blocks
+    xml += i == 39 ? "<string>joined<![CDATA[ 39]]></string>"
+                   : "<string>leaf " + std::to_string(i) + "</string>";
+  xml += "</array><key>a</key><string>a</string><key>b</key><dict/></dict></plist>";
+  std::vector<RefPtr<Ref>> kept;
+  {
+    RefPtr<RefDictionary> d = plist::readDictionaryFromString(xml);
+    ASSERT_TRUE(d);
+    AutoreleasePool::getInstance()->clear();
+    d->setObject(RefString::create("set by code"), "c");
+    auto* list = refCast<RefArray>(d->objectForKey("list"));
+    ASSERT_TRUE(list);
+    for (std::size_t i = 0; i < list->count(); i += 3) kept.emplace_back(list->getObjectAtIndex(i));
+    kept.emplace_back(d->objectForKey("c"));
+  }
+  AutoreleasePool::getInstance()->clear();
+  ASSERT_EQ(kept.size(), 51u);
+  EXPECT_EQ(refCast<RefString>(kept[1].get())->getString(), "leaf 3");
+  EXPECT_EQ(refCast<RefString>(kept[49].get())->getString(), "leaf 147");
+  EXPECT_EQ(refCast<RefString>(kept[50].get())->getString(), "set by code");
+  EXPECT_EQ(refCast<RefString>(kept[13].get())->getString(), "joined 39");
+  kept.clear();
+}
+
 // Document texts and keys are views into the document's text: whatever is
 // kept past the document keeps that text, including texts and keys joined
 // from pieces, which live beside it. The sanitizer build turns a view that
