@@ -43,8 +43,8 @@ bool isBlank(const char* s) {
 // so that both reading forms share one set of rules.
 class Reader {
  public:
-  // Joined keys are kept in `arena` when there is one (its dictionaries view
-  // them), here otherwise.
+  // Joined texts are kept in `arena` when there is one (its dictionaries and
+  // strings view them), here otherwise.
   explicit Reader(std::string source, RefStringArena* arena = nullptr)
       : source_(std::move(source)), arena_(arena) {}
 
@@ -116,15 +116,15 @@ class Reader {
   // The text of a leaf element: its text and CDATA pieces joined. Fails on
   // element children (a leaf never holds markup). A leaf of one piece (nearly
   // every leaf) is viewed in the parsed document without a copy; pieces are
-  // joined in `scratch`, which `out` then views.
-  bool leafText(XmlNodeView leaf, std::string_view& out, std::string& scratch) {
+  // joined into a text kept as long as the document's.
+  bool leafText(XmlNodeView leaf, std::string_view& out) {
     // The leading text sits in the element; further pieces (CDATA, or text
     // after them) are children. An empty view has type node_null: testing
     // the type doubles as the presence test.
     const char* head = leaf.value();
     XmlNodeView first = leaf.firstChild();
     pugi::xml_node_type type = first.type();
-    if (type == pugi::node_null) {
+    if (type == pugi::node_null) [[likely]] {
       out = head;
       return true;
     }
@@ -133,15 +133,15 @@ class Reader {
       out = first.value();
       return true;
     }
-    scratch = head;
+    std::string joined = head;
     for (XmlNodeView n = first; type != pugi::node_null; n = n.nextSibling(), type = n.type()) {
       if (type == pugi::node_pcdata || type == pugi::node_cdata)
-        scratch += n.value();
+        joined += n.value();
       else if (type == pugi::node_element)
         return fail("element <" + inputExcerpt(n.name()) + "> inside <" +
                     inputExcerpt(leaf.name()) + ">");
     }
-    out = scratch;
+    out = keep(std::move(joined));
     return true;
   }
 
@@ -164,18 +164,15 @@ class Reader {
   }
 
   // Pairs the children of a <dict> as key, value; calls f(key, valueNode,
-  // valueName). The key view stays valid as long as the parsed text: a key of
-  // one piece is viewed in it, a joined one is kept beside it.
+  // valueName). The key view stays valid as long as the parsed text.
   template <class F>
   bool forEachEntry(XmlNodeView dict, F&& f) {
     XmlNodeView pendingKey;
     std::string_view key;
-    std::string keyScratch;
     bool ok = forEachElement(dict, [&](XmlNodeView n, const char* name) {
       if (named(name, "key")) {
         if (pendingKey) return fail("key \"" + inputExcerpt(key) + "\" has no value");
-        if (!leafText(n, key, keyScratch)) return false;
-        if (key.data() == keyScratch.data()) key = keep(std::move(keyScratch));
+        if (!leafText(n, key)) return false;
         pendingKey = n;
         return true;
       }
@@ -208,13 +205,13 @@ class Reader {
   }
 
   std::string_view keep(std::string piece) {
-    return arena_ ? arena_->keep(std::move(piece)) : joinedKeys_.emplace_back(std::move(piece));
+    return arena_ ? arena_->keep(std::move(piece)) : joined_.emplace_back(std::move(piece));
   }
 
   std::string source_;
   std::string error_;
   RefStringArena* arena_;
-  std::deque<std::string> joinedKeys_;
+  std::deque<std::string> joined_;
   pugi::xml_document doc_;
 };
 
@@ -290,7 +287,8 @@ RefPtr<Ref> leafRef(BuildStacks& st, std::string_view text) {
 }
 
 RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, XmlNodeView n, const char* name, int depth) {
-  switch (kindOf(name)) {
+  // Nearly every value of a document is a <string>.
+  switch (named(name, "string") ? Leaf::STRING : kindOf(name)) {
     case Leaf::DICT: {
       RefPtr<RefDictionary> d = RefPtr<RefDictionary>::adopt(st.arena.makeDictionary());
       if (!fillRefDict(rd, st, n, d.get(), depth)) return nullptr;
@@ -323,9 +321,7 @@ RefPtr<Ref> buildRef(Reader& rd, BuildStacks& st, XmlNodeView n, const char* nam
     case Leaf::DATE:
     case Leaf::DATA: {
       std::string_view text;
-      std::string scratch;
-      if (!rd.leafText(n, text, scratch)) return nullptr;
-      if (text.data() == scratch.data()) text = st.arena.keep(std::move(scratch));
+      if (!rd.leafText(n, text)) return nullptr;
       return leafRef(st, text);
     }
     case Leaf::UNKNOWN:
@@ -417,7 +413,6 @@ bool fillValueMap(Reader& rd, XmlNodeView dict, ValueMap& out, int depth) {
 bool buildValue(Reader& rd, XmlNodeView n, int depth, Value& out) {
   Leaf kind = kindOf(n.name());
   std::string_view text;
-  std::string scratch;
   switch (kind) {
     case Leaf::DICT: {
       ValueMap m;
@@ -446,17 +441,17 @@ bool buildValue(Reader& rd, XmlNodeView n, int depth, Value& out) {
       out = Value(false);
       return true;
     case Leaf::REAL:
-      if (!rd.leafText(n, text, scratch)) return false;
+      if (!rd.leafText(n, text)) return false;
       out = Value(parseReal(text));
       return true;
     case Leaf::INTEGER:
-      if (!rd.leafText(n, text, scratch)) return false;
+      if (!rd.leafText(n, text)) return false;
       out = parseInteger(text);
       return true;
     case Leaf::STRING:
     case Leaf::DATE:
     case Leaf::DATA:
-      if (!rd.leafText(n, text, scratch)) return false;
+      if (!rd.leafText(n, text)) return false;
       out = Value(std::string(text));
       return true;
     case Leaf::UNKNOWN:
