@@ -26,23 +26,20 @@ struct RefStringText {
 
 // A header followed by kSlots slots, each room for any one of the three
 // document object kinds. `holds` counts the objects made in the block that
-// are still alive, plus one while an arena fills it.
+// are still alive, plus one while an arena fills it. An arena counts every
+// slot as held when it takes the block and hands back those it leaves
+// unused, so that making an object does not touch the header.
 struct RefStringBlock {
   static constexpr std::size_t kSlots = 64;
-  static constexpr std::size_t kAlign =
-      std::max({alignof(RefString), alignof(RefDictionary), alignof(RefArray)});
-  static constexpr std::size_t kSlotBytes =
-      (std::max({sizeof(RefString), sizeof(RefDictionary), sizeof(RefArray)}) + kAlign - 1) /
-      kAlign * kAlign;
+  static constexpr std::size_t kSlotBytes = RefStringArena::kSlotBytes;
   static constexpr std::size_t kHeader =
-      (sizeof(std::size_t) + sizeof(void*) + kAlign - 1) / kAlign * kAlign;
+      (sizeof(std::size_t) + sizeof(void*) + RefStringArena::kSlotAlign - 1) /
+      RefStringArena::kSlotAlign * RefStringArena::kSlotAlign;
   static constexpr std::size_t kBytes = kHeader + kSlots * kSlotBytes;
-  std::size_t holds = 1;
+  std::size_t holds = 1 + kSlots;
   RefStringText* text = nullptr;
 
-  void* slot(std::size_t i) {
-    return reinterpret_cast<unsigned char*>(this) + kHeader + i * kSlotBytes;
-  }
+  unsigned char* slots() { return reinterpret_cast<unsigned char*>(this) + kHeader; }
 
   static RefStringBlock* make(RefStringText* text) {
     auto* block = new (::operator new(kBytes)) RefStringBlock();
@@ -135,8 +132,19 @@ RefArray::~RefArray() {
 RefStringArena::RefStringArena() : text_(new RefStringText()) {}
 
 RefStringArena::~RefStringArena() {
-  if (block_) block_->drop();
+  leaveBlock();
   text_->drop();
+}
+
+void RefStringArena::leaveBlock() {
+  if (block_) block_->drop(1 + std::size_t(end_ - next_) / kSlotBytes);
+}
+
+void RefStringArena::nextBlock() {
+  leaveBlock();
+  block_ = RefStringBlock::make(text_);
+  next_ = block_->slots();
+  end_ = next_ + RefStringBlock::kSlots * kSlotBytes;
 }
 
 std::string& RefStringArena::text() {
@@ -149,28 +157,14 @@ std::string_view RefStringArena::keep(std::string piece) {
 
 template <class T, class... Args>
 T* RefStringArena::place(Args... args) {
-  if (!block_ || used_ == RefStringBlock::kSlots) {
-    if (block_) block_->drop();
-    block_ = RefStringBlock::make(text_);
-    used_ = 0;
-  }
-  T* object = new (block_->slot(used_)) T(args...);
-  ++used_;
+  T* object = new (nextSlot()) T(args...);
   object->block_ = block_;
-  ++block_->holds;
   return object;
 }
 
 RefString* RefStringArena::make(std::string_view text) {
   RefString* s = place<RefString>();
   s->own(text);
-  return s;
-}
-
-RefString* RefStringArena::view(std::string_view text) {
-  RefString* s = place<RefString>();
-  s->data_ = text.data();
-  s->size_ = text.size();
   return s;
 }
 

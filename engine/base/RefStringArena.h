@@ -7,7 +7,9 @@
 // arena has moved on from it and the last of its objects is released, the
 // text with the last block, so objects retained past the document stay valid
 // (and keep the whole text, a few times the size of what they hold, alive).
+#include <algorithm>
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,14 @@ class RefStringArena {
   // A string owning a copy of `text`.
   RefString* make(std::string_view text);
   // A string viewing `text`, which lies in text(), in a kept piece or in
-  // static storage.
-  RefString* view(std::string_view text);
+  // static storage. Inline: a document makes one per leaf.
+  RefString* view(std::string_view text) {
+    RefString* s = new (nextSlot()) RefString();
+    s->data_ = text.data();
+    s->size_ = text.size();
+    s->block_ = block_;
+    return s;
+  }
   RefDictionary* makeDictionary();
   RefArray* makeArray();
   // Stores entries into an empty dictionary as RefDictionary::adoptEntries
@@ -43,12 +51,31 @@ class RefStringArena {
                    RefDictionary::PendingEntry* last);
 
  private:
+  friend struct RefStringBlock;
+  // Room for one object of any of the three kinds.
+  static constexpr std::size_t kSlotAlign =
+      std::max({alignof(RefString), alignof(RefDictionary), alignof(RefArray)});
+  static constexpr std::size_t kSlotBytes =
+      (std::max({sizeof(RefString), sizeof(RefDictionary), sizeof(RefArray)}) + kSlotAlign - 1) /
+      kSlotAlign * kSlotAlign;
+
+  void* nextSlot() {
+    if (next_ == end_) [[unlikely]]
+      nextBlock();
+    void* slot = next_;
+    next_ += kSlotBytes;
+    return slot;
+  }
+  void nextBlock();
+  // Hands back the holds of the slots the arena leaves unused in its block.
+  void leaveBlock();
   template <class T, class... Args>
   T* place(Args... args);
 
   RefStringText* text_;
   RefStringBlock* block_ = nullptr;
-  std::size_t used_ = 0;
+  unsigned char* next_ = nullptr;
+  unsigned char* end_ = nullptr;
 };
 
 }  // namespace cf
