@@ -36,7 +36,8 @@ LHNodeTypeTable& table() {
 }
 
 // The entry found last, and its key in the table: a document's nodes come in
-// runs of one kind. Forgotten whenever the table changes.
+// runs of one kind. Forgotten whenever the table changes; the table is used
+// on the main thread only, as every load is.
 struct LastFound {
   const std::string* type = nullptr;
   const LHNodeTypeRegistry::Entry* entry = nullptr;

@@ -67,8 +67,10 @@ Node::~Node() {
   // A node may die without cleanup() (its parent was released): make sure no
   // timer, action or listener keeps pointing at it.
   Director* d = Director::getInstance();
-  if (d->getScheduler()) d->getScheduler()->unscheduleAllForTarget(this);
-  if (d->getActionManager()) d->getActionManager()->removeAllActionsFromTarget(this);
+  if (!cleanedUp_) {
+    if (d->getScheduler()) d->getScheduler()->unscheduleAllForTarget(this);
+    if (d->getActionManager()) d->getActionManager()->removeAllActionsFromTarget(this);
+  }
   if (d->getEventDispatcher()) d->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
@@ -364,6 +366,7 @@ void Node::onExit() {
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
+  cleanedUp_ = true;
   ChildWalk walk(*this);
   for (Node* c : walk.nodes()) c->cleanup();
 }
@@ -392,6 +395,7 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
+  cleanedUp_ = false;
   getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
 }
 
@@ -401,6 +405,7 @@ void Node::unscheduleUpdate() {
 
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
+  cleanedUp_ = false;
   getScheduler()->schedule(callback, this, interval, repeat, delay, !running_, key);
 }
 
@@ -426,6 +431,7 @@ void Node::unscheduleAllCallbacks() {
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
+  cleanedUp_ = false;
   getActionManager()->addAction(action, this, !running_);
   return action;
 }
@@ -451,6 +457,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::pause() {
+  cleanedUp_ = false;
   getScheduler()->pauseTarget(this);
   getActionManager()->pauseTarget(this);
   getEventDispatcher()->pauseEventListenersForTarget(this);

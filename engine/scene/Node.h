@@ -226,6 +226,11 @@ class Node : public Ref {
   // Walks of children_ in progress, and the children removed meanwhile.
   unsigned childWalks_ = 0;
   std::vector<RefPtr<Node>> removedDuringWalk_;
+  // Nothing scheduled, run or paused since this node's last cleanup(): a
+  // node dying right after it (a released tree) has no timer or action left
+  // to drop. Everything that schedules, runs or pauses goes through this
+  // class and clears it.
+  bool cleanedUp_ = false;
 };
 
 }  // namespace cf

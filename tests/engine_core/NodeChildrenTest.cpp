@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 
 namespace cf {
@@ -163,6 +167,38 @@ TEST(NodeChildren, AChildLeavingWhileBeingRemovedIsReleasedOnce) {
   EXPECT_EQ(deaths, 1);
   EXPECT_TRUE(parent->getChildren().empty());
   parent->onExit();
+  Director::getInstance()->reset();
+}
+
+// A tree let go after its cleanup has nothing left to drop; a node given a
+// timer, update, action or pause after that cleanup still takes it along
+// when it dies.
+TEST(NodeChildren, WhatFollowsACleanupDiesWithTheNode) {
+  const std::pair<const char*, std::function<void(Node*)>> cases[] = {
+      {"nothing", [](Node*) {}},
+      {"timer", [](Node* n) { n->schedule([](float) {}, 1.0f, "k"); }},
+      {"update", [](Node* n) { n->scheduleUpdate(); }},
+      {"action", [](Node* n) { n->runAction(MoveBy::create(1.0f, Vec2(1, 0))); }},
+      {"pause", [](Node* n) { n->pause(); }},
+  };
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  ActionManager* actions = Director::getInstance()->getActionManager();
+  for (const auto& [what, again] : cases) {
+    RefPtr<Node> parent = RefPtr<Node>::adopt(new Node());
+    auto child = RefPtr<Node>::adopt(new Node());
+    parent->addChild(child.get());
+    parent->cleanup();
+    child->onEnter();  // on stage again, so what it is given runs
+    again(child.get());
+    const Node* gone = child.get();
+    child.reset();
+    parent.reset();
+    EXPECT_FALSE(scheduler->isScheduled("k", const_cast<Node*>(gone))) << what;
+    EXPECT_FALSE(scheduler->isTargetPaused(const_cast<Node*>(gone))) << what;
+    EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(gone), 0u) << what;
+    // A stale update or action would run on the freed node here.
+    scheduler->update(1.0f / 60);
+  }
   Director::getInstance()->reset();
 }
 
