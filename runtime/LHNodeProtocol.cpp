@@ -64,9 +64,9 @@ bool sameFloat(float a, float b) {
 }
 
 // Colour, opacity, rotation, z order and scale; all but the z order set only
-// where they differ from the node's own: documents spell out the defaults on nearly every node, and
-// setting a value a node already has would only redo what it is (a sprite's
-// corner colours, a carrier's body and children).
+// where they differ from the node's own: documents spell out the defaults on
+// nearly every node, and setting a value a node already has would only redo
+// what it is (a sprite's corner colours, a carrier's body and children).
 void loadLooksAndPose(Node* node, const LHNodeKeys& keys) {
   if (keys.colorOverlay) {
     Color3B color = gLastColor(LHTextOrEmpty(keys.colorOverlay), LHDictionary::colorFromText);
