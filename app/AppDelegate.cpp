@@ -21,13 +21,23 @@ namespace cf {
 
 namespace {
 
+// The --level run's outcome line has been printed.
+bool outcomeTold = false;
+
+// The level of a --level run, when it is on stage and paused.
+LevelScene* pausedLevel() {
+  auto* level = dynamic_cast<LevelScene*>(Director::getInstance()->getRunningScene());
+  return level && level->isPaused() ? level : nullptr;
+}
+
 Scene* startLevel(int number, bool endWithLevel) {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel = number - 1;
   engine->currentZone = progress::zoneOfLevel(number - 1);
-  LevelScene::setOutcomeObserver([endWithLevel, told = false](const LevelOutcome& o) mutable {
-    if (told) return;
-    told = true;
+  outcomeTold = false;
+  LevelScene::setOutcomeObserver([endWithLevel](const LevelOutcome& o) {
+    if (outcomeTold) return;
+    outcomeTold = true;
     std::printf("%s\n", describeLevelOutcome(o).c_str());
     std::fflush(stdout);
     if (endWithLevel) Director::getInstance()->end();
@@ -90,6 +100,20 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director->runWithScene(first);
   return true;
+}
+
+// A paused level waits for a Continue that a played-out script never gives:
+// the run ends there, unfinished.
+bool AppDelegate::goesOnAfterScript() {
+  return !(getOptions().level > 0 && pausedLevel());
+}
+
+int AppDelegate::finishRun() {
+  const int level = getOptions().level;
+  if (!isHeadless() || level <= 0 || outcomeTold || !pausedLevel()) return 0;
+  std::printf("level %d unfinished: paused\n", level);
+  std::fflush(stdout);
+  return 1;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

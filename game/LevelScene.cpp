@@ -292,15 +292,19 @@ void LevelScene::EndPlay() {
   playing_ = false;
   if (!paused_) return;
   if (pauseScreen_) pauseScreen_->ContinueGame();
-  paused_ = false;
+  ResumeGame();
 }
 
+// A player reads pause as "stop": the clock, the countdown, the bodies, the
+// emitters, the moving circles and the water all wait for Continue.
 void LevelScene::PauseGame() {
   pauseScreen_->PauseGame();
   paused_ = true;
+  freeze_.hold(this, pauseScreen_, getGameWorldNode());
 }
 
 void LevelScene::ResumeGame() {
+  freeze_.release();
   paused_ = false;
 }
 

@@ -52,6 +52,7 @@
 
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
+#include "game/LevelFreeze.h"
 #include "runtime/LHScene.h"
 
 class b2Body;
@@ -276,6 +277,7 @@ class LevelScene : public LHScene {
   LHAsset* timeBonusAsset_ = nullptr;
   Label* timeBonusLabel_ = nullptr;
 
+  LevelFreeze freeze_;  // held while paused
   RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
   RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
   RefPtr<EventListenerKeyboard> keyboardListener_;

@@ -64,7 +64,9 @@ void LHGravityArea::visit(Renderer* renderer, const AffineTransform& parentTrans
                           uint32_t parentFlags) {
   LHScene* scene = LHScene::sceneOfNode(this);
   LHGameWorldNode* layer = scene ? scene->getGameWorldNode() : nullptr;
-  if (b2World* world = layer && force_ != 0.0f ? layer->getBox2dWorld() : nullptr) {
+  // Impulses given to bodies that are not stepped would all land at once.
+  const bool pushes = layer && force_ != 0.0f && !layer->isFrozen();
+  if (b2World* world = pushes ? layer->getBox2dWorld() : nullptr) {
     const float perFrame = force_ / units::kPointsPerMeter;  // N·s
     const Rect rect = globalRect();
     const b2Vec2 centre = units::metersFromPoint(gameWorldCentre());

@@ -8,6 +8,7 @@
 
 #include "tests/app/GameRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 
 namespace cf {
 namespace {
@@ -42,6 +43,20 @@ TEST(LevelOption, UntouchedLevelEndsTheRunWhenTheClockRunsOut) {
   EXPECT_NE(run.output.find("\nlevel 1 failed: time\n"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("level 1 ", run.output.find("level 1 failed") + 1), std::string::npos)
       << "exactly one result line";
+}
+
+// Paused, the level waits for a Continue the played-out script never gives:
+// the run stops, says so and fails, rather than running on unseen.
+TEST(LevelOption, ScriptEndingWhilePausedEndsTheRunUnfinished) {
+  test::TempDir dir;
+  const std::string script = test::writeText(
+      dir.path() + "/pause.script", "8.0 tap 568 140\n9.0 key down back\n9.1 key up back\n");
+  test::GameRun run = test::runGame("--headless --window 284x160 --level 1 --script " + script +
+                                        " --save-dir " + dir.path() + kResources,
+                                    "2>/dev/null");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("level 1 unfinished: paused\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -111,16 +111,58 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
                                      ", stars 1 of 1, time left " + frozen + " s"});
 }
 
+// Paused as the last shape falls, and again inside the countdown: the clock,
+// the bodies, the scoring and the countdown all wait, however long the
+// overlay stays; after Continue the level goes on from there and is won with
+// every shape scored.
+TEST_F(LevelOneTest, PausedThroughTheCountdownNothingIsDecidedUntilContinue) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
+  auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  auto holdPaused = [&](const char* when) {
+    SCOPED_TRACE(when);
+    tap(centreOf(level_->getPauseButton()));
+    ASSERT_TRUE(level_->isPaused());
+    const std::string clock = level_->getHud()->getTimerLabel()->getString();
+    const int score = level_->getHud()->getScore();
+    const int countdown = level_->getCountdown();
+    const std::vector<int> pending = level_->getPendingScores();
+    const Vec2 starAt = star->getPosition();
+    runFor(70);  // past the countdown and past the clock
+    EXPECT_TRUE(outcomes_.empty()) << outcomes_[0];
+    EXPECT_EQ(running(), level_);
+    EXPECT_TRUE(level_->isPaused());
+    EXPECT_FALSE(level_->hasFailed());
+    EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+    EXPECT_EQ(level_->getCountdown(), countdown);
+    EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), clock);
+    EXPECT_EQ(level_->getHud()->getScore(), score);
+    EXPECT_EQ(level_->getPendingScores(), pending);
+    EXPECT_EQ(star->getPosition(), starAt) << "bodies stay where they were";
+    tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+    EXPECT_FALSE(level_->isPaused());
+  };
+  ASSERT_GT(level_->getPendingScores().back(), 0) << "the star has not scored yet";
+  holdPaused("while the star falls");
+  ASSERT_TRUE(runUntilTrue([&] { return labelShowing(level_, "3") != nullptr; }, 5));
+  holdPaused("inside the countdown");
+
+  ASSERT_TRUE(runUntilTrue([&] { return runningAs<ResultScene>() != nullptr; }, 10));
+  ASSERT_EQ(outcomes_.size(), 1u);
+  EXPECT_EQ(outcomes_[0].rfind("level 1 won", 0), 0u) << outcomes_[0];
+  const int shapes = 1100 + 1000 + 10000;
+  const int bonus = int(level_->getHud()->getTimeLeft() / 60.0f * float(shapes));
+  EXPECT_EQ(GameEngine::GetInstance()->levelScore, shapes + bonus) << "every shape scored";
+}
+
 TEST_F(LevelOneTest, AWonLevelCannotBeLeftBeforeTheResultScreenSavesIt) {
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
   ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
-  // Paused while the countdown runs on: the win comes under the overlay.
-  tap(centreOf(level_->getPauseButton()));
-  ASSERT_TRUE(level_->isPaused());
   ASSERT_TRUE(runUntilTrue([&] { return level_->getTimeBonusAsset()->isVisible(); }, 10));
-  EXPECT_FALSE(level_->isPaused()) << "the win closes the pause overlay";
 
   // Three seconds before the result screen: every way out of the level.
+  tap(centreOf(level_->getPauseButton()));
+  EXPECT_FALSE(level_->isPaused()) << "a decided level takes no pause";
   backKey();
   backKey();
   tap(centreOf(level_->getPauseScreen()->getExitButton()));
@@ -310,7 +352,7 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   tap(centreOf(level_->getPauseButton()));
   ASSERT_TRUE(level_->isPaused());
   runFor(1.1);
-  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "59") << "the clock runs on";
+  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "60") << "the clock waits";
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 3u) << "no drops while paused";
   tap(centreOf(level_->getRestartButton()));

@@ -120,6 +120,47 @@ TEST_F(MovingPartsTest, MovingCirclesStartTogetherAfterTheDelayOfTheFirstInTheDo
   }
 }
 
+// Paused, nothing that moves by itself moves on (an emitted circle, the next
+// one due, a stream, a circle in the middle of its move), and after Continue
+// each picks up where it stood.
+TEST_F(MovingPartsTest, PauseHoldsEmittersStreamsAndMovingCirclesWhereTheyAre) {
+  ASSERT_NE(open("flow"), nullptr);
+  runUntilPlaying();
+  runUntil(4.5);
+  const auto& emitted = level_->getEmittedCircles();
+  ASSERT_EQ(emitted[0]->count(), 1u);
+  Node* drifting = at(emitted[0].get(), 0);
+  ParticleSystem* stream = streamOf("Streaming");
+  level_->PauseGame();
+  const Vec2 driftingAt = drifting->getPosition();
+  const std::size_t particles = stream->getParticleCount();
+  runFor(5);
+  EXPECT_EQ(drifting->getPosition(), driftingAt);
+  EXPECT_EQ(emitted[0]->count(), 1u) << "no circle sent out while paused";
+  EXPECT_EQ(stream->getParticleCount(), particles);
+  level_->ResumeGame();
+  runFor(0.6);
+  EXPECT_EQ(emitted[0]->count(), 2u) << "the next circle half a second on";
+  EXPECT_NEAR(drifting->getPositionX(), driftingAt.x - 36, 1);
+  Director::getInstance()->reset();
+  keep_.reset();
+
+  ASSERT_NE(open("circles_late_first"), nullptr);
+  frames_ = 0;
+  Node* late = named("Late");
+  const float startX = late->getPositionX();
+  runUntil(5.5);
+  ASSERT_TRUE(isMoving(late));
+  level_->PauseGame();
+  const float pausedX = late->getPositionX();
+  EXPECT_NEAR(pausedX, startX + 50, 5) << "half way";
+  runFor(3);
+  EXPECT_FLOAT_EQ(late->getPositionX(), pausedX);
+  level_->ResumeGame();
+  runFor(0.25);
+  EXPECT_NEAR(late->getPositionX(), startX + 75, 5) << "a quarter of its move on";
+}
+
 TEST_F(MovingPartsTest, CircleWithoutDelayPropertyNeverStarts) {
   ASSERT_NE(open("flow"), nullptr);
   Node* idle = named("Idle");
