@@ -260,10 +260,10 @@ void LevelScene::ShowBanner(const std::string& text) {
       RemoveNodeAction(banner)));
 }
 
-void LevelScene::update(float) {
+void LevelScene::update(float dt) {
   if (paused_) return;
   FollowWaterLevel();
-  MoveCirclePlatforms();
+  MoveCirclePlatforms(dt);
   ShapeSettleScore();
   RunMatchThree();
   if (hud_ && int(hud_->getTimeLeft()) <= 0 && hudShapes_->count() > 0) Fail(LevelFailure::Time);

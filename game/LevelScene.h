@@ -156,7 +156,7 @@ class LevelScene : public LHScene {
   void SetUpCirclePlatforms();
   void GenerateCirclePlatform(float dt);
   void StartAnimOfMovingCircle(float dt);
-  void UpdateMovingCirclesPosition();
+  void UpdateMovingCirclesPosition(float dt);
 
   // --- water flows (LevelSceneWaterFlow.cpp); `pump` is a flow's "pump" child
   void SetUpWaterFlows();
@@ -198,7 +198,7 @@ class LevelScene : public LHScene {
   // Keeps the water surface where the (possibly animated) water-level node is.
   void FollowWaterLevel();
   // Frame loop steps of the circle platforms and the match-three rules.
-  void MoveCirclePlatforms() { UpdateMovingCirclesPosition(); }
+  void MoveCirclePlatforms(float dt) { UpdateMovingCirclesPosition(dt); }
   void RunMatchThree();
   // Spent blast particles kept waking what they rest against: once slow,
   // a particle collides with nothing (it stays in the world).

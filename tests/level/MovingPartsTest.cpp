@@ -161,6 +161,33 @@ TEST_F(MovingPartsTest, PauseHoldsEmittersStreamsAndMovingCirclesWhereTheyAre) {
   EXPECT_NEAR(late->getPositionX(), startX + 75, 5) << "a quarter of its move on";
 }
 
+// Platforms that move take along what rests on them: the box asleep on the
+// moving circle falls once the circle has gone from under it, and the box
+// asleep on its shelf is pushed along by the emitted circle that meets it.
+TEST_F(MovingPartsTest, MovingCircleLeavesItsRiderToFall) {
+  ASSERT_NE(open("carried"), nullptr);
+  Node* rider = named("Rider");
+  b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(rider);
+  ASSERT_NE(body, nullptr);
+  runUntil(2.9);
+  ASSERT_FALSE(body->IsAwake()) << "at rest on the circle before it moves";
+  EXPECT_NEAR(rider->getPositionY(), 368, 2);
+  runUntil(4.5);
+  EXPECT_LT(rider->getPositionY(), 300) << "nothing holds it up any more";
+}
+
+TEST_F(MovingPartsTest, EmittedCirclePushesARestingBoxAlong) {
+  ASSERT_NE(open("pushed"), nullptr);
+  Node* box = named("Resting");
+  b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(box);
+  ASSERT_NE(body, nullptr);
+  runUntil(5.5);
+  ASSERT_FALSE(body->IsAwake()) << "at rest on its shelf before the circle comes";
+  const float x = box->getPositionX();
+  runUntil(7.5);
+  EXPECT_GT(box->getPositionX(), x + 20) << "the circle does not pass through it";
+}
+
 TEST_F(MovingPartsTest, CircleWithoutDelayPropertyNeverStarts) {
   ASSERT_NE(open("flow"), nullptr);
   Node* idle = named("Idle");
