@@ -310,6 +310,7 @@ void LevelScene::ResumeGame() {
 
 void LevelScene::LevelFailed(float) {
   if (!HandOver(false)) return;
+  GameEngine::GetInstance()->levelFailure = failure_;
   if (GameOverScene* failure = GameOverScene::createScene())
     Director::getInstance()->replaceScene(TransitionFade::create(level::kOutcomeFade, failure));
 }

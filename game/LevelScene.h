@@ -52,6 +52,7 @@
 
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
+#include "game/LevelFailure.h"
 #include "game/LevelFreeze.h"
 #include "runtime/LHScene.h"
 
@@ -67,9 +68,6 @@ class LHAsset;
 class LHSprite;
 class LHWater;
 class PauseScreenAsset;
-
-// Why a level was lost, first cause first.
-enum class LevelFailure { None, Boundary, Time, NoStar };
 
 // What a finished level reports (for designers' runs, see setOutcomeObserver).
 struct LevelOutcome {
@@ -183,6 +181,8 @@ class LevelScene : public LHScene {
   bool hasFailed() const { return failed_; }
   LevelFailure getFailure() const { return failure_; }
   bool isEnding() const { return ending_; }
+  // The mark where a shape reached the boundary; null before one did.
+  Node* getBoundaryFlash() const { return boundaryFlash_; }
   int getCountdown() const { return countdown_; }
   bool isBlinking() const { return blinking_; }
   // Star nodes plus dark stars at set-up: what the level can award.
@@ -223,6 +223,8 @@ class LevelScene : public LHScene {
   void StartOpening();
   void ShowBanner(const std::string& text);
   void Fail(LevelFailure why);
+  // Marks the place (game-world points) where a shape left the world.
+  void FlashBoundary(Vec2 where);
   void StopFrameLoop();
   // The outcome is decided: the level only waits for its next screen, which
   // saves a win, so it takes no pause, back key or restart any more, and an
@@ -276,6 +278,7 @@ class LevelScene : public LHScene {
   PauseScreenAsset* pauseScreen_ = nullptr;
   LHAsset* timeBonusAsset_ = nullptr;
   Label* timeBonusLabel_ = nullptr;
+  Node* boundaryFlash_ = nullptr;
 
   LevelFreeze freeze_;  // held while paused
   RefPtr<EventListenerTouchOneByOne> levelTouchListener_;

@@ -2,11 +2,15 @@
 // buttons of the bottom HUD, the back key, and the boundary rule of the
 // scene's contact callbacks.
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/DrawNode.h"
 #include "game/GameSound.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
@@ -112,9 +116,39 @@ void LevelScene::didBeginContact(const LHContactInfo& contact) {
   auto shapeMeetsBoundary = [u](Node* shape, Node* other) {
     return shape && other && u->isShape(shape) != "NULL" && u->isBoundary(other);
   };
-  if (shapeMeetsBoundary(contact.nodeA, contact.nodeB) ||
-      shapeMeetsBoundary(contact.nodeB, contact.nodeA))
-    Fail(LevelFailure::Boundary);
+  if (!shapeMeetsBoundary(contact.nodeA, contact.nodeB) &&
+      !shapeMeetsBoundary(contact.nodeB, contact.nodeA))
+    return;
+  if (!failed_) {
+    Node* shape = u->isShape(contact.nodeA) != "NULL" ? contact.nodeA : contact.nodeB;
+    const bool onManifold = contact.contactPoint != Vec2();
+    FlashBoundary(onManifold ? contact.contactPoint
+                             : toParentSpaceOf(shape, shape->getPosition(), gameWorld()));
+  }
+  Fail(LevelFailure::Boundary);
+}
+
+// A ring that pulses where the shape left, until the failure screen comes:
+// the player sees which shape was lost and where. It is drawn over the
+// ground and the HUD, and kept whole on screen: edges lie at the window's
+// borders.
+void LevelScene::FlashBoundary(Vec2 where) {
+  const Size win = Director::getInstance()->getWinSize();
+  const float r = level::kBoundaryFlashRadius;
+  const Vec2 scenePoint = gameWorld()->convertToWorldSpace(where);
+  auto* flash = DrawNode::create();
+  flash->drawDot({}, r, {1.0f, 1.0f, 1.0f, 0.9f});
+  flash->drawDot({}, r * 0.85f, {0.95f, 0.2f, 0.15f, 0.95f});
+  flash->drawDot({}, r * 0.45f, {1.0f, 0.85f, 0.3f, 1.0f});
+  flash->setPosition(std::clamp(scenePoint.x, r, std::max(r, win.width - r)),
+                     std::clamp(scenePoint.y, r, std::max(r, win.height - r)));
+  flash->setCascadeOpacityEnabled(true);
+  addChild(flash, level::kBoundaryFlashZ);
+  const float beat = level::kFailureDelay / float(level::kBoundaryFlashBeats * 2);
+  flash->runAction(RepeatForever::create(
+      Sequence::create(Spawn::create(ScaleTo::create(beat, 1.3f), FadeTo::create(beat, 150)),
+                       Spawn::create(ScaleTo::create(beat, 0.8f), FadeTo::create(beat, 255)))));
+  boundaryFlash_ = flash;
 }
 
 void LevelScene::didEndContact(const LHContactInfo&) {}

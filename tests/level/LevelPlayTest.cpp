@@ -35,6 +35,11 @@ class LevelOneTest : public LevelPlay {
   std::vector<std::string> outcomes_;  // the lines a --level run would print
   std::size_t queued() const { return level_->getHudShapes()->count(); }
   std::size_t placed() const { return level_->getPlacedShapes()->count(); }
+  // The failure screen's line saying why; "" without a screen or a line.
+  std::string failureReason() const {
+    auto* screen = runningAs<GameOverScene>();
+    return screen && screen->getReason() ? screen->getReason()->getString() : "";
+  }
   // Press, wait for the shape to arrive under the finger, let go there.
   void drop(Vec2 finger) {
     InputSystem::dispatchTouchBegan(0, finger);
@@ -192,6 +197,7 @@ TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
   EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
   runFor(0.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr) << "at once, without the 2 s wait";
+  EXPECT_EQ(failureReason(), "No star won");
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: no star"});
 }
 
@@ -242,10 +248,19 @@ TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) 
   ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 5));
   EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
   const double touched = now();
+  // Where it left is marked, whole on screen, until the failure screen.
+  Node* flash = level_->getBoundaryFlash();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->getParent(), level_);
+  EXPECT_TRUE(flash->isVisible());
+  EXPECT_LT(flash->getPositionX(), 568) << "the bar left on the left";
+  EXPECT_GE(flash->getPositionY(), 34) << "the bottom edge, raised into view";
   runUntil(touched + 1.9);
   EXPECT_EQ(running(), level_);
+  EXPECT_EQ(level_->getBoundaryFlash(), flash) << "one mark, for the first shape out";
   runUntil(touched + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(failureReason(), "A shape fell off the edge");
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: boundary"});
 }
 
@@ -259,6 +274,8 @@ TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
   EXPECT_EQ(queued(), 3u);
   runUntil(now() + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(failureReason(), "Out of time");
+  EXPECT_EQ(level_->getBoundaryFlash(), nullptr);
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: time"});
 }
 
