@@ -26,7 +26,9 @@ bool LHGravityArea::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   LHLoadDocumentNode(*this, dictionary, parent, {.children = false});
   // The document's scale is folded into the size: the node stays unscaled.
   setScale(1.0f);
-  const Vec2 scale = dictionary->pointForKey("scale");
+  // Without a "scale" the node keeps its own 1, not the reader's (0,0).
+  const Vec2 scale =
+      dictionary->objectForKey("scale") ? dictionary->pointForKey("scale") : Vec2(1, 1);
   const Size size = dictionary->sizeForKey("size");
   const float limit = physics::kMaxCoordinate * units::kPointsPerMeter;
   const physics::Range extent{0.0f, limit};
