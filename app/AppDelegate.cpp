@@ -7,8 +7,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/data/FileUtils.h"
+#include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
+#include "game/LevelData.h"
 #include "game/LevelScene.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
@@ -78,6 +80,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60.0);
   // Before the first document: levels and the level grid carry these.
   RegisterGameUserProperties();
+  // Progress is read, and on a first start written with its defaults, before
+  // the first scene, whichever it is: a first run straight into a level
+  // leaves both save files, as a first run through the menus does.
+  GameData::GetInstance();
+  LevelData::GetInstance();
 
   installFrontEndRoutes();
   // A designer's preview: any scene document, or one level, as the first scene.
