@@ -210,6 +210,11 @@ class LevelScene : public LHScene {
   // In play, not paused and not failed: the only time shapes are picked,
   // moved and dropped.
   bool TakesDrops() const;
+  // Where a finger picks, holds and drops (scene points), and the finger's
+  // place for the held shape, kept inside "touchNode".
+  bool TakesDropAt(Vec2 scenePoint) const;
+  Vec2 IntoDropBand(Vec2 scenePoint) const;
+  bool TouchIsOnControl(const Touch* touch) const;
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point);
   // Flies the held shape to `target` in its parent space.

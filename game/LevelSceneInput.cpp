@@ -55,9 +55,38 @@ void LevelScene::CreateEventListener() {
 
 bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
   if (!TakesDrops()) return false;
-  if (!TouchIsOnNode(touch, touchNode_)) return false;
-  PickShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  if (!TakesDropAt(touch->getLocation())) return false;
+  if (TouchIsOnControl(touch)) return false;
+  PickShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   return true;
+}
+
+// The band of "touchNode" and the strip below it down to the window's edge,
+// where the buttons sit: a finger there nobody sees as outside the band.
+bool LevelScene::TakesDropAt(Vec2 scenePoint) const {
+  if (!touchNode_) return false;
+  if (scenePoint.y < Director::getInstance()->getVisibleOrigin().y) return false;
+  const Vec2 local = touchNode_->convertToNodeSpace(scenePoint);
+  const Size band = touchNode_->getContentSize();
+  return local.x >= 0 && local.x <= band.width && local.y <= band.height;
+}
+
+// The buttons and pumps below and beside the band answer their own touches.
+bool LevelScene::TouchIsOnControl(const Touch* touch) const {
+  if (TouchIsOnNode(touch, restartButton_) || TouchIsOnNode(touch, pauseButton_)) return true;
+  for (const RefPtr<Ref>& flow : *waterFlows_)
+    if (TouchIsOnNode(touch, LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(flow.get()))
+                                 ->getChildNodeWithName("pump")))
+      return true;
+  return false;
+}
+
+// A finger below the band holds its shape as if on the band's lower edge.
+Vec2 LevelScene::IntoDropBand(Vec2 scenePoint) const {
+  if (!touchNode_) return scenePoint;
+  Vec2 local = touchNode_->convertToNodeSpace(scenePoint);
+  local.y = std::max(local.y, 0.0f);
+  return touchNode_->convertToWorldSpace(local);
 }
 
 // A drag that began in play can outlive it: a pause (by the back key or a
@@ -67,12 +96,13 @@ bool LevelScene::TakesDrops() const {
 }
 
 void LevelScene::onLevelTouchMoved(Touch* touch, Event*) {
-  if (TakesDrops()) MoveShape(touch->getDelta());
+  if (TakesDrops())
+    MoveShape(IntoDropBand(touch->getLocation()) - IntoDropBand(touch->getPreviousLocation()));
 }
 
 void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
-  if (TakesDrops() && TouchIsOnNode(touch, touchNode_))
-    ReleaseShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  if (TakesDrops() && TakesDropAt(touch->getLocation()))
+    ReleaseShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   else if (currentShape_)
     MoveBackShapeToPos();  // nothing falls: the shape goes back to the queue
 }

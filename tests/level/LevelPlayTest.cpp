@@ -321,9 +321,9 @@ TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
   runUntilPlaying();
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
-  // Drops are taken between y 90 and y 400: one release above the band, one
-  // on the button row below it.
-  for (Vec2 out : {Vec2(150, 450), Vec2(300, 40)}) {
+  // Drops are taken up to y 400: a release above the band, over the HUD, and
+  // one beside the window.
+  for (Vec2 out : {Vec2(150, 450), Vec2(1200, 200)}) {
     SCOPED_TRACE(testing::Message() << "released at " << out.x << "," << out.y);
     InputSystem::dispatchTouchBegan(0, kClearFinger);
     runFor(0.4);
@@ -338,6 +338,36 @@ TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
   }
   drop(kBridgeFinger);
   EXPECT_EQ(placed(), 1u) << "the next touch picks it again";
+}
+
+// The strip below the band (y under 90, the button row) is no dead end: a
+// finger there holds its shape as if on the band's edge, and drops it there;
+// the buttons in it still answer as buttons.
+TEST_F(LevelOneTest, AFingerBelowTheBandHoldsTheShapeOnTheBandsEdge) {
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  InputSystem::dispatchTouchBegan(0, {150, 60});
+  runFor(0.4);
+  ASSERT_EQ(level_->getCurrentShape(), next) << "the press is taken";
+  EXPECT_NEAR(centreOf(next).y, 90 + 150, 1) << "held above the band's edge";
+  InputSystem::dispatchTouchMoved(0, {300, 20});
+  step();
+  EXPECT_NEAR(centreOf(next).x, 300, 1) << "follows the finger sideways";
+  EXPECT_NEAR(centreOf(next).y, 90 + 150, 1) << "and stays in the band";
+  InputSystem::dispatchTouchMoved(0, {300, 120});
+  step();
+  EXPECT_NEAR(centreOf(next).y, 120 + 150, 1) << "back in the band it follows again";
+  InputSystem::dispatchTouchMoved(0, {300, 20});
+  step();
+  InputSystem::dispatchTouchEnded(0, {300, 20});
+  step();
+  ASSERT_EQ(placed(), 1u) << "dropped, not sent back";
+  auto* dropped = static_cast<Node*>(level_->getPlacedShapes()->getObjectAtIndex(0));
+  EXPECT_NEAR(centreOf(dropped).y, 90 + 150, 5) << "a frame into its fall";
+
+  tap(centreOf(level_->getPauseButton()));
+  EXPECT_TRUE(level_->isPaused()) << "the pause button is no drop";
+  EXPECT_EQ(level_->getCurrentShape(), nullptr);
 }
 
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
