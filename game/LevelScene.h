@@ -138,6 +138,8 @@ class LevelScene : public LHScene {
   bool LevelCompleteConditions();
   void LevelCleared(float dt);
   void LevelCompleteSequence();
+  // Gold over a dark star while it rests in its slot; dark again when not.
+  void ShowStarWon(Node* dark, bool won);
 
   // --- match-three rules, zone 3 only (LevelSceneMatchThree.cpp)
   // Explosive pairs first, then groups; both after scoring.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/math/Geometry.h"
+
 namespace cf::level {
 
 // Opening
@@ -38,6 +40,16 @@ constexpr float kZoneFadeTime = 1.0f;    // a multiplier zone after a multiplied
 constexpr int kZoneFadedOpacity = 10;
 constexpr float kSlotFadeTime = 0.5f;  // a star slot holding a dark star
 constexpr int kSlotFadedOpacity = 20;
+// A dark star in its slot: a gold flare, and the gold star over it.
+constexpr std::string_view kGoldStarFrame = "shapeStarFilled";
+constexpr int kGoldStarTag = 0x676f6c64;
+constexpr float kGoldFlareTime = 0.6f;
+constexpr Color4F kGoldFlare{1.0f, 0.82f, 0.25f, 0.85f};
+// Rims that keep light text readable on every zone's sky.
+constexpr Color4B kTextRim{30, 24, 60, 230};
+constexpr float kScorePopRim = 2;
+constexpr Color4B kCountdownRim{255, 255, 255, 255};
+constexpr float kCountdownRimWidth = 4;
 constexpr float kMultiplierFontSize = 28;  // "3X" / "5X"
 
 // Match Three (zone index 3): groups and explosive pairs

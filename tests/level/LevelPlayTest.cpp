@@ -9,6 +9,7 @@
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
+#include "game/LevelTuning.h"
 #include "game/PauseScreenAsset.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHSprite.h"
@@ -85,7 +86,8 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
   runUntil(lastDrop + 2.9);
   EXPECT_EQ(labelShowing(level_, "3"), nullptr);
   runUntil(lastDrop + 3.05);
-  EXPECT_NE(labelShowing(level_, "3"), nullptr) << "3 shows 3 s after the last drop";
+  ASSERT_NE(labelShowing(level_, "3"), nullptr) << "3 shows 3 s after the last drop";
+  EXPECT_TRUE(labelShowing(level_, "3")->isOutlineEnabled()) << "rimmed, to read on any sky";
   runUntil(lastDrop + 4.05);
   EXPECT_NE(labelShowing(level_, "2"), nullptr);
   const std::string frozen = level_->getHud()->getTimerLabel()->getString();
@@ -213,7 +215,12 @@ TEST_F(LevelOneTest, DarkStarLeavingItsSlotBeforeTheLastTickDoesNotCount) {
       << "the star is in its slot at the first tick";
   ASSERT_EQ(level_->getDarkStars()->count(), 1u);
   auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  Node* gold = star->getChildByTag(level::kGoldStarTag);
+  ASSERT_NE(gold, nullptr) << "in its slot the dark star turns gold";
+  EXPECT_GT(gold->getOpacity(), 200);
   star->setPosition(star->getParent()->convertToNodeSpace({708, 300}));
+  runUntil(lastDrop + 4.05);
+  EXPECT_EQ(star->getChildByTag(level::kGoldStarTag), nullptr) << "out of it, dark again";
   runUntil(lastDrop + 6.05);
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
   EXPECT_TRUE(level_->hasFailed());
