@@ -120,6 +120,29 @@ TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
   }
 }
 
+// After the last level made so far (3 and 17: 4 and 18 do not exist) Next leads to
+// the menu, and the screen says more levels are coming; where the next level
+// exists, or after the very last one, it says nothing of the kind.
+TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
+  const struct {
+    int level;
+    bool announced;
+  } cases[] = {{0, false}, {2, true}, {16, true}, {59, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level + 1);
+    ASSERT_NE(win(c.level, 10, 1), nullptr);
+    Label* line = result_->getComingSoonLabel();
+    EXPECT_EQ(line != nullptr, c.announced);
+    if (line) {
+      EXPECT_EQ(line->getString(), "More levels are coming soon!");
+    }
+  }
+  press(result_->getNextButton());
+  release(result_->getNextButton());
+  runFor(0.6);
+  EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+}
+
 TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   ASSERT_NE(win(2, 10, 1), nullptr);
   const Size win = Director::getInstance()->getWinSize();
