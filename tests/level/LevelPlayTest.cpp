@@ -413,8 +413,25 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   runFor(1);
   EXPECT_EQ(running(), level_) << "nor restarts";
 
-  tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+  PauseScreenAsset* pause = level_->getPauseScreen();
+  ASSERT_NE(pause->getDim(), nullptr);
+  EXPECT_TRUE(pause->getDim()->isVisible());
+  EXPECT_GT(pause->getDim()->getOpacity(), 100) << "the waiting level is dimmed";
+
+  // The sound switch beside Exit: off and back on, saved each time.
+  ASSERT_NE(pause->getSoundButton(), nullptr);
+  GameData::GetInstance()->LoadData();  // this test's save folder, written with defaults
+  for (bool on : {false, true}) {
+    tap(centreOf(pause->getSoundButton()));
+    EXPECT_EQ(GameData::GetInstance()->soundOn, on);
+    EXPECT_EQ(readSaveFile(saves_ / GameData::kFileName)["Sound"].asBool(), on);
+  }
+  EXPECT_TRUE(level_->isPaused()) << "the switch is no Continue";
+
+  tap(centreOf(pause->getContinueButton()));
   EXPECT_FALSE(level_->isPaused());
+  runFor(0.5);
+  EXPECT_FALSE(pause->getDim()->isVisible());
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 2u);
 }
