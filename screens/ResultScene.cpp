@@ -98,7 +98,26 @@ LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
   return ripple;
 }
 
+// The document carries the first zone's sky: the zone just played shows its own.
+void ResultScene::ShowZoneSky() {
+  const int zone = GameEngine::GetInstance()->currentZone;
+  if (zone <= 0 || zone >= progress::kPlayableZoneCount) return;
+  Node* sky = getChildNodeWithName("Sky");
+  Node* layer = sky ? sky->getParent() : nullptr;
+  if (!layer) return;
+  const std::string file = "ZoneSky" + std::to_string(zone + 1) + ".lhasset";
+  LHAsset* own = LHAsset::createWithName("Sky", file, layer);
+  if (!own) return;
+  own->setPosition(sky->getPosition());
+  own->setScale(sky->getScaleX(), sky->getScaleY());
+  // Behind the panel, as the document's sky was (it came first at the same depth).
+  own->setLocalZOrder(sky->getLocalZOrder() - 1);
+  sky->removeFromParent();
+  m_sky = own;
+}
+
 void ResultScene::InitChilds() {
+  ShowZoneSky();
   m_resultButtonsHud = dynamic_cast<LHAsset*>(getChildNodeWithName("resultButtonsHUD"));
   m_exitButton = spriteNamed(m_resultButtonsHud, "exitButton");
   m_restartButton = spriteNamed(m_resultButtonsHud, "restartButtonBG");

@@ -38,6 +38,7 @@ class ResultScene : public LHScene {
   void InitChilds();
   // Shows the stars won and commits the result (CommitResult).
   void UpdateStars();
+  void ShowZoneSky();
   void CreateListeners();
   void ShowDisableLayer(bool on);
   void ShowLeaderboardScreen();
@@ -72,6 +73,9 @@ class ResultScene : public LHScene {
   // "More levels are coming soon!" when the level after this one is not
   // made yet (Next then leads to the menu); null otherwise.
   Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // The zone's own sky put in for the document's first-zone one; null in
+  // the first zone.
+  Node* getZoneSky() const { return m_sky; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
   LHSprite* getDisableLayer() const { return m_disableLayer; }
   bool isLeaderboardShown() const { return m_leaderboardShown; }
@@ -95,6 +99,7 @@ class ResultScene : public LHScene {
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
+  Node* m_sky = nullptr;
   LHSprite* m_disableLayer = nullptr;
   LeaderboardScreenAsset* m_leaderboardScreen = nullptr;
   bool m_touchDisabled = false;

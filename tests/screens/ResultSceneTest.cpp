@@ -143,6 +143,22 @@ TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
   EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
 }
 
+// The screen shows the sky of the zone just played, behind its panel.
+TEST_F(ResultSceneTest, TheSkyIsTheZonesOwn) {
+  for (int zone = 0; zone < 4; ++zone) {
+    SCOPED_TRACE(zone + 1);
+    ASSERT_NE(win(zone * 15, 10, 1), nullptr);
+    const std::string own = "sky" + std::to_string(zone + 1) + "_0_0";
+    Node* tile = result_->getChildNodeWithName(own);
+    ASSERT_NE(tile, nullptr);
+    Node* panel = result_->getChildNodeWithName("panel_0");
+    EXPECT_EQ(tile->getParent()->getParent(), panel->getParent()) << "on the back layer";
+    if (zone == 0) continue;
+    EXPECT_LT(tile->getParent()->getLocalZOrder(), panel->getLocalZOrder()) << "behind the panel";
+    EXPECT_EQ(result_->getChildNodeWithName("sky1_0_0"), nullptr) << "in place of the first";
+  }
+}
+
 TEST_F(ResultSceneTest, TheScoreBoardHoldsTheButtonsAndTheBackKey) {
   ASSERT_NE(win(2, 10, 1), nullptr);
   const Size win = Director::getInstance()->getWinSize();
