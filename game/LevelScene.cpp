@@ -260,10 +260,10 @@ void LevelScene::ShowBanner(const std::string& text) {
       RemoveNodeAction(banner)));
 }
 
-void LevelScene::update(float) {
+void LevelScene::update(float dt) {
   if (paused_) return;
   FollowWaterLevel();
-  MoveCirclePlatforms();
+  MoveCirclePlatforms(dt);
   ShapeSettleScore();
   RunMatchThree();
   if (hud_ && int(hud_->getTimeLeft()) <= 0 && hudShapes_->count() > 0) Fail(LevelFailure::Time);
@@ -292,20 +292,25 @@ void LevelScene::EndPlay() {
   playing_ = false;
   if (!paused_) return;
   if (pauseScreen_) pauseScreen_->ContinueGame();
-  paused_ = false;
+  ResumeGame();
 }
 
+// A player reads pause as "stop": the clock, the countdown, the bodies, the
+// emitters, the moving circles and the water all wait for Continue.
 void LevelScene::PauseGame() {
   pauseScreen_->PauseGame();
   paused_ = true;
+  freeze_.hold(this, pauseScreen_, getGameWorldNode());
 }
 
 void LevelScene::ResumeGame() {
+  freeze_.release();
   paused_ = false;
 }
 
 void LevelScene::LevelFailed(float) {
   if (!HandOver(false)) return;
+  GameEngine::GetInstance()->levelFailure = failure_;
   if (GameOverScene* failure = GameOverScene::createScene())
     Director::getInstance()->replaceScene(TransitionFade::create(level::kOutcomeFade, failure));
 }

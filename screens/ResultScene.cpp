@@ -35,6 +35,9 @@ namespace {
 constexpr Color3B kScoreTitleColour{151, 110, 117};
 constexpr Color3B kScoreColour{255, 250, 91};
 constexpr float kScoreTitleSize = 40, kScoreSize = 64;
+constexpr Color3B kComingSoonColour{200, 225, 255};
+constexpr float kComingSoonSize = 26;
+constexpr float kComingSoonBelowScore = 58;  // points below the score's centre
 constexpr int kLeaderboardZ = 1000;
 constexpr const char* kStarAnimation = "starState";
 
@@ -95,7 +98,26 @@ LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
   return ripple;
 }
 
+// The document carries the first zone's sky: the zone just played shows its own.
+void ResultScene::ShowZoneSky() {
+  const int zone = GameEngine::GetInstance()->currentZone;
+  if (zone <= 0 || zone >= progress::kPlayableZoneCount) return;
+  Node* sky = getChildNodeWithName("Sky");
+  Node* layer = sky ? sky->getParent() : nullptr;
+  if (!layer) return;
+  const std::string file = "ZoneSky" + std::to_string(zone + 1) + ".lhasset";
+  LHAsset* own = LHAsset::createWithName("Sky", file, layer);
+  if (!own) return;
+  own->setPosition(sky->getPosition());
+  own->setScale(sky->getScaleX(), sky->getScaleY());
+  // Behind the panel, as the document's sky was (it came first at the same depth).
+  own->setLocalZOrder(sky->getLocalZOrder() - 1);
+  sky->removeFromParent();
+  m_sky = own;
+}
+
 void ResultScene::InitChilds() {
+  ShowZoneSky();
   m_resultButtonsHud = dynamic_cast<LHAsset*>(getChildNodeWithName("resultButtonsHUD"));
   m_exitButton = spriteNamed(m_resultButtonsHud, "exitButton");
   m_restartButton = spriteNamed(m_resultButtonsHud, "restartButtonBG");
@@ -111,6 +133,14 @@ void ResultScene::InitChilds() {
       AddLabelAt(world, FindNamed(this, "labelGameScore"),
                  std::to_string(GameEngine::GetInstance()->levelScore), kScoreSize, kScoreColour);
   UpdateStars();
+  // Next after the last level made so far leads to the menu: say why first.
+  const int next = CurrentLevelNumber() + 1;
+  if (m_scoreLabel && next <= progress::kLevelCount && !LevelDocumentExists(next)) {
+    m_comingSoonLabel = AddLabelAt(world, nullptr, "More levels are coming soon!", kComingSoonSize,
+                                   kComingSoonColour);
+    m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());
+    m_comingSoonLabel->setPosition(m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
+  }
 
   m_facebookButton = spriteNamed(this, "facebookButton");
   m_tweetButton = spriteNamed(this, "tweeterButton");

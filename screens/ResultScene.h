@@ -38,6 +38,7 @@ class ResultScene : public LHScene {
   void InitChilds();
   // Shows the stars won and commits the result (CommitResult).
   void UpdateStars();
+  void ShowZoneSky();
   void CreateListeners();
   void ShowDisableLayer(bool on);
   void ShowLeaderboardScreen();
@@ -69,6 +70,12 @@ class ResultScene : public LHScene {
   LHSprite* getTweetButton() const { return m_tweetButton; }
   LHSprite* getLeaderButton() const { return m_leaderButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
+  // "More levels are coming soon!" when the level after this one is not
+  // made yet (Next then leads to the menu); null otherwise.
+  Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // The zone's own sky put in for the document's first-zone one; null in
+  // the first zone.
+  Node* getZoneSky() const { return m_sky; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
   LHSprite* getDisableLayer() const { return m_disableLayer; }
   bool isLeaderboardShown() const { return m_leaderboardShown; }
@@ -91,6 +98,8 @@ class ResultScene : public LHScene {
   LHSprite* m_leaderButton = nullptr;
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
+  Label* m_comingSoonLabel = nullptr;
+  Node* m_sky = nullptr;
   LHSprite* m_disableLayer = nullptr;
   LeaderboardScreenAsset* m_leaderboardScreen = nullptr;
   bool m_touchDisabled = false;

@@ -42,6 +42,9 @@ TEST_F(MainMenuTest, PagesShowTheirArrowsDotAndZone) {
   EXPECT_EQ(GameEngine::GetInstance()->currentZone, 3) << "the moon keeps page 4's zone";
   tapNode(menu->getZoneCard(4));
   EXPECT_FALSE(menu->isLevelScreenShown()) << "the moon card takes no taps";
+  ASSERT_NE(menu->getZoneCard(4)->getComingLabel(), nullptr) << "but says why";
+  EXPECT_EQ(menu->getZoneCard(4)->getComingLabel()->getString(), "Coming soon");
+  EXPECT_EQ(menu->getZoneCard(3)->getComingLabel(), nullptr);
 }
 
 TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
