@@ -313,8 +313,8 @@ void LevelScene::ResumeGame() {
 
 void LevelScene::LevelFailed(float) {
   if (!HandOver(false)) return;
-  if (GameOverScene* failure = GameOverScene::createScene())
-    Director::getInstance()->replaceScene(TransitionFade::create(level::kOutcomeFade, failure));
+  ReplaceOrFail(GameOverScene::createScene(), level::kOutcomeFade, "failure screen",
+                GameOverScene::kDocument);
 }
 
 void LevelScene::ShowResultScreen(float) {
