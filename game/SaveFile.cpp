@@ -122,27 +122,28 @@ bool loadOrCreate(const std::string& path, ValueMap& out,
 }
 
 bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::string* why) {
-  auto fail = [&](const std::string& line) {
-    SDL_Log("%s", line.c_str());
-    if (why) *why = line;
+  // `logged` is the log line, `reason` what `why` gets.
+  auto fail = [&](const std::string& logged, const std::string& reason) {
+    SDL_Log("%s", logged.c_str());
+    if (why) *why = reason;
     return false;
+  };
+  auto notSaved = [&](const std::string& reason) {
+    return fail("progress not saved: " + reason, reason);
   };
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return fail("progress not saved: " + path + " is a folder, not a file");
+    return notSaved(path + " is a folder, not a file");
   if (!FileUtils::getInstance()->isFileExist(path)) {
     auto failed = creationFailures().find(path);
     if (failed != creationFailures().end())
-      return fail("progress not saved: the file could not be created at start (" + failed->second +
-                  ")");
-    return fail("File does not exist: " + path + " (progress not saved)");
+      return notSaved("the file could not be created at start: " + failed->second);
+    return fail("File does not exist", path + " does not exist");
   }
   if (kept.unreadable) {
     std::string error;
     const std::string copy = fileio::keepCopy(path, "broken", &error);
-    if (copy.empty())
-      return fail("progress not saved: an entry that could not be read would be lost (" + error +
-                  ")");
+    if (copy.empty()) return notSaved("entries that could not be read would be lost: " + error);
     SDL_Log("save %s has entries that could not be read: kept as %s before it is rewritten",
             path.c_str(), copy.c_str());
     kept.unreadable = false;
@@ -151,7 +152,7 @@ bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::st
   for (const auto& [key, value] : kept.others) whole.emplace(key, value);
   std::string error;
   if (!plist::writeValueMapToFile(whole, path, &error))
-    return fail("write plist file failed (" + error + "): progress not saved");
+    return fail("write plist file failed (" + error + "): progress not saved", error);
   SDL_Log("see the plist file at %s", path.c_str());
   return true;
 }
