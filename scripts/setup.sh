@@ -3,6 +3,7 @@
 # Safe to run again: apt-get skips what is already there.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config clang-format \
+  clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
