@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
-  std::printf("%zu passed, 0 failed\n", inputs.size());
+  // On stderr: a target may send standard output away (the scene loader's
+  // diagnostics).
+  std::fprintf(stderr, "%zu passed, 0 failed\n", inputs.size());
   return 0;
 }
