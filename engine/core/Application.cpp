@@ -321,6 +321,11 @@ int Application::loop() {
       }
     }
   }
+  int status = screenshotFailed_ ? 1 : 0;
+  for (const std::string& line : director->getRunFailures()) {
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
+    status = 1;
+  }
   if (nextScreenshot_ < options_.screenshots.size()) {
     const ScreenshotRequest& shot = options_.screenshots[nextScreenshot_];
     const std::size_t missed = options_.screenshots.size() - nextScreenshot_;
@@ -331,7 +336,7 @@ int Application::loop() {
         missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
     return 1;
   }
-  return screenshotFailed_ ? 1 : 0;
+  return status;
 }
 
 void Application::handleEvent(const void* sdlEvent) {
