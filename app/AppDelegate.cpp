@@ -16,6 +16,7 @@
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
+#include "screens/ResultScene.h"
 
 namespace cf {
 
@@ -30,7 +31,11 @@ Scene* startLevel(int number, bool endWithLevel) {
     told = true;
     std::printf("%s\n", describeLevelOutcome(o).c_str());
     std::fflush(stdout);
-    if (endWithLevel) Director::getInstance()->end();
+    if (!endWithLevel) return;
+    // The run ends here, before the result screen that would keep a win:
+    // keep it as that screen does.
+    if (o.won) ResultScene::CommitResult();
+    Director::getInstance()->end();
   });
   return LevelScene::createScene(LevelDocumentPath(number));
 }

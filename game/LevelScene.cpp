@@ -331,7 +331,9 @@ bool LevelScene::HandOver(bool won) {
   o.timeLeft = hud_ ? int(hud_->getTimeLeft()) : 0;
   o.failure = won ? LevelFailure::None : failure_;
   outcomeObserver()(o);
-  return true;
+  // An observer that ends the run with the outcome has had all it wanted:
+  // the next screen would be built only to be thrown away.
+  return !Director::getInstance()->isEndRequested();
 }
 
 Node* LevelScene::gameWorld() {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,18 @@ constexpr int kEffectChannels = 16;
 // 2048 frames), so the fade spans several buffers. Later loops play at full
 // volume.
 constexpr int kMusicStartFadeMs = 400;
+// Frames per device buffer. Closing a device waits for its buffer to play
+// out at real speed (SDL drains about three buffers), which on the silent
+// dummy driver of headless runs and tests is pure waiting: 2048 frames cost
+// a tenth of a second at every exit. Nobody hears that device, so it gets a
+// buffer too small to wait for.
+constexpr int kHeardBufferFrames = 2048;
+constexpr int kUnheardBufferFrames = 128;
+
+bool isUnheardDriver() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver && std::strcmp(driver, "dummy") == 0;
+}
 
 int mixVolume(float v) {
   return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -86,7 +99,8 @@ bool AudioEngine::init() {
   if ((got & wanted) != wanted)
     SDL_Log("AudioEngine: some decoders are missing (ogg %s, mp3 %s)",
             (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no");
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  const int bufferFrames = isUnheardDriver() ? kUnheardBufferFrames : kHeardBufferFrames;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
     SDL_Log("AudioEngine: cannot open the audio device (%s); sound is off", Mix_GetError());
     Mix_Quit();
     if (sdlAudioInitedHere_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
