@@ -29,7 +29,8 @@ Scene* startLevel(int number, bool endWithLevel) {
   LevelScene::setOutcomeObserver([endWithLevel, told = false](const LevelOutcome& o) mutable {
     if (told) return;
     told = true;
-    std::printf("%s\n", describeLevelOutcome(o).c_str());
+    // The one line standard output carries: what a caller parses.
+    std::fputs((describeLevelOutcome(o) + "\n").c_str(), stdout);
     std::fflush(stdout);
     if (!endWithLevel) return;
     // The run ends here, before the result screen that would keep a win:

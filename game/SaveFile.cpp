@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
@@ -21,7 +22,7 @@ namespace {
 bool createEmpty(const std::string& path) {
   std::string error;
   if (plist::writeValueMapToFile(ValueMap(), path, &error)) return true;
-  SDL_Log("write plist file failed (%s)", error.c_str());
+  logFormat("Saves", "write plist file failed (%s)", error.c_str());
   return false;
 }
 
@@ -31,11 +32,12 @@ void keepAside(const std::string& path, const std::string& parseError) {
   std::string error;
   std::string aside = fileio::moveAside(path, "broken", &error);
   if (aside.empty())
-    SDL_Log("unreadable save %s (%s) could not be kept aside: %s; starting from defaults",
-            path.c_str(), parseError.c_str(), error.c_str());
+    logFormat("Saves",
+              "unreadable save %s (%s) could not be kept aside: %s; starting from defaults",
+              path.c_str(), parseError.c_str(), error.c_str());
   else
-    SDL_Log("unreadable save %s (%s) kept as %s; starting from defaults", path.c_str(),
-            parseError.c_str(), aside.c_str());
+    logFormat("Saves", "unreadable save %s (%s) kept as %s; starting from defaults", path.c_str(),
+              parseError.c_str(), aside.c_str());
 }
 
 // A save cut short (power cut, kill) leaves its temporary file beside the
@@ -75,15 +77,15 @@ bool loadOrCreate(const std::string& path, ValueMap& out,
 
 bool save(const std::string& path, const ValueMap& contents) {
   if (!FileUtils::getInstance()->isFileExist(path)) {
-    SDL_Log("File does not exist");
+    logFormat("Saves", "File does not exist");
     return false;
   }
   std::string error;
   if (!plist::writeValueMapToFile(contents, path, &error)) {
-    SDL_Log("write plist file failed (%s)", error.c_str());
+    logFormat("Saves", "write plist file failed (%s)", error.c_str());
     return false;
   }
-  SDL_Log("see the plist file at %s", path.c_str());
+  logFormat("Saves", "see the plist file at %s", path.c_str());
   return true;
 }
 

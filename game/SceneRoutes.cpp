@@ -1,7 +1,6 @@
 #include "game/SceneRoutes.h"
 
-#include <SDL_log.h>
-
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/data/FileUtils.h"
@@ -19,7 +18,7 @@ void replaceWith(Scene* next, float fade) {
 
 void replaceThrough(const std::function<Scene*()>& factory, const char* what, float fade) {
   if (!factory) {
-    SDL_Log("no %s screen to show", what);
+    logFormat("Scene", "no %s screen to show", what);
     return;
   }
   replaceWith(factory(), fade);

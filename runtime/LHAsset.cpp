@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
 #include "runtime/LHNodeLoading.h"
@@ -73,8 +74,8 @@ bool LHAsset::loadFromAssetDocument(RefDictionary* document, const std::string& 
   if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
   auto& inProgress = documentsInProgress();
   if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
-    std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
-                inputExcerpt(getName()).c_str());
+    logFormat("Scene", "WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.",
+              inputExcerpt(getName()).c_str());
     return true;
   }
   LHDocumentBuild build(assetFileName);
@@ -118,10 +119,11 @@ void LHAsset::loadPlacedChildren(LHDictionary* dictionary, LHScene* scene) {
     // A refused asset refuses the scene that places it.
     loadFromAssetDocument(document, assetFile);
   } else {
-    std::printf(
+    logFormat(
+        "Scene",
         "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "
         "created but not saved. Check your level and in the Scene Navigator, click on the lock "
-        "icon next to the asset name.\n",
+        "icon next to the asset name.",
         inputExcerpt(getName()).c_str());
     loadChildrenFromDictionary(dictionary);
   }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/CapturedOutput.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/InlineDocument.h"
@@ -23,6 +24,6 @@ inline void startEngine(int widthPx = 1024, int heightPx = 768) {
 }
 
 using namespace test::doc;
-using test::captureStdout;
+using test::captureLog;
 
 }  // namespace cf::testing_support
