@@ -131,9 +131,11 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
                       : SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
     if (!read) cacheSpriteFramesInfo(imageFilePath, scene);
     if (Sprite::initWithSpriteFrameName(spriteFrameName_)) return true;
-    // A sheet that could not be read has said so already.
-    if (SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_) ||
-        !TextureCache::getInstance()->getTextureForKey(imageFilePath))
+    // A sheet whose picture or description could not be read has said so
+    // already, in its one line.
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    Texture2D* sheet = TextureCache::getInstance()->getTextureForKey(imageFilePath);
+    if (frames->hasSpriteFrame(spriteFrameName_) || !sheet || !frames->hasFramesOfTexture(sheet))
       return false;
     logFormat("Scene", "no frame \"%s\" in the sheet %s; the sprite is left out",
               inputExcerpt(spriteFrameName_).c_str(),

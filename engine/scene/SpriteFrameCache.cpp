@@ -139,6 +139,12 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
   frames_.erase(name);
 }
 
+bool SpriteFrameCache::hasFramesOfTexture(const Texture2D* texture) const {
+  for (const auto& [name, frame] : frames_)
+    if (frame->getTexture() == texture) return true;
+  return false;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
   for (auto it = frames_.begin(); it != frames_.end();) {
     if (it->second->getTexture() == texture)

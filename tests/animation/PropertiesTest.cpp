@@ -20,7 +20,6 @@
 #include "runtime/animation/LHRootBoneProperty.h"
 #include "runtime/animation/LHRotationFrame.h"
 #include "runtime/animation/LHSpriteFrameProperty.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/LogCapture.h"
 
 namespace cf {

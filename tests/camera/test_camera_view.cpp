@@ -5,7 +5,6 @@
 
 #include "CameraTestSupport.h"
 #include "engine/input/Event.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/LogCapture.h"
 
 namespace cf::test {

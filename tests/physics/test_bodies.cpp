@@ -13,7 +13,6 @@
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/ScopedContentScale.h"
 #include "tests/support/ScopedResourceRoot.h"
 

@@ -10,7 +10,6 @@
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "tests/physics/PhysicsTestSupport.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "tests/physics2/Physics2TestSupport.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 
 namespace cf::test {
 namespace {

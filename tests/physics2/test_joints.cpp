@@ -19,7 +19,6 @@
 #include "runtime/physics/LHWheelJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {

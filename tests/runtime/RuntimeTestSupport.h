@@ -7,10 +7,9 @@
 
 #include <string>
 
-#include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/InlineDocument.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::testing_support {
 

@@ -76,15 +76,13 @@ TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
                                      str("relativeImagePath", folder.string() + "/") +
                                      str("spriteName", "square"))));
     RefPtr<LHScene> s;
-    std::string log;
-    std::string out = test::captureLog(
-        [&] { log = test::captureStderr([&] { s = LHScene::createWithContentOfFile(path); }); });
+    std::string out = test::captureLog([&] { s = LHScene::createWithContentOfFile(path); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getChildNodeWithName("s"), nullptr);
     const std::string line =
         "WARNING: cannot read the sheet description " + description.string() + ": " + c.reason;
-    EXPECT_NE(out.find(line), std::string::npos) << out << log;
-    const std::string all = out + log;
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+    const std::string& all = out;
     std::size_t mentions = 0;
     for (std::size_t at = all.find(c.sheet); at != std::string::npos;
          at = all.find(c.sheet, at + 1))

@@ -26,7 +26,6 @@
 #include "engine/core/Headless.h"
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/LogCapture.h"

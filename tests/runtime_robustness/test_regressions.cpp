@@ -13,11 +13,10 @@
 #include "runtime/physics/LHGearJointNode.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHJointNodeBase.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
 #include "tests/support/FixtureScene.h"
 #include "tests/support/InlineDocument.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {

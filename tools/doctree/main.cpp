@@ -76,7 +76,7 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
       if (!v) return false;
       char* end = nullptr;
       const long n = std::strtol(v, &end, 10);
-      if (*v == '\0' || *end != '\0' || n < 1 || n > 60) {
+      if (*v == '\0' || *end != '\0' || n < 1 || n > cf::progress::kLevelCount) {
         error = std::string("bad --level value: ") + v + " (expected 1 to 60)";
         return false;
       }
@@ -150,7 +150,7 @@ int levelOfPath(const std::string& path) {
   std::smatch m;
   if (!std::regex_search(path, m, kLevel)) return 0;
   const int n = std::stoi(m[2].str());
-  return n >= 1 && n <= 60 ? n : 0;
+  return n >= 1 && n <= cf::progress::kLevelCount ? n : 0;
 }
 
 // What the game sets before it starts level `number`: its user-property
