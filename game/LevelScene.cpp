@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -12,6 +14,7 @@
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
+#include "game/LevelContract.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
 #include "game/PauseScreenAsset.h"
@@ -88,6 +91,10 @@ LevelScene::~LevelScene() {
 bool LevelScene::initWithContentOfFile(const std::string& path) {
   const bool loaded = LHScene::initWithContentOfFile(path);
   if (loaded) {
+    for (const std::string& name :
+         MissingLevelNodes(*this, GameEngine::GetInstance()->currentLevel, currentZone()))
+      logFormat("Level", "%s: no \"%s\"", inputExcerpt(path, kExcerptPathChars).c_str(),
+                inputExcerpt(name).c_str());
     Loading();
     StartOpening();
   }
@@ -343,7 +350,9 @@ bool LevelScene::HandOver(bool won) {
   o.timeLeft = hud_ ? int(hud_->getTimeLeft()) : 0;
   o.failure = won ? LevelFailure::None : failure_;
   outcomeObserver()(o);
-  return true;
+  // An observer that ends the run with the outcome has had all it wanted:
+  // the next screen would be built only to be thrown away.
+  return !Director::getInstance()->isEndRequested();
 }
 
 Node* LevelScene::gameWorld() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -323,9 +324,9 @@ void ResultScene::NextLevel() {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel += 1;
   const int number = engine->currentLevel + 1;
-  std::printf("GAMEENGINE: CURR LEVEL ID: %d\n", number);
+  logFormat("Result", "GAMEENGINE: CURR LEVEL ID: %d", number);
   if (number > progress::kLevelCount) {
-    std::printf("All Levels Are Cleared\n");
+    logFormat("Result", "All Levels Are Cleared");
     Exit();
     return;
   }
@@ -333,7 +334,7 @@ void ResultScene::NextLevel() {
   engine->SetZoneUnlocked(engine->currentZone);
   if (!LevelDocumentExists(number)) {
     // Until this level exists the menu follows.
-    std::printf("no document for level %d yet\n", number);
+    logFormat("Result", "no document for level %d yet", number);
     Exit();
     return;
   }

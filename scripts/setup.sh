@@ -10,7 +10,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core \
+  fonts-dejavu-core python3 \
   abcmidi fluidsynth timgm6mb-soundfont sox lame vorbis-tools"
 
 missing=""

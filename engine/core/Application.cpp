@@ -150,9 +150,11 @@ int Application::checkInputs(const std::string& program) {
 
 int Application::startSdl(const std::string& program) {
   if (options_.headless) {
-    // Headless runs are the reproducible ones: no real devices.
+    // Headless runs are the reproducible ones: no window, and sound on the
+    // silent dummy device unless SDL_AUDIODRIVER names another (a missing
+    // one shows how the game runs without sound).
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setOpenURLLogOnly(true);
   }
   InputSystem::setPlatformHints();
