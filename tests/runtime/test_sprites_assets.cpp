@@ -370,10 +370,11 @@ TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
   out = test::captureLog(
       [&] { made = LHAsset::createWithName("made", "missing.lhasset", s->getGameWorldNode()); });
   EXPECT_EQ(made, nullptr);
-  EXPECT_EQ(out.rfind("\nERROR: asset made not loaded: Publish/missing.lhasset.plist not found", 0),
-            0u)
+  EXPECT_EQ(
+      out.rfind("Scene: ERROR: asset made not loaded: Publish/missing.lhasset.plist not found", 0),
+      0u)
       << out;
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line\n" << out;
 }
 
 TEST_F(AssetsScene, AnAssetPlacingItselfStopsAtTheSecondLevel) {
