@@ -38,7 +38,7 @@ set(nextButton "728 90")
 set(menuOpens 5500)        # the logo hands over to the menu at 4.0 s
 set(menuStep 1000)         # a page turn or a grid coming up
 set(sceneStarts 500)       # a scene replaced in a fade starts this long after the tap
-set(resultShows 14000)     # after a level's last input: settle, countdown, win, result
+set(resultShows 16000)     # after a level's last input: settle, countdown, win, result
 
 # "12.5" -> 12500; and back.
 function(cf_to_ms text out)
