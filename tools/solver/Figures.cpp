@@ -98,9 +98,9 @@ std::vector<std::string> designWarnings(const LevelLayout& layout, const SearchR
   std::vector<std::string> w;
   for (const std::string& star : layout.freeStars)
     w.push_back("the star \"" + star + "\" is counted without the player placing anything");
-  if (layout.darkStarsInSlotsAtStart > 0)
-    w.push_back(std::to_string(layout.darkStarsInSlotsAtStart) +
-                " dark star(s) already rest in a star slot when play begins");
+  for (const std::string& star : layout.starsInSlotsAtStart)
+    w.push_back("the dark star \"" + star +
+                "\" already rests in a star slot when play begins, counted unless knocked out");
   if (found.solved && found.result.awarded == 0)
     w.push_back("the win's score counts no shape at rest (score " +
                 std::to_string(found.result.outcome.score) + ")");

@@ -104,6 +104,12 @@ class SurfaceRay : public b2RayCastCallback {
 LevelTrial::~LevelTrial() {
   LevelScene::setOutcomeObserver(nullptr);
   Director::getInstance()->reset();
+  if (changedProcess_) {
+    FileUtils::getInstance()->setWritablePath(writablePath_);
+    sceneRoutes().result = resultRoute_;
+    sceneRoutes().mainMenu = menuRoute_;
+    GameData::GetInstance()->soundOn = soundOn_;
+  }
   if (!saveDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(saveDir_, ec);
@@ -117,15 +123,29 @@ bool LevelTrial::open(int level, const std::string& resources, std::string* erro
     *error = "no headless display";
     return false;
   }
-  FileUtils* files = FileUtils::getInstance();
-  files->setResourceRoot(resources);
-  std::string dir = (std::filesystem::temp_directory_path() / "cf-solver-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
-    *error =
-        "cannot make a scratch save folder in " + std::filesystem::temp_directory_path().string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(resources, ec)) {
+    *error = "no resource folder " + resources;
     return false;
   }
-  saveDir_ = dir;
+  FileUtils* files = FileUtils::getInstance();
+  files->setResourceRoot(resources);
+  if (saveDir_.empty()) {
+    std::string dir = (std::filesystem::temp_directory_path() / "cf-solver-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+      *error =
+          "cannot make a scratch save folder in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    saveDir_ = dir;
+  }
+  if (!changedProcess_) {
+    changedProcess_ = true;
+    writablePath_ = files->getWritablePath();
+    resultRoute_ = sceneRoutes().result;
+    menuRoute_ = sceneRoutes().mainMenu;
+    soundOn_ = GameData::GetInstance()->soundOn;
+  }
   files->setWritablePath(saveDir_);
   RegisterGameUserProperties();
   // A try ends where the level hands over: nothing is built after it.
@@ -224,7 +244,7 @@ void LevelTrial::readLayout(LevelScene* scene) {
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
     for (const Rect& slot : l.slots)
       if (slot.containsPoint(sceneCentreOf(star))) {
-        ++l.darkStarsInSlotsAtStart;
+        l.starsInSlotsAtStart.push_back(star->getName());
         break;
       }
   }
@@ -296,6 +316,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
     return r;
   }
   RefPtr<LevelScene> keep(scene);
+  if (hook_) hook_(*scene);
   const bool toOutcome = plan.drops() >= int(layout_.queue.size());
   double lastRelease = layout_.playStart;
   for (const PlanStep& s : plan.steps) lastRelease = std::max(lastRelease, s.release);
@@ -319,6 +340,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
     } while (moreDue);
     director->mainLoop(float(kFrameSeconds));
     const double after = now + kFrameSeconds;
+    r.endedAt = after;
     if (told) {
       r.finished = true;
       r.lost = !r.outcome.won;

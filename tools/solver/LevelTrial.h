@@ -7,6 +7,7 @@
 // the game, so a try and a replay of its script by the game agree.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@
 
 namespace cf {
 class Node;
-}
+class Scene;
+}  // namespace cf
 
 namespace cf::solver {
 
@@ -45,8 +47,8 @@ struct LevelLayout {
   std::vector<Vec2> pumps;
   std::vector<QueuedShape> queue;  // first to drop first
   int starsOffered = 0;
-  std::vector<std::string> freeStars;  // star nodes counted whatever is played
-  int darkStarsInSlotsAtStart = 0;     // placed ones already resting in a slot
+  std::vector<std::string> freeStars;            // star nodes counted whatever is played
+  std::vector<std::string> starsInSlotsAtStart;  // dark stars resting in a slot already
   bool hasWaterLevel = false;
   float waterLevel = 0;
 };
@@ -74,6 +76,7 @@ struct TrialResult {
   LevelOutcome outcome;
   double restAt = 0;  // when everything rested after the last step (or gave up waiting)
   bool rested = false;
+  double endedAt = 0;  // game seconds the try ran
   int score = 0;
   int starsNow = 0;          // star nodes plus dark stars in slots, at the end of the try
   int awarded = 0;           // dropped shapes whose points were awarded
@@ -100,6 +103,8 @@ class LevelTrial {
   // last step and the probe's samples are taken.
   TrialResult play(const Plan& plan, const Probe& probe);
   int plays() const { return plays_; }
+  // Called with each try's scene once it runs, before its first frame.
+  void setSceneHook(std::function<void(LevelScene&)> hook) { hook_ = std::move(hook); }
 
  private:
   LevelScene* startScene();
@@ -111,6 +116,12 @@ class LevelTrial {
   LevelLayout layout_;
   std::string saveDir_;
   int plays_ = 0;
+  std::function<void(LevelScene&)> hook_;
+  // What a try changes in the process, put back when the trial ends.
+  std::string writablePath_;
+  std::function<Scene*()> resultRoute_, menuRoute_;
+  bool soundOn_ = true;
+  bool changedProcess_ = false;
 };
 
 }  // namespace cf::solver

@@ -15,6 +15,8 @@ constexpr double kPumpHolds[] = {2.0, 3.5, 5.0};
 constexpr double kPumpHoldsBetween[] = {1.5, 3.0};
 // A press needs this much of the clock left (the level clock runs 60 s).
 constexpr double kLastPress = 59.0;
+// Once a win is found, at most this many more plays look for a better score.
+constexpr int kBetterScoreTries = 100;
 // The gap under an empty slot counts at most this much (points).
 constexpr float kWorstGap = 300;
 
@@ -178,7 +180,10 @@ SearchResult Search::run() {
   SearchResult best;
   auto consider = [&](const Plan& plan, const TrialResult& r) {
     if (!r.wonAllStars()) return;
-    if (!best.solved) best.effort = tries_;
+    if (!best.solved) {
+      best.effort = tries_;
+      maxTries_ = std::min(maxTries_, tries_ + kBetterScoreTries);
+    }
     if (!best.solved || r.outcome.score > best.result.outcome.score) {
       best.solved = true;
       best.plan = plan;

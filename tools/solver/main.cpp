@@ -2,8 +2,6 @@
 // writes it as an input script the game replays, and grades the level.
 
 #include <SDL_log.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "game/ProgressTables.h"
 #include "tools/solver/Figures.h"
 #include "tools/solver/LevelTrial.h"
+#include "tools/solver/QuietStdout.h"
 #include "tools/solver/Search.h"
 
 namespace {
@@ -89,32 +88,6 @@ std::string parseArgs(int argc, char** argv, Options& o) {
   return {};
 }
 
-// The game's documents and the runtime write their lines to standard
-// output on every load; a solver loads the level hundreds of times. This
-// keeps the report on the real standard output and sends the rest away.
-class QuietStdout {
- public:
-  QuietStdout() {
-    std::fflush(stdout);
-    saved_ = ::dup(1);
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) ::dup2(null, 1);
-    if (null >= 0) ::close(null);
-    report_ = saved_ >= 0 ? ::fdopen(saved_, "w") : stdout;
-  }
-  ~QuietStdout() {
-    std::fflush(stdout);
-    std::fflush(report_);
-    if (saved_ >= 0) ::dup2(saved_, 1);
-    if (report_ != stdout) std::fclose(report_);
-  }
-  std::FILE* report() const { return report_; }
-
- private:
-  int saved_ = -1;
-  std::FILE* report_ = stdout;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +112,12 @@ int main(int argc, char** argv) {
   }
   Search search(trial, o.tries);
   const SearchResult found = search.run();
+  auto warn = [&] {
+    for (const std::string& w : designWarnings(trial.layout(), found))
+      std::fprintf(report, "warning: level %d: %s\n", o.level, w.c_str());
+  };
   if (!found.solved) {
+    warn();
     std::fprintf(report, "level %d unsolved after %d tries\n", o.level, found.tries);
     return 1;
   }
@@ -152,8 +130,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  for (const std::string& w : designWarnings(trial.layout(), found))
-    std::fprintf(report, "warning: level %d: %s\n", o.level, w.c_str());
+  warn();
   std::fprintf(report, "level %d: %d tries in the search, %d random plays, %d tolerance plays\n",
                o.level, found.tries, grades.randomPlays, grades.tolerancePlays);
   const cf::LevelOutcome& out = found.result.outcome;
