@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/data/FileUtils.h"
@@ -94,6 +95,32 @@ TEST(SolverTrial, RandomPlaysDropOverThePlatformsInsideTheBandAndRepeatWithTheir
   EXPECT_EQ(plan.steps[3].kind, PlanStep::Kind::Pump);
   EXPECT_EQ(plan.steps[3].at, Vec2(200, 350));
   EXPECT_EQ(scriptEvents(randomPlan(l, two)), scriptEvents(plan));
+}
+
+}  // namespace
+
+namespace {
+
+// The hand-written win of level 32 (content/solutions/32.script): the pump
+// keeps the stars moving under the roof to the end, so nothing ever rests.
+TEST(SolverTrial, AWinWhoseScoreCountsNoShapeAtRestIsWarned) {
+  LevelTrial trial;
+  std::string error;
+  ASSERT_TRUE(trial.open(32, CF_TEST_RESOURCES, &error)) << error;
+  Plan plan;
+  plan.steps.push_back({PlanStep::Kind::Drop, 4.0, 4.5, {400, 290}, "shapeStarGrey1"});
+  plan.steps.push_back({PlanStep::Kind::Drop, 6.0, 6.5, {520, 290}, "shapeStarGrey2"});
+  plan.steps.push_back({PlanStep::Kind::Pump, 7.5, 11.0, {200, 350}, "pump"});
+  SearchResult found;
+  found.solved = true;
+  found.plan = plan;
+  found.result = trial.play(plan, Probe{});
+  ASSERT_TRUE(found.result.wonAllStars());
+  EXPECT_EQ(found.result.awarded, 0);
+  const std::vector<std::string> warnings = designWarnings(trial.layout(), found);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "the win's score counts no shape at rest (score 0)"),
+            warnings.end());
 }
 
 }  // namespace

@@ -238,6 +238,7 @@ void LevelTrial::readLayout(LevelScene* scene) {
         {shape->getName(), std::max(s.width, s.height) / 2, carries(shape, "TAG_DARK_STAR")});
   }
   l.starsOffered = scene->getStarsOffered();
+  l.placedAtStart = int(scene->getPlacedShapes()->count());
   for (Node* n : nodesTagged(scene, "TAG_STAR")) l.freeStars.push_back(n->getName());
   for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
     auto* star = static_cast<Node*>(ref.get());
@@ -287,9 +288,9 @@ void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
   }
   RefArray* placed = scene->getPlacedShapes();
   const std::vector<int>& pending = scene->getPendingScores();
-  const std::size_t dropped = std::min(pending.size(), std::size_t(layout_.queue.size()));
+  // Shapes in play from the start come first and never score.
   r.awarded = 0;
-  for (std::size_t i = pending.size() - std::min(pending.size(), dropped); i < pending.size(); ++i)
+  for (std::size_t i = std::size_t(layout_.placedAtStart); i < pending.size(); ++i)
     r.awarded += pending[i] == 0;
   r.shapes.clear();
   for (const RefPtr<Ref>& ref : *placed)

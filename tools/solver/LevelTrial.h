@@ -47,6 +47,7 @@ struct LevelLayout {
   std::vector<Vec2> pumps;
   std::vector<QueuedShape> queue;  // first to drop first
   int starsOffered = 0;
+  int placedAtStart = 0;  // shapes in play before the first drop
   std::vector<std::string> freeStars;            // star nodes counted whatever is played
   std::vector<std::string> starsInSlotsAtStart;  // dark stars resting in a slot already
   bool hasWaterLevel = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "tools/solver/Candidates.h"
@@ -20,9 +22,13 @@ constexpr int kBetterScoreTries = 100;
 // The gap under an empty slot counts at most this much (points).
 constexpr float kWorstGap = 300;
 
+// A try is known by its script and by what it measured: the same plan
+// measured at other points is another try.
 std::string probeKey(const Plan& plan, const Probe& probe) {
   std::string key = scriptEvents(plan);
   for (double w : probe.waitsAfterRest) key += "|" + std::to_string(w);
+  key += "|";
+  for (float x : probe.xs) key += std::to_string(std::lround(x * 10)) + ",";
   return key;
 }
 
@@ -41,16 +47,20 @@ double lastRelease(const Plan& plan, double start) {
   return t;
 }
 
-// What each drop of a plan lands over, in order: a platform (its index),
-// else a star slot, else nothing in particular. Openings that put their
-// shapes over the same things are alternatives of one idea.
+// What each drop of a plan lands over, in order: the highest platform
+// below it (its index), else a star slot, else nothing in particular.
+// Openings that put their shapes over the same things are alternatives of
+// one idea.
 std::string regionPath(const Plan& plan, const LevelLayout& l) {
   std::string path;
   for (const PlanStep& s : plan.steps) {
     int region = -1;
     if (s.kind == PlanStep::Kind::Pump) region = -2;
-    for (std::size_t i = 0; i < l.platforms.size() && region == -1; ++i)
-      if (s.at.x >= l.platforms[i].getMinX() && s.at.x <= l.platforms[i].getMaxX()) region = int(i);
+    for (std::size_t i = 0; i < l.platforms.size() && region != -2; ++i) {
+      const Rect& p = l.platforms[i];
+      if (s.at.x < p.getMinX() || s.at.x > p.getMaxX() || p.getMaxY() > s.at.y) continue;
+      if (region < 0 || p.getMaxY() > l.platforms[std::size_t(region)].getMaxY()) region = int(i);
+    }
     for (std::size_t i = 0; i < l.slots.size() && region == -1; ++i)
       if (s.at.x >= l.slots[i].getMinX() && s.at.x <= l.slots[i].getMaxX()) region = 1000 + int(i);
     path += std::to_string(region) + "/";
@@ -92,6 +102,17 @@ bool Search::evaluate(const Plan& plan, const Probe& probe, TrialResult& out) {
   if (this->out()) return false;
   out = trial_.play(plan, probe);
   ++tries_;
+  if (trace_) {
+    const LevelOutcome& o = out.outcome;
+    std::fprintf(stderr, "try %d over %s: %s, score %d, stars now %d, %s\n%s", tries_,
+                 regionPath(plan, trial_.layout()).c_str(),
+                 out.refused    ? "a drop sent back"
+                 : out.finished ? (o.won ? "won" : "lost")
+                 : out.lost     ? "lost"
+                                : "in play",
+                 out.score, out.starsNow, out.rested ? "at rest" : "moving",
+                 scriptEvents(plan).c_str());
+  }
   seen_.emplace(key, out);
   return true;
 }
@@ -127,6 +148,7 @@ std::vector<Plan> Search::children(const Candidate& parent, const Pass& pass,
   const double after = lastRelease(parent.plan, l.playStart);
   for (std::size_t w = 0; w < pass.waits.size() && w < parent.result.samples.size(); ++w) {
     const Sample& sample = parent.result.samples[w];
+    if (sample.surface.size() != xs.size()) continue;  // measured for another pass
     const double press = std::max(roundUpToTenth(sample.time), roundUpToTenth(after + 0.1));
     if (press + kHoldSeconds > kLastPress) continue;
     for (float margin : pass.margins) {

@@ -37,6 +37,8 @@ std::vector<Pass> defaultPasses();
 class Search {
  public:
   Search(LevelTrial& trial, int maxTries) : trial_(trial), maxTries_(maxTries) {}
+  // Every try, its outcome and its script to standard error.
+  void setTrace(bool on) { trace_ = on; }
   SearchResult run();
   // How much an opening promises (higher is better); NaN for one that is lost.
   double promise(const TrialResult& r, const std::vector<float>& probeXs, int dropsDone) const;
@@ -57,6 +59,7 @@ class Search {
   LevelTrial& trial_;
   int maxTries_;
   int tries_ = 0;
+  bool trace_ = false;
   std::map<std::string, TrialResult> seen_;
 };
 

@@ -33,7 +33,10 @@ const char* kUsage =
     "with every star; tolerance is the largest d of 1-20 points such that the win\n"
     "found, with every drop moved d points left and d points right (x only), still\n"
     "wins with every star at every shift up to d; effort is the plays the search\n"
-    "made up to its first full-star win.\n";
+    "made up to its first full-star win.\n"
+    "CF_SOLVER_TRACE=1 in the environment prints every try of the search to standard\n"
+    "error: what each drop lands over (platform index, 1000+ star slot, -2 pump), how\n"
+    "it ended, and its script.\n";
 
 struct Options {
   int level = 0;
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Search search(trial, o.tries);
+  search.setTrace(std::getenv("CF_SOLVER_TRACE") != nullptr);
   const SearchResult found = search.run();
   auto warn = [&] {
     for (const std::string& w : designWarnings(trial.layout(), found))
