@@ -75,7 +75,7 @@ TEST(SolverTrial, RandomPlaysDropOverThePlatformsInsideTheBandAndRepeatWithTheir
   l.band = Rect(2, 242, 1132, 306);
   l.platforms = {Rect(348, 250, 160, 24), Rect(700, 300, 80, 24)};
   l.platformTests = {Rect(348, 250, 160, 24), Rect(700, 300, 80, 24)};
-  l.queue = {{"a", 30, false}, {"b", 30, false}, {"c", 30, true}};
+  l.queue = {{"a", 30, 30, false}, {"b", 30, 30, false}, {"c", 30, 30, true}};
   l.pumps = {{200, 350}};
   std::mt19937_64 one(5), two(5);
   const Plan plan = randomPlan(l, one);

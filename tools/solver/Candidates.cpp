@@ -64,15 +64,16 @@ std::vector<float> gridXs(const LevelLayout& layout, float step, const std::vect
   return xs;
 }
 
-float dropHeight(const LevelLayout& layout, float x, float surface, float halfSize, float margin) {
+float dropHeight(const LevelLayout& layout, float x, float surface, float halfHeight,
+                 float margin) {
   const Rect& band = layout.band;
   float y;
   if (std::isnan(surface)) {
     if (!overWater(layout, x)) return kNoSurface;
     y = band.getMinY();
   } else {
-    if (surface + halfSize > band.getMaxY()) return kNoSurface;
-    y = std::clamp(surface + halfSize + margin, band.getMinY(), band.getMaxY());
+    if (surface + halfHeight > band.getMaxY()) return kNoSurface;
+    y = std::clamp(surface + halfHeight + margin, band.getMinY(), band.getMaxY());
   }
   for (const Rect& p : layout.platformTests)
     if (p.containsPoint({x, y})) return kNoSurface;

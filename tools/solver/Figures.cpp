@@ -53,7 +53,8 @@ Plan randomPlan(const LevelLayout& layout, std::mt19937_64& random) {
             float(uniform(random, layout.band.getMinY(), layout.band.getMaxY())));
     // A player sees the blinking and lets go just above the platform.
     for (const Rect& r : layout.platformTests)
-      if (r.containsPoint(at)) at.y = std::min(layout.band.getMaxY(), r.getMaxY() + shape.halfSize);
+      if (r.containsPoint(at))
+        at.y = std::min(layout.band.getMaxY(), r.getMaxY() + shape.halfHeight);
     if (onPlatform(layout, at)) at.y = layout.band.getMaxY();
     const double press = roundUpToTenth(t + uniform(random, 0.5, 3.0));
     plan.steps.push_back({PlanStep::Kind::Drop, press, press + kHoldSeconds, at, shape.name});

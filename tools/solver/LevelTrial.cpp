@@ -234,8 +234,11 @@ void LevelTrial::readLayout(LevelScene* scene) {
   for (std::size_t i = hud->count(); i-- > 0;) {
     auto* shape = static_cast<Node*>(hud->getObjectAtIndex(i));
     const Size s = shape->getContentSize();
-    l.queue.push_back(
-        {shape->getName(), std::max(s.width, s.height) / 2, carries(shape, "TAG_DARK_STAR")});
+    QueuedShape q{shape->getName(), s.width / 2, s.height / 2, carries(shape, "TAG_DARK_STAR")};
+    const bool square = std::fmod(std::fabs(shape->getRotation()), 180.0f) < 1;
+    if (carries(shape, "TAG_ROTATING") || !square)
+      q.halfWidth = q.halfHeight = std::max(q.halfWidth, q.halfHeight);
+    l.queue.push_back(q);
   }
   l.starsOffered = scene->getStarsOffered();
   l.placedAtStart = int(scene->getPlacedShapes()->count());
@@ -249,6 +252,18 @@ void LevelTrial::readLayout(LevelScene* scene) {
         break;
       }
   }
+}
+
+float LevelTrial::surfaceUnder(LevelScene* scene, float x, float halfWidth) const {
+  // The sides just inside the shape's ends, where it would first touch.
+  constexpr float kSides = 0.8f;
+  float top = kNoSurface;
+  for (float dx : {0.0f, -kSides * halfWidth, kSides * halfWidth}) {
+    const float y = surfaceAt(scene, x + dx);
+    if (!std::isnan(y) && (std::isnan(top) || y > top)) top = y;
+    if (halfWidth <= 0) break;
+  }
+  return top;
 }
 
 float LevelTrial::surfaceAt(LevelScene* scene, float x) const {
@@ -375,7 +390,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
            after >= r.restAt + probe.waitsAfterRest[nextSample] - 1e-6) {
       Sample s;
       s.time = after;
-      for (float x : probe.xs) s.surface.push_back(surfaceAt(scene, x));
+      for (float x : probe.xs) s.surface.push_back(surfaceUnder(scene, x, probe.halfWidth));
       r.samples.push_back(std::move(s));
       ++nextSample;
     }

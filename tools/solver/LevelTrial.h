@@ -28,8 +28,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kNoSurface = std::numeric_limits<float>::quiet_NaN();
 
 struct QueuedShape {
-  std::string name;    // node name in the document ("shapeBox1")
-  float halfSize = 0;  // half the larger side of its frame, points
+  std::string name;  // node name in the document ("shapeBox1")
+  // Half its frame's width and height as it will fall, points; a shape that
+  // spins in the queue or lies turned may fall any way round: half its
+  // larger side both ways.
+  float halfWidth = 0, halfHeight = 0;
   bool darkStar = false;
 };
 
@@ -47,7 +50,7 @@ struct LevelLayout {
   std::vector<Vec2> pumps;
   std::vector<QueuedShape> queue;  // first to drop first
   int starsOffered = 0;
-  int placedAtStart = 0;  // shapes in play before the first drop
+  int placedAtStart = 0;                         // shapes in play before the first drop
   std::vector<std::string> freeStars;            // star nodes counted whatever is played
   std::vector<std::string> starsInSlotsAtStart;  // dark stars resting in a slot already
   bool hasWaterLevel = false;
@@ -58,6 +61,9 @@ struct LevelLayout {
 struct Probe {
   // Where to measure the top surface, scene x.
   std::vector<float> xs;
+  // The top surface under a shape this wide (half width, points): the
+  // highest of what lies below its middle and below its two sides.
+  float halfWidth = 0;
   // Surfaces are measured this long after everything rests following the
   // plan's last step (one sample per entry).
   std::vector<double> waitsAfterRest{0};
@@ -111,6 +117,7 @@ class LevelTrial {
   LevelScene* startScene();
   void readLayout(LevelScene* scene);
   float surfaceAt(LevelScene* scene, float x) const;
+  float surfaceUnder(LevelScene* scene, float x, float halfWidth) const;
   bool allRest(LevelScene* scene) const;
   void measureEnd(LevelScene* scene, TrialResult& r) const;
 

@@ -100,7 +100,12 @@ bool Search::evaluate(const Plan& plan, const Probe& probe, TrialResult& out) {
     return true;
   }
   if (this->out()) return false;
-  out = trial_.play(plan, probe);
+  // Surfaces are measured for the shape that comes next.
+  Probe forNext = probe;
+  const std::size_t next = std::size_t(plan.drops());
+  if (next < trial_.layout().queue.size())
+    forNext.halfWidth = trial_.layout().queue[next].halfWidth;
+  out = trial_.play(plan, forNext);
   ++tries_;
   if (trace_) {
     const LevelOutcome& o = out.outcome;
@@ -124,7 +129,7 @@ double Search::promise(const TrialResult& r, const std::vector<float>& probeXs,
   double v = 1000.0 * r.starsNow + (r.rested ? 100.0 : 0.0) + r.score / 100.0;
   float starHalf = 0;
   for (std::size_t i = std::size_t(dropsDone); i < l.queue.size() && starHalf == 0; ++i)
-    if (l.queue[i].darkStar) starHalf = l.queue[i].halfSize;
+    if (l.queue[i].darkStar) starHalf = l.queue[i].halfHeight;
   if (starHalf == 0 || r.samples.empty() || probeXs.empty()) return v;
   for (const Rect& slot : l.slots) {
     bool held = false;
@@ -153,7 +158,7 @@ std::vector<Plan> Search::children(const Candidate& parent, const Pass& pass,
     if (press + kHoldSeconds > kLastPress) continue;
     for (float margin : pass.margins) {
       for (std::size_t i = 0; i < xs.size(); ++i) {
-        const float y = dropHeight(l, xs[i], sample.surface[i], shape.halfSize, margin);
+        const float y = dropHeight(l, xs[i], sample.surface[i], shape.halfHeight, margin);
         if (std::isnan(y)) continue;
         Plan p = parent.plan;
         p.steps.push_back(

@@ -25,7 +25,7 @@ const char* kUsage =
     "  --level N      the level to solve, 1-60\n"
     "  --resources D  the built resource folder (default: the game's own)\n"
     "  --out FILE     write the win found as an input script (cairnfall --script FILE)\n"
-    "  --tries K      plays the search may make before it gives up (default 600)\n"
+    "  --tries K      plays the search may make before it gives up (default 1000)\n"
     "  --seed S       seed of the random plays behind the chance figure (default 1)\n"
     "Figures: chance is the share of 200 random plays (each shape dropped at a random x\n"
     "over the platforms and a random height in the drop band, 0.5-3 s after the one\n"
@@ -41,7 +41,7 @@ const char* kUsage =
 struct Options {
   int level = 0;
   std::string resources, out;
-  int tries = 600;
+  int tries = 1000;
   unsigned long long seed = 1;
 };
 
