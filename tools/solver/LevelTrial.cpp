@@ -161,6 +161,10 @@ bool LevelTrial::open(int level, const std::string& resources, std::string* erro
     *error = describeDocumentFailure(LevelDocumentPath(level));
     return false;
   }
+  if (!scene->getTouchNode()) {
+    *error = "the level has no \"touchNode\", so no shape can be dropped";
+    return false;
+  }
   long frame = 0;
   while (!scene->isPlaying() && frame * kFrameSeconds < 30) {
     Director::getInstance()->mainLoop(float(kFrameSeconds));

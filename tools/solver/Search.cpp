@@ -17,6 +17,8 @@ constexpr double kPumpHolds[] = {2.0, 3.5, 5.0};
 constexpr double kPumpHoldsBetween[] = {1.5, 3.0};
 // A press needs this much of the clock left (the level clock runs 60 s).
 constexpr double kLastPress = 59.0;
+// The widest beam of the last pass.
+constexpr int kWidestBeam = 256;
 // Once a win is found, at most this many more plays look for a better score.
 constexpr int kBetterScoreTries = 100;
 // The gap under an empty slot counts at most this much (points).
@@ -90,6 +92,17 @@ std::vector<Pass> defaultPasses() {
   passes[3].gridStep = 20;
   passes[3].margins = {20, 70};
   passes[3].pumpsBetweenDrops = true;
+  // With tries to spare (--tries), ever wider: finer drop points, longer
+  // waits, higher drops, a beam twice as wide each time.
+  for (int beam = 16; beam <= kWidestBeam; beam *= 2) {
+    Pass wide;
+    wide.beam = beam;
+    wide.waits = {0, 1.5, 3, 5, 8};
+    wide.gridStep = 12;
+    wide.margins = {20, 70, 130};
+    wide.pumpsBetweenDrops = true;
+    passes.push_back(wide);
+  }
   return passes;
 }
 

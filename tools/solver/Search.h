@@ -6,7 +6,7 @@
 // by stars already in place, shapes at rest, score and how near the
 // surface under each empty star slot is to holding a star there. Each pass
 // widens the beam and the choices (more drop points, waits, heights, pumps)
-// until a win is found or the tries run out.
+// until a win is found, the tries run out or the widest pass is done.
 
 #include <functional>
 #include <map>
