@@ -370,7 +370,9 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
       r.lost = true;
       break;
     }
-    while (nextDrop < dropReleases.size() && after > dropReleases[nextDrop] + 1e-6) {
+    // A release is delivered before the first frame starting at its time:
+    // by the end of the frame after that one it has been acted on.
+    while (nextDrop < dropReleases.size() && now > dropReleases[nextDrop] + 1e-6) {
       if (scene->getHudShapes()->count() + nextDrop + 1 > queued) {
         r.refused = true;
         break;

@@ -24,10 +24,11 @@ constexpr int kBetterScoreTries = 100;
 // The gap under an empty slot counts at most this much (points).
 constexpr float kWorstGap = 300;
 
-// A try is known by its script and by what it measured: the same plan
-// measured at other points is another try.
-std::string probeKey(const Plan& plan, const Probe& probe) {
+// A try is known by its script and by what it measured: the same opening
+// measured at other points is another try. A whole play measures nothing.
+std::string probeKey(const Plan& plan, const Probe& probe, std::size_t queued) {
   std::string key = scriptEvents(plan);
+  if (std::size_t(plan.drops()) >= queued) return key;
   for (double w : probe.waitsAfterRest) key += "|" + std::to_string(w);
   key += "|";
   for (float x : probe.xs) key += std::to_string(std::lround(x * 10)) + ",";
@@ -107,7 +108,7 @@ std::vector<Pass> defaultPasses() {
 }
 
 bool Search::evaluate(const Plan& plan, const Probe& probe, TrialResult& out) {
-  const std::string key = probeKey(plan, probe);
+  const std::string key = probeKey(plan, probe, trial_.layout().queue.size());
   if (auto it = seen_.find(key); it != seen_.end()) {
     out = it->second;
     return true;
