@@ -93,6 +93,8 @@ TEST(SolverProgram, ALevelThatCannotBePlayedOrABadCommandIsOneLineAndAFailure) {
       {"--level 61", "solver: --level takes a level number 1-60, not 61"},
       {"--level 2 --tries many", "solver: --tries takes 1-1000000, not many"},
       {"--tries 5", "solver: --level N is needed"},
+      {"--level 3 --out " + (empty / "no/3.script"),
+       "solver: --out " + (empty / "no/3.script") + ": no folder " + (empty / "no")},
   };
   for (const Case& c : cases) {
     const cf::test::ProgramRun run = runCommand(solver(c.args));

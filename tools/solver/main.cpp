@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -88,6 +89,13 @@ std::string parseArgs(int argc, char** argv, Options& o) {
     }
   }
   if (o.level == 0) return "--level N is needed";
+  if (!o.out.empty()) {
+    // Checked before the search, which may take a while.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(o.out).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return "--out " + o.out + ": no folder " + folder.string();
+  }
   return {};
 }
 
