@@ -21,6 +21,10 @@ constexpr double kLastPress = 59.0;
 constexpr int kWidestBeam = 256;
 // Once a win is found, at most this many more plays look for a better score.
 constexpr int kBetterScoreTries = 100;
+// Plays a further pass may spend looking for a steady win.
+constexpr int kSteadyTries = 300;
+// How far every drop of a steady win may move and it still wins (points).
+constexpr float kSteadyShift = 3;
 // The gap under an empty slot counts at most this much (points).
 constexpr float kWorstGap = 300;
 
@@ -219,16 +223,32 @@ std::vector<Plan> Search::pumpVariants(const Plan& plan) const {
 SearchResult Search::run() {
   const LevelLayout& l = trial_.layout();
   SearchResult best;
-  auto consider = [&](const Plan& plan, const TrialResult& r) {
+  bool bestSteady = false, lookedForSteady = false;
+  const int allowed = maxTries_;
+  // A win that still wins with every drop a few points to either side is
+  // worth more than a better score on a knife's edge: it is the one a
+  // player can repeat, and it survives the rounding of other windows.
+  auto steady = [&](const Plan& plan, const Probe& probe) {
+    for (float dx : {kSteadyShift, -kSteadyShift}) {
+      TrialResult shifted;
+      if (!evaluate(plan.shifted({dx, 0}), probe, shifted) || !shifted.wonAllStars()) return false;
+    }
+    return true;
+  };
+  auto consider = [&](const Plan& plan, const TrialResult& r, const Probe& probe) {
     if (!r.wonAllStars()) return;
     if (!best.solved) {
       best.effort = tries_;
       maxTries_ = std::min(maxTries_, tries_ + kBetterScoreTries);
     }
-    if (!best.solved || r.outcome.score > best.result.outcome.score) {
+    const bool better = !best.solved || r.outcome.score > best.result.outcome.score;
+    if (bestSteady && !better) return;
+    const bool isSteady = steady(plan, probe);
+    if (!best.solved || (isSteady && !bestSteady) || (isSteady == bestSteady && better)) {
       best.solved = true;
       best.plan = plan;
       best.result = r;
+      bestSteady = isSteady;
     }
   };
   for (const Pass& pass : defaultPasses()) {
@@ -251,7 +271,7 @@ SearchResult Search::run() {
           Candidate c{std::move(plan), {}, 0};
           if (!evaluate(c.plan, probe, c.result)) break;
           if (last) {
-            consider(c.plan, c.result);
+            consider(c.plan, c.result, probe);
             const bool nearly =
                 c.result.finished && !c.result.wonAllStars() &&
                 (c.result.outcome.won || c.result.outcome.failure == LevelFailure::NoStar);
@@ -259,7 +279,7 @@ SearchResult Search::run() {
               for (Plan& pumped : pumpVariants(c.plan)) {
                 TrialResult r;
                 if (!evaluate(pumped, probe, r)) break;
-                consider(pumped, r);
+                consider(pumped, r, probe);
               }
             continue;
           }
@@ -283,7 +303,13 @@ SearchResult Search::run() {
           c.plan.steps.clear();
         }
     }
-    if (best.solved || out()) break;
+    if (best.solved && bestSteady) break;
+    // Only a knife's-edge win so far: the next pass may find a steady one.
+    if (best.solved && !lookedForSteady) {
+      lookedForSteady = true;
+      maxTries_ = std::max(maxTries_, std::min(allowed, tries_ + kSteadyTries));
+    }
+    if (out()) break;
   }
   best.tries = tries_;
   return best;

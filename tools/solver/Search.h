@@ -6,7 +6,9 @@
 // by stars already in place, shapes at rest, score and how near the
 // surface under each empty star slot is to holding a star there. Each pass
 // widens the beam and the choices (more drop points, waits, heights, pumps)
-// until a win is found, the tries run out or the widest pass is done.
+// until a win is found, the tries run out or the widest pass is done. Of
+// the wins its last batch finds, a steady one (still won with every drop 3
+// points to either side) goes before a better score.
 
 #include <functional>
 #include <map>
