@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/solver/Candidates.h"
@@ -53,6 +54,20 @@ TEST(SolverCandidates, TheGridSpansWhatCanBeStoodOnAndSkipsWhatIsTaken) {
     const bool nearSomething = (x >= 328 && x <= 528) || x <= 60 || (x >= 780 && x <= 1120);
     EXPECT_TRUE(nearSomething) << x;
   }
+}
+
+TEST(SolverCandidates, WithMovingPlatformsTheGridSpansTheWholeBand) {
+  LevelLayout l = layout();
+  l.movers = {Rect(600, 300, 64, 64)};
+  const std::vector<float> geometry = geometryXs(l);
+  EXPECT_NE(std::find(geometry.begin(), geometry.end(), 632.0f), geometry.end());
+  const std::vector<float> grid = gridXs(l, 20, geometry);
+  ASSERT_FALSE(grid.empty());
+  EXPECT_LT(grid.front(), 30);
+  EXPECT_GT(grid.back(), 1100);
+  EXPECT_NE(std::find_if(grid.begin(), grid.end(), [](float x) { return x > 640 && x < 760; }),
+            grid.end())
+      << "nothing stands there at the start, but a moving platform may";
 }
 
 TEST(SolverCandidates, AShapeIsLetGoJustAboveWhatHoldsItOrNotAtAll) {

@@ -40,6 +40,7 @@ std::vector<float> geometryXs(const LevelLayout& layout, float merge) {
     addX(xs, r.getMinX() + kEndInset, layout, merge);
     addX(xs, r.getMaxX() - kEndInset, layout, merge);
   }
+  for (const Rect& r : layout.movers) addX(xs, r.getMidX(), layout, merge);
   for (const Rect& r : layout.water) {
     addX(xs, r.getMidX(), layout, merge);
     addX(xs, r.getMidX() - r.size.width / 6, layout, merge);
@@ -51,6 +52,8 @@ std::vector<float> geometryXs(const LevelLayout& layout, float merge) {
 std::vector<float> gridXs(const LevelLayout& layout, float step, const std::vector<float>& taken) {
   std::vector<Rect> spans = layout.platforms;
   spans.insert(spans.end(), layout.water.begin(), layout.water.end());
+  // Moving platforms may be anywhere by the time a shape falls.
+  if (!layout.movers.empty()) spans = {layout.band};
   std::vector<float> xs;
   for (const Rect& r : spans) {
     for (float x = r.getMinX() - step; x <= r.getMaxX() + step; x += step) {

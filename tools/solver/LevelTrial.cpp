@@ -221,6 +221,9 @@ void LevelTrial::readLayout(LevelScene* scene) {
   for (const char* name : {"shapeBoxEmpty", "shapeTriangleEmpty", "shapePentagonEmpty"})
     if (Node* n = scene->getChildNodeWithName(name)) l.outlines.push_back(sceneTestRectOf(n));
   if (Node* n = scene->getChildNodeWithName("WaterArea")) l.water.push_back(sceneBoundsOf(n));
+  for (RefArray* movers : {scene->getMovingCircles(), scene->getCircleEmitters()})
+    for (const RefPtr<Ref>& ref : *movers)
+      l.movers.push_back(sceneBoundsOf(static_cast<Node*>(ref.get())));
   if (Node* n = scene->getChildNodeWithName("waterLevel")) {
     l.hasWaterLevel = true;
     l.waterLevel = sceneCentreOf(n).y;

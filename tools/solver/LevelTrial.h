@@ -44,6 +44,9 @@ struct LevelLayout {
   Rect band;             // where a held shape's centre can be let go
   Rect world;            // inside the four boundaries
   std::vector<Rect> platforms, slots, outlines, water;
+  // Circle platforms that move (as play begins) and the emitters that send
+  // them out: what they carry can be anywhere along their way.
+  std::vector<Rect> movers;
   // The platforms as the level tests a held shape against them: content
   // size around the position, turn and scale left out.
   std::vector<Rect> platformTests;
