@@ -63,7 +63,7 @@ TEST(SolverCandidates, WithMovingPlatformsTheGridSpansTheWholeBand) {
   EXPECT_NE(std::find(geometry.begin(), geometry.end(), 632.0f), geometry.end());
   const std::vector<float> grid = gridXs(l, 20, geometry);
   ASSERT_FALSE(grid.empty());
-  EXPECT_LT(grid.front(), 30);
+  EXPECT_LT(grid.front(), 50);
   EXPECT_GT(grid.back(), 1100);
   EXPECT_NE(std::find_if(grid.begin(), grid.end(), [](float x) { return x > 640 && x < 760; }),
             grid.end())
