@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
 #include "game/ProgressTables.h"
 #include "tools/solver/Figures.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   }
   QuietStdout quiet;
   // Every try saves and loads settings and logs it; the report is what counts.
+  cf::setLogSink({[](void*, std::string_view, std::string_view) {}, nullptr});
   SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
   std::FILE* report = quiet.report();
   cf::FileUtils* files = cf::FileUtils::getInstance();
