@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "game/SaveFile.h"
 
 namespace cf {
@@ -85,13 +86,13 @@ void GameData::UnLockZone(int zone) {
   if (progress::isPlayableZone(zone))
     zoneLocked[std::size_t(zone)] = false;
   else
-    SDL_Log("Invalid Zone ID");
+    logFormat("Saves", "Invalid Zone ID");
   SaveData();
 }
 
 bool GameData::isZoneLocked(int zone) const {
   if (progress::isPlayableZone(zone)) return zoneLocked[std::size_t(zone)];
-  SDL_Log("Invalid Zone ID");
+  logFormat("Saves", "Invalid Zone ID");
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "game/SaveFile.h"
 #include "game/Utility.h"
 
@@ -116,7 +117,7 @@ void LevelData::LoadData() {
   if (savefile::loadOrCreate(path, contents, [this] { SaveData(); })) {
     fromFileMap(contents);
     TotalStarsWon();
-    SDL_Log("see the plist file at %s", path.c_str());
+    logFormat("Saves", "see the plist file at %s", path.c_str());
   }
 }
 
@@ -127,7 +128,7 @@ void LevelData::TotalStarsWon() {
 
 LevelRecord LevelData::GetLevelDetails(int index) const {
   if (progress::isLevelIndex(index)) return levels[std::size_t(index)];
-  SDL_Log("Invalid Level Index %d", index);
+  logFormat("Saves", "Invalid Level Index %d", index);
   LevelRecord none;
   none.levelNumber = index + 1;
   none.locked = true;

@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -12,6 +14,7 @@
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
+#include "game/LevelContract.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
 #include "game/PauseScreenAsset.h"
@@ -88,6 +91,10 @@ LevelScene::~LevelScene() {
 bool LevelScene::initWithContentOfFile(const std::string& path) {
   const bool loaded = LHScene::initWithContentOfFile(path);
   if (loaded) {
+    for (const std::string& name :
+         MissingLevelNodes(*this, GameEngine::GetInstance()->currentLevel, currentZone()))
+      logFormat("Level", "%s: no \"%s\"", inputExcerpt(path, kExcerptPathChars).c_str(),
+                inputExcerpt(name).c_str());
     Loading();
     StartOpening();
   }
@@ -266,10 +273,10 @@ void LevelScene::ShowBanner(const std::string& text) {
       RemoveNodeAction(banner)));
 }
 
-void LevelScene::update(float) {
+void LevelScene::update(float dt) {
   if (paused_) return;
   FollowWaterLevel();
-  MoveCirclePlatforms();
+  MoveCirclePlatforms(dt);
   ShapeSettleScore();
   RunMatchThree();
   if (hud_ && int(hud_->getTimeLeft()) <= 0 && hudShapes_->count() > 0) Fail(LevelFailure::Time);
@@ -298,21 +305,26 @@ void LevelScene::EndPlay() {
   playing_ = false;
   if (!paused_) return;
   if (pauseScreen_) pauseScreen_->ContinueGame();
-  paused_ = false;
+  ResumeGame();
 }
 
+// A player reads pause as "stop": the clock, the countdown, the bodies, the
+// emitters, the moving circles and the water all wait for Continue.
 void LevelScene::PauseGame() {
   if (!pauseScreen_) return;  // no overlay to pause behind: play goes on
   pauseScreen_->PauseGame();
   paused_ = true;
+  freeze_.hold(this, pauseScreen_, getGameWorldNode());
 }
 
 void LevelScene::ResumeGame() {
+  freeze_.release();
   paused_ = false;
 }
 
 void LevelScene::LevelFailed(float) {
   if (!HandOver(false)) return;
+  GameEngine::GetInstance()->levelFailure = failure_;
   ReplaceOrFail(GameOverScene::createScene(), level::kOutcomeFade, "failure screen",
                 GameOverScene::kDocument);
 }
@@ -338,7 +350,9 @@ bool LevelScene::HandOver(bool won) {
   o.timeLeft = hud_ ? int(hud_->getTimeLeft()) : 0;
   o.failure = won ? LevelFailure::None : failure_;
   outcomeObserver()(o);
-  return true;
+  // An observer that ends the run with the outcome has had all it wanted:
+  // the next screen would be built only to be thrown away.
+  return !Director::getInstance()->isEndRequested();
 }
 
 Node* LevelScene::gameWorld() {

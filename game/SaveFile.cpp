@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
@@ -34,7 +35,7 @@ bool createEmpty(const std::string& path) {
     creationFailures().erase(path);
     return true;
   }
-  SDL_Log("write plist file failed (%s)", error.c_str());
+  logFormat("Saves", "write plist file failed (%s)", error.c_str());
   creationFailures()[path] = error;
   return false;
 }
@@ -79,11 +80,12 @@ void keepAside(const std::string& path, const std::string& parseError) {
   std::string error;
   std::string aside = fileio::moveAside(path, "broken", &error);
   if (aside.empty())
-    SDL_Log("unreadable save %s (%s) could not be kept aside: %s; starting from defaults",
-            path.c_str(), parseError.c_str(), error.c_str());
+    logFormat("Saves",
+              "unreadable save %s (%s) could not be kept aside: %s; starting from defaults",
+              path.c_str(), parseError.c_str(), error.c_str());
   else
-    SDL_Log("unreadable save %s (%s) kept as %s; starting from defaults", path.c_str(),
-            parseError.c_str(), aside.c_str());
+    logFormat("Saves", "unreadable save %s (%s) kept as %s; starting from defaults", path.c_str(),
+              parseError.c_str(), aside.c_str());
 }
 
 // A save cut short (power cut, kill) leaves its temporary file beside the
@@ -124,7 +126,7 @@ bool loadOrCreate(const std::string& path, ValueMap& out,
 bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::string* why) {
   // `logged` is the log line, `reason` what `why` gets.
   auto fail = [&](const std::string& logged, const std::string& reason) {
-    SDL_Log("%s", logged.c_str());
+    logLine("Saves", logged);
     if (why) *why = reason;
     return false;
   };
@@ -154,8 +156,8 @@ bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::st
     std::string error;
     const std::string copy = fileio::keepCopy(path, "broken", &error);
     if (copy.empty()) return notSaved("entries that could not be read would be lost: " + error);
-    SDL_Log("save %s: %s could not be read and is written over: the file is kept as %s",
-            path.c_str(), overwritten.front().c_str(), copy.c_str());
+    logFormat("Saves", "save %s: %s could not be read and is written over: the file is kept as %s",
+              path.c_str(), overwritten.front().c_str(), copy.c_str());
   }
   for (const auto& [key, value] : kept.others) whole.emplace(key, value);
   std::string error;
@@ -165,7 +167,7 @@ bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::st
     kept.unread.erase(key);
     kept.unreadAsLoaded.erase(key);
   }
-  SDL_Log("see the plist file at %s", path.c_str());
+  logFormat("Saves", "see the plist file at %s", path.c_str());
   return true;
 }
 

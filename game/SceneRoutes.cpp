@@ -1,7 +1,6 @@
 #include "game/SceneRoutes.h"
 
-#include <SDL_log.h>
-
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/data/FileUtils.h"

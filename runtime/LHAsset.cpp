@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
 #include "runtime/LHDocumentDiagnosis.h"
@@ -74,8 +75,8 @@ bool LHAsset::loadFromAssetDocument(RefDictionary* document, const std::string& 
   if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
   auto& inProgress = documentsInProgress();
   if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
-    std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
-                inputExcerpt(getName()).c_str());
+    logFormat("Scene", "WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.",
+              inputExcerpt(getName()).c_str());
     return true;
   }
   LHDocumentBuild build(assetFileName);
@@ -91,7 +92,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   setName(name);
   LHScene* scene = LHScene::sceneOfNode(parent);
   if (!scene) {
-    std::printf("\nERROR: asset %s (%s) not loaded: it has no layer of a scene to go in\n",
+    logFormat("Scene", "ERROR: asset %s (%s) not loaded: it has no layer of a scene to go in",
                 inputExcerpt(name).c_str(), inputExcerpt(assetFileName).c_str());
     return false;
   }
@@ -100,7 +101,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   if (!document) {
     // An asset outside the tree would be freed at the end of the frame while
     // its creator still points at it: failing lets the creator do without.
-    std::printf("\nERROR: asset %s not loaded: %s\n", inputExcerpt(name).c_str(),
+    logFormat("Scene", "ERROR: asset %s not loaded: %s", inputExcerpt(name).c_str(),
                 describeDocumentFailure(scene->assetPathForFile(assetFileName)).c_str());
     return false;
   }
@@ -130,10 +131,11 @@ void LHAsset::loadPlacedChildren(LHDictionary* dictionary, LHScene* scene) {
     // A refused asset refuses the scene that places it.
     loadFromAssetDocument(document, assetFile);
   } else {
-    std::printf(
+    logFormat(
+        "Scene",
         "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "
         "created but not saved. Check your level and in the Scene Navigator, click on the lock "
-        "icon next to the asset name.\n",
+        "icon next to the asset name.",
         inputExcerpt(getName()).c_str());
     loadChildrenFromDictionary(dictionary);
   }

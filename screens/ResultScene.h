@@ -39,6 +39,7 @@ class ResultScene : public LHScene {
   // Shows the stars won and commits the result (CommitResult); a save that
   // failed shows a line saying so (ShowNotSaved).
   void UpdateStars();
+  void ShowZoneSky();
   void ShowNotSaved();
   void CreateListeners();
   void ShowDisableLayer(bool on);
@@ -72,6 +73,12 @@ class ResultScene : public LHScene {
   LHSprite* getTweetButton() const { return m_tweetButton; }
   LHSprite* getLeaderButton() const { return m_leaderButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
+  // "More levels are coming soon!" when the level after this one is not
+  // made yet (Next then leads to the menu); null otherwise.
+  Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // The zone's own sky put in for the document's first-zone one; null in
+  // the first zone.
+  Node* getZoneSky() const { return m_sky; }
   // "Progress could not be saved", or nullptr when the save worked.
   Label* getNotSavedLabel() const { return m_notSavedLabel; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
@@ -96,6 +103,8 @@ class ResultScene : public LHScene {
   LHSprite* m_leaderButton = nullptr;
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
+  Label* m_comingSoonLabel = nullptr;
+  Node* m_sky = nullptr;
   Label* m_notSavedLabel = nullptr;
   LHSprite* m_disableLayer = nullptr;
   LeaderboardScreenAsset* m_leaderboardScreen = nullptr;

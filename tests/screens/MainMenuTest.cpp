@@ -10,6 +10,7 @@
 #include "screens/MenuTables.h"
 #include "screens/ZoneAsset.h"
 #include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MenuTest.h"
 #include "tests/support/ResourceOverlay.h"
 
@@ -44,6 +45,9 @@ TEST_F(MainMenuTest, PagesShowTheirArrowsDotAndZone) {
   EXPECT_EQ(GameEngine::GetInstance()->currentZone, 3) << "the moon keeps page 4's zone";
   tapNode(menu->getZoneCard(4));
   EXPECT_FALSE(menu->isLevelScreenShown()) << "the moon card takes no taps";
+  ASSERT_NE(menu->getZoneCard(4)->getComingLabel(), nullptr) << "but says why";
+  EXPECT_EQ(menu->getZoneCard(4)->getComingLabel()->getString(), "Coming soon");
+  EXPECT_EQ(menu->getZoneCard(3)->getComingLabel(), nullptr);
 }
 
 TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
@@ -172,7 +176,7 @@ TEST_F(MainMenuTest, AGridThatCannotBeReadLeavesTheZoneCardsShowing) {
   ResourceOverlay resources(CF_TEST_RESOURCES);
   resources.write("Publish/levelScreenAsset.lhasset.plist", "<plist><dict><key>");
   FileUtils::getInstance()->setResourceRoot(resources.root());
-  CapturedOutput out(Stream::Stdout);
+  LogCapture out;
   MainMenuScene* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->getLevelScreen(), nullptr);
