@@ -18,10 +18,14 @@ std::string zoneKey(int zone) {
   return std::to_string(zone + 1);
 }
 
-void readFlag(const ValueMap& map, const std::string& key, bool& field) {
+// False when the key is there but does not read as a flag.
+bool readFlag(const ValueMap& map, const std::string& key, bool& field) {
   auto it = map.find(key);
+  if (it == map.end()) return true;
   bool value = field;
-  if (it != map.end() && savefile::readBoolean(it->second, value)) field = value;
+  if (!savefile::readBoolean(it->second, value)) return false;
+  field = value;
+  return true;
 }
 
 }  // namespace
@@ -40,6 +44,7 @@ GameData::GameData() {
 void GameData::ResetToDefaults() {
   soundOn = true;
   for (int z = 0; z < progress::kPlayableZoneCount; ++z) zoneLocked[std::size_t(z)] = z != 0;
+  kept_ = {};
 }
 
 ValueMap GameData::toFileMap() const {
@@ -51,13 +56,17 @@ ValueMap GameData::toFileMap() const {
 }
 
 void GameData::fromFileMap(const ValueMap& map) {
-  readFlag(map, kSoundKey, soundOn);
-  for (int z = 0; z < progress::kPlayableZoneCount; ++z)
-    readFlag(map, zoneKey(z), zoneLocked[std::size_t(z)]);
+  kept_.others = map;
+  kept_.others.erase(kSoundKey);
+  if (!readFlag(map, kSoundKey, soundOn)) kept_.unreadable = true;
+  for (int z = 0; z < progress::kPlayableZoneCount; ++z) {
+    kept_.others.erase(zoneKey(z));
+    if (!readFlag(map, zoneKey(z), zoneLocked[std::size_t(z)])) kept_.unreadable = true;
+  }
 }
 
 bool GameData::SaveData() {
-  return savefile::save(savefile::pathFor(kFileName), toFileMap());
+  return savefile::save(savefile::pathFor(kFileName), toFileMap(), kept_);
 }
 
 void GameData::LoadData() {

@@ -45,6 +45,17 @@ void GameSound::PlayMusic(const std::string& file) {
   audio->playBackgroundMusic(file, true);
 }
 
+bool GameSound::FlipSound() {
+  GameData* data = GameData::GetInstance();
+  data->soundOn = !data->soundOn;
+  data->SaveData();
+  if (!data->soundOn) {
+    StopAllMusic();
+    StopAllSounds();
+  }
+  return data->soundOn;
+}
+
 void GameSound::StopAllMusic() {
   AudioEngine::getInstance()->stopBackgroundMusic(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHDocumentDiagnosis.h"
 #include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -90,14 +91,25 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   if (!Node::init()) return false;
   setName(name);
   LHScene* scene = LHScene::sceneOfNode(parent);
+  if (!scene) {
+    logFormat("Scene", "ERROR: asset %s (%s) not loaded: it has no layer of a scene to go in",
+              inputExcerpt(name).c_str(), inputExcerpt(assetFileName).c_str());
+    return false;
+  }
   NeutralWorld neutral(scene);
-  if (RefDictionary* document = scene ? scene->assetInfoForFile(assetFileName) : nullptr) {
-    if (parent) parent->addChild(this);
-    if (!loadFromAssetDocument(document, assetFileName)) {
-      // Refused for its size: not left half built in the tree.
-      removeFromParent();
-      return false;
-    }
+  RefDictionary* document = scene->assetInfoForFile(assetFileName);
+  if (!document) {
+    // An asset outside the tree would be freed at the end of the frame while
+    // its creator still points at it: failing lets the creator do without.
+    logFormat("Scene", "ERROR: asset %s not loaded: %s", inputExcerpt(name).c_str(),
+              describeDocumentFailure(scene->assetPathForFile(assetFileName)).c_str());
+    return false;
+  }
+  parent->addChild(this);
+  if (!loadFromAssetDocument(document, assetFileName)) {
+    // Refused for its size: not left half built in the tree.
+    removeFromParent();
+    return false;
   }
   return true;
 }

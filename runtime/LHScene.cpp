@@ -300,12 +300,16 @@ RefArray* LHScene::tracedFixturesWithUUID(const std::string& uuid) {
   return dynamic_cast<RefArray*>(tracedFixtures_->objectForKey(uuid));
 }
 
+std::string LHScene::assetPathForFile(const std::string& assetFileName) const {
+  return LHUtils::removeLastPathComponent(getName()) + assetFileName + ".plist";
+}
+
 RefDictionary* LHScene::assetInfoForFile(const std::string& assetFileName) {
   if (assetInfoCache_)
     if (auto* cached = dynamic_cast<RefDictionary*>(assetInfoCache_->objectForKey(assetFileName)))
       return cached;
-  std::string path = LHUtils::removeLastPathComponent(getName()) + assetFileName + ".plist";
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  std::string fullPath =
+      FileUtils::getInstance()->fullPathForFilename(assetPathForFile(assetFileName));
   if (fullPath.empty()) return nullptr;
   RefDictionary* document = plist::readDictionaryFromFile(fullPath);
   if (!document) return nullptr;

@@ -194,6 +194,11 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
   shadowOffset_ = offset;
 }
 
+void Label::enableOutline(const Color4B& color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::max(0.0f, width);
+}
+
 void Label::updateContent() {
   if (initialising_) return;
   texture_ = nullptr;
@@ -272,6 +277,16 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
               uint8_t(std::lround(shadowColor_.a * opacity)));
     quad(verts, Vec2(shadowOffset_.width, shadowOffset_.height), c);
     renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
+  }
+  if (outlineWidth_ > 0) {
+    Color4B c(outlineColor_.r, outlineColor_.g, outlineColor_.b,
+              uint8_t(std::lround(outlineColor_.a * opacity)));
+    const float d = outlineWidth_, e = outlineWidth_ * 0.7071f;
+    const Vec2 around[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
+    for (const Vec2& offset : around) {
+      quad(verts, offset, c);
+      renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
+    }
   }
   Color4B c(uint8_t(textColor_.r * tint.r / 255), uint8_t(textColor_.g * tint.g / 255),
             uint8_t(textColor_.b * tint.b / 255), uint8_t(std::lround(textColor_.a * opacity)));

@@ -4,6 +4,7 @@
 #include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -363,15 +364,17 @@ TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
   // Its own dictionary's children stand in for the document's.
   EXPECT_NE(s->getChildNodeWithName("ownChild"), nullptr);
 
-  // Made by code: no message, an empty asset outside the tree.
+  // Made by code: nothing (an asset outside the tree would be freed under
+  // its creator's pointer), and one line naming the document.
   LHAsset* made = nullptr;
   out = test::captureLog(
       [&] { made = LHAsset::createWithName("made", "missing.lhasset", s->getGameWorldNode()); });
-  EXPECT_EQ(out, "");
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->getParent(), nullptr);
-  EXPECT_EQ(made->getChildrenCount(), 0u);
-  EXPECT_EQ(made->getName(), "made");
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(
+      out.rfind("Scene: ERROR: asset made not loaded: Publish/missing.lhasset.plist not found", 0),
+      0u)
+      << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 TEST_F(AssetsScene, AnAssetPlacingItselfStopsAtTheSecondLevel) {
