@@ -1,7 +1,8 @@
 // A screen whose document is refused after the start would leave the old
 // scene on screen for good (the logo, or a level frozen on its time bonus):
 // the run ends instead, with one line naming the screen and its document,
-// and a non-zero status, as a bad first scene does.
+// and a non-zero status, as a bad first scene does. (A --level run ends at
+// its outcome line unless --frames carries it on to the next screen.)
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,9 @@ TEST(ScreenFailure, AScreenThatCannotBeShownEndsTheRunFailed) {
   };
   const Case cases[] = {
       {"MainMenu.lhplist", "--frames 330", "the main menu could not be shown"},
-      // Past the outcome line, which ends a run without --frames.
-      {"ResultScreen.lhplist", "--level 1 --frames 1400 --script " + solution,
+      {"ResultScreen.lhplist", "--frames 1800 --level 1 --script " + solution,
        "the result screen could not be shown"},
-      {"GameOverScreen.lhplist", "--level 2 --frames 1400 --script " + wrongPlay,
+      {"GameOverScreen.lhplist", "--frames 1800 --level 2 --script " + wrongPlay,
        "the failure screen could not be shown"},
   };
   for (const Case& c : cases) {

@@ -51,7 +51,7 @@ TEST_F(UnreadableAssetsTest, ALevelPlaysOnWithoutTheAssetItCannotRead) {
     const std::string path = std::string("Publish/") + c.document + ".lhasset.plist";
     resources.write(path, c.contents);
     outcomes_.clear();
-    test::LogCapture out;
+    LogCapture out;
     playLevelOne(resources.root(), c.document == std::string("PauseScreenAsset"));
     const std::string printed = out.text();
     ASSERT_EQ(outcomes_.size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(UnreadableAssetsTest, WithoutItsHudTheScoreIsStillTheLevelsOwn) {
 }
 
 TEST_F(UnreadableAssetsTest, ALevelWithoutAUiLayerStillEnds) {
-  test::LogCapture out;
+  LogCapture out;
   ASSERT_NE(startDocument(CF_TEST_LEVEL_FIXTURES, "Publish/no_ui.lhplist", 0), nullptr);
   EXPECT_EQ(level_->getHud(), nullptr);
   EXPECT_EQ(level_->getPauseScreen(), nullptr);

@@ -374,7 +374,7 @@ TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
       out.rfind("Scene: ERROR: asset made not loaded: Publish/missing.lhasset.plist not found", 0),
       0u)
       << out;
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line\n" << out;
 }
 
 TEST_F(AssetsScene, AnAssetPlacingItselfStopsAtTheSecondLevel) {

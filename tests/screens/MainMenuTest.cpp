@@ -9,6 +9,7 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/MenuTables.h"
 #include "screens/ZoneAsset.h"
+#include "tests/support/CapturedOutput.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MenuTest.h"
 #include "tests/support/ResourceOverlay.h"
@@ -175,7 +176,7 @@ TEST_F(MainMenuTest, AGridThatCannotBeReadLeavesTheZoneCardsShowing) {
   ResourceOverlay resources(CF_TEST_RESOURCES);
   resources.write("Publish/levelScreenAsset.lhasset.plist", "<plist><dict><key>");
   FileUtils::getInstance()->setResourceRoot(resources.root());
-  test::LogCapture out;
+  LogCapture out;
   MainMenuScene* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->getLevelScreen(), nullptr);
