@@ -7,8 +7,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/data/FileUtils.h"
+#include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
+#include "game/LevelData.h"
 #include "game/LevelScene.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
@@ -16,21 +18,37 @@
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
+#include "screens/ResultScene.h"
 
 namespace cf {
 
 namespace {
 
+// The --level run's outcome line has been printed.
+bool outcomeTold = false;
+
+// The level of a --level run, when it is on stage and paused.
+LevelScene* pausedLevel() {
+  auto* level = dynamic_cast<LevelScene*>(Director::getInstance()->getRunningScene());
+  return level && level->isPaused() ? level : nullptr;
+}
+
 Scene* startLevel(int number, bool endWithLevel) {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel = number - 1;
   engine->currentZone = progress::zoneOfLevel(number - 1);
-  LevelScene::setOutcomeObserver([endWithLevel, told = false](const LevelOutcome& o) mutable {
-    if (told) return;
-    told = true;
-    std::printf("%s\n", describeLevelOutcome(o).c_str());
+  outcomeTold = false;
+  LevelScene::setOutcomeObserver([endWithLevel](const LevelOutcome& o) {
+    if (outcomeTold) return;
+    outcomeTold = true;
+    // The one line standard output carries: what a caller parses.
+    std::fputs((describeLevelOutcome(o) + "\n").c_str(), stdout);
     std::fflush(stdout);
-    if (endWithLevel) Director::getInstance()->end();
+    if (!endWithLevel) return;
+    // The run ends here, before the result screen that would keep a win:
+    // keep it as that screen does.
+    if (o.won) ResultScene::CommitResult();
+    Director::getInstance()->end();
   });
   return LevelScene::createScene(LevelDocumentPath(number));
 }
@@ -68,6 +86,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60.0);
   // Before the first document: levels and the level grid carry these.
   RegisterGameUserProperties();
+  // Progress is read, and on a first start written with its defaults, before
+  // the first scene, whichever it is: a first run straight into a level
+  // leaves both save files, as a first run through the menus does.
+  GameData::GetInstance();
+  LevelData::GetInstance();
 
   installFrontEndRoutes();
   // A designer's preview: any scene document, or one level, as the first scene.
@@ -90,6 +113,20 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director->runWithScene(first);
   return true;
+}
+
+// A paused level waits for a Continue that a played-out script never gives:
+// the run ends there, unfinished.
+bool AppDelegate::goesOnAfterScript() {
+  return !(getOptions().level > 0 && pausedLevel());
+}
+
+int AppDelegate::finishRun() {
+  const int level = getOptions().level;
+  if (!isHeadless() || level <= 0 || outcomeTold || !pausedLevel()) return 0;
+  std::printf("level %d unfinished: paused\n", level);
+  std::fflush(stdout);
+  return 1;
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -22,6 +22,10 @@ class AppDelegate : public Application {
   // A headless --level run ends with the level, unless --frames asks to
   // see what follows (the result screen).
   bool endsRunItself() const override;
+  // A headless --level run whose script ends while the level is paused
+  // stops there and prints "level N unfinished: paused" (status 1).
+  bool goesOnAfterScript() override;
+  int finishRun() override;
 };
 
 }  // namespace cf

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/LevelFailure.h"
 #include "game/ProgressTables.h"
 
 namespace cf {
@@ -38,6 +39,8 @@ class GameEngine {
   std::array<int, progress::kZoneCount> zoneMaxStars = progress::kZoneMaxStars;
   int levelScore = 0;  // running score of the level, written by the HUD
   int levelStars = 0;  // stars won in the level, written by the completion check
+  // Why the last lost level was lost, for the failure screen.
+  LevelFailure levelFailure = LevelFailure::None;
 
  private:
   GameEngine() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The failure screen of a lost level ("Publish/GameOverScreen.lhplist"):
-// "TRY AGAIN !!!" over Retry and Exit. Retry reloads the level being played,
+// "TRY AGAIN !!!", one line saying why the level was lost (the level's
+// GameEngine::levelFailure), then Retry and Exit. Retry reloads the level being played,
 // Exit and the back key go to the main menu. It neither reads nor writes
 // progress; the level's music and effects stop when it is made.
 
@@ -11,6 +12,7 @@
 namespace cf {
 
 class Event;
+class Label;
 class LHSprite;
 class Touch;
 
@@ -30,10 +32,15 @@ class GameOverScene : public LHScene {
 
   LHSprite* getRetryButton() const { return retryButton_; }
   LHSprite* getExitButton() const { return exitButton_; }
+  // The line saying why; null when nothing says (no level was lost).
+  Label* getReason() const { return reason_; }
 
  private:
+  void AddReason();
+
   LHSprite* retryButton_ = nullptr;  // non-owning, in the scene's tree
   LHSprite* exitButton_ = nullptr;
+  Label* reason_ = nullptr;
 };
 
 }  // namespace cf

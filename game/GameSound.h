@@ -26,6 +26,10 @@ class GameSound {
   void PlayMenuMusic();
   // Loops the track of a zone index 0-3; other zones play nothing.
   void PlayZoneMusic(int zone);
+  // The player's sound switch (menu, pause overlay): flips GameData::soundOn
+  // and saves it; turned off, the music and effects stop at once. Answers
+  // the new setting: turned on, the caller starts the music it wants.
+  bool FlipSound();
 
  private:
   GameSound() = default;

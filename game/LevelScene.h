@@ -52,6 +52,8 @@
 
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
+#include "game/LevelFailure.h"
+#include "game/LevelFreeze.h"
 #include "runtime/LHScene.h"
 
 class b2Body;
@@ -66,9 +68,6 @@ class LHAsset;
 class LHSprite;
 class LHWater;
 class PauseScreenAsset;
-
-// Why a level was lost, first cause first.
-enum class LevelFailure { None, Boundary, Time, NoStar };
 
 // What a finished level reports (for designers' runs, see setOutcomeObserver).
 struct LevelOutcome {
@@ -90,7 +89,10 @@ class LevelScene : public LHScene {
   // "SOMETHING WENT WRONG" and nullptr.
   static LevelScene* createScene(const std::string& path);
   // Called once per level scene when it hands over to the result or failure
-  // screen, before the hand-over. Empty: nobody is told.
+  // screen, before the hand-over. Empty: nobody is told. An observer that
+  // ends the run (Director::end) stops the hand-over: no next screen is
+  // built, so nothing the result screen would save is saved unless the
+  // observer does it.
   static void setOutcomeObserver(std::function<void(const LevelOutcome&)> observer);
 
   LevelScene();
@@ -139,6 +141,8 @@ class LevelScene : public LHScene {
   bool LevelCompleteConditions();
   void LevelCleared(float dt);
   void LevelCompleteSequence();
+  // Gold over a dark star while it rests in its slot; dark again when not.
+  void ShowStarWon(Node* dark, bool won);
 
   // --- match-three rules, zone 3 only (LevelSceneMatchThree.cpp)
   // Explosive pairs first, then groups; both after scoring.
@@ -155,7 +159,7 @@ class LevelScene : public LHScene {
   void SetUpCirclePlatforms();
   void GenerateCirclePlatform(float dt);
   void StartAnimOfMovingCircle(float dt);
-  void UpdateMovingCirclesPosition();
+  void UpdateMovingCirclesPosition(float dt);
 
   // --- water flows (LevelSceneWaterFlow.cpp); `pump` is a flow's "pump" child
   void SetUpWaterFlows();
@@ -182,6 +186,8 @@ class LevelScene : public LHScene {
   bool hasFailed() const { return failed_; }
   LevelFailure getFailure() const { return failure_; }
   bool isEnding() const { return ending_; }
+  // The mark where a shape reached the boundary; null before one did.
+  Node* getBoundaryFlash() const { return boundaryFlash_; }
   int getCountdown() const { return countdown_; }
   bool isBlinking() const { return blinking_; }
   // Star nodes plus dark stars at set-up: what the level can award.
@@ -197,7 +203,7 @@ class LevelScene : public LHScene {
   // Keeps the water surface where the (possibly animated) water-level node is.
   void FollowWaterLevel();
   // Frame loop steps of the circle platforms and the match-three rules.
-  void MoveCirclePlatforms() { UpdateMovingCirclesPosition(); }
+  void MoveCirclePlatforms(float dt) { UpdateMovingCirclesPosition(dt); }
   void RunMatchThree();
   // Spent blast particles kept waking what they rest against: once slow,
   // a particle collides with nothing (it stays in the world).
@@ -209,6 +215,11 @@ class LevelScene : public LHScene {
   // In play, not paused and not failed: the only time shapes are picked,
   // moved and dropped.
   bool TakesDrops() const;
+  // Where a finger picks, holds and drops (scene points), and the finger's
+  // place for the held shape, kept inside "touchNode".
+  bool TakesDropAt(Vec2 scenePoint) const;
+  Vec2 IntoDropBand(Vec2 scenePoint) const;
+  bool TouchIsOnControl(const Touch* touch) const;
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point);
   // Flies the held shape to `target` in its parent space.
@@ -222,6 +233,8 @@ class LevelScene : public LHScene {
   void StartOpening();
   void ShowBanner(const std::string& text);
   void Fail(LevelFailure why);
+  // Marks the place (game-world points) where a shape left the world.
+  void FlashBoundary(Vec2 where);
   void StopFrameLoop();
   // The outcome is decided: the level only waits for its next screen, which
   // saves a win, so it takes no pause, back key or restart any more, and an
@@ -275,7 +288,9 @@ class LevelScene : public LHScene {
   PauseScreenAsset* pauseScreen_ = nullptr;
   LHAsset* timeBonusAsset_ = nullptr;
   Label* timeBonusLabel_ = nullptr;
+  Node* boundaryFlash_ = nullptr;
 
+  LevelFreeze freeze_;  // held while paused
   RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
   RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
   RefPtr<EventListenerKeyboard> keyboardListener_;

@@ -1,15 +1,28 @@
 // Circle platforms that move: emitters send out a round platform every few
 // seconds that drifts sideways for good, and moving circles are document
 // sprites animated by their "move" animation, each shadowed by a hidden
-// circle platform whose body follows it frame by frame.
+// circle platform that follows it frame by frame.
+//
+// Both are kinematic bodies driven by their velocity, never set to new
+// places: a platform put somewhere else leaves a shape asleep on it hanging
+// in the air and slides through a resting one, while a moving body wakes
+// and carries or pushes what it touches.
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
 
 #include "engine/base/Collections.h"
+#include "engine/core/Director.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/MovingCircleDelay.h"
 #include "runtime/LHSprite.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
+#include "runtime/physics/LHUnits.h"
 
 namespace cf {
 
@@ -19,10 +32,16 @@ const char* const kEmitterKey = "LevelScene::GenerateCirclePlatform";
 // One key for every moving circle: the first request fixes the start of all.
 const char* const kMovingCirclesKey = "LevelScene::StartAnimOfMovingCircle";
 
+// Below this a hidden platform is where its circle is: a kinematic body
+// given any speed stays awake, and so would every shape resting on it.
+constexpr float kArrivedMeters = 1e-4f;
+
 LHSprite* createCirclePlatform(Node* parent) {
-  return LHSprite::createWithSpriteName(std::string(level::kCirclePlatformFrame),
-                                        std::string(level::kPlatformsSheet),
-                                        std::string(level::kSheetFolder), parent);
+  LHSprite* circle = LHSprite::createWithSpriteName(std::string(level::kCirclePlatformFrame),
+                                                    std::string(level::kPlatformsSheet),
+                                                    std::string(level::kSheetFolder), parent);
+  if (b2Body* body = circle ? circle->getBox2dBody() : nullptr) body->SetType(b2_kinematicBody);
+  return circle;
 }
 
 // `node`'s position in the space of `parent`.
@@ -67,10 +86,15 @@ void LevelScene::SetUpCirclePlatforms() {
 void LevelScene::GenerateCirclePlatform(float) {
   for (std::size_t i = 0; i < circleEmitters_->count(); ++i) {
     auto* emitter = static_cast<Node*>(circleEmitters_->getObjectAtIndex(i));
-    if (LHSprite* circle = createCirclePlatform(gameWorld())) {
-      circle->setPosition(positionIn(emitter, circle->getParent()));
-      emittedCircles_[i]->addObject(circle);
-    }
+    LHSprite* circle = createCirclePlatform(gameWorld());
+    if (!circle) continue;
+    circle->setPosition(positionIn(emitter, circle->getParent()));
+    emittedCircles_[i]->addObject(circle);
+    LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(emitter);
+    const bool right = protocol && protocol->containsTag("TAG_EMITTER_RIGHT");
+    const float perSecond = level::kCircleDrift / Director::getInstance()->getAnimationInterval();
+    if (b2Body* body = circle->getBox2dBody())
+      body->SetLinearVelocity({units::metersFromValue(right ? perSecond : -perSecond), 0});
   }
 }
 
@@ -88,21 +112,23 @@ void LevelScene::StartAnimOfMovingCircle(float) {
   }
 }
 
-void LevelScene::UpdateMovingCirclesPosition() {
+// Each hidden platform is given the speed that brings it onto its circle by
+// the end of this frame's step.
+void LevelScene::UpdateMovingCirclesPosition(float dt) {
+  LHGameWorldNode* world = getGameWorldNode();
+  if (!world || dt <= 0) return;
+  const float stepped = std::min(dt, world->getFixedTimeStep() * float(world->getMaxSteps()));
   for (std::size_t i = 0; i < movingCircles_->count(); ++i) {
     auto* circle = static_cast<Node*>(movingCircles_->getObjectAtIndex(i));
     auto* marker = static_cast<Node*>(movingCircleMarkers_->getObjectAtIndex(i));
-    if (marker->getParent()) marker->setPosition(positionIn(circle, marker->getParent()));
-  }
-  for (std::size_t i = 0; i < circleEmitters_->count(); ++i) {
-    auto* emitter = static_cast<Node*>(circleEmitters_->getObjectAtIndex(i));
-    LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(emitter);
-    const bool right = protocol && protocol->containsTag("TAG_EMITTER_RIGHT");
-    const float dx = right ? level::kCircleDrift : -level::kCircleDrift;
-    for (const RefPtr<Ref>& ref : *emittedCircles_[i]) {
-      auto* circle = static_cast<Node*>(ref.get());
-      circle->setPosition(circle->getPosition() + Vec2(dx, 0));
-    }
+    b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(marker);
+    if (!body || !marker->getParent()) continue;
+    const b2Vec2 gap =
+        units::metersFromPoint(positionIn(circle, marker->getParent())) - body->GetPosition();
+    if (gap.Length() < kArrivedMeters)
+      body->SetLinearVelocity({0, 0});
+    else
+      body->SetLinearVelocity((1.0f / stepped) * gap);
   }
 }
 

@@ -2,11 +2,15 @@
 // buttons of the bottom HUD, the back key, and the boundary rule of the
 // scene's contact callbacks.
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/DrawNode.h"
 #include "game/GameSound.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
@@ -51,9 +55,38 @@ void LevelScene::CreateEventListener() {
 
 bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
   if (!TakesDrops()) return false;
-  if (!TouchIsOnNode(touch, touchNode_)) return false;
-  PickShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  if (!TakesDropAt(touch->getLocation())) return false;
+  if (TouchIsOnControl(touch)) return false;
+  PickShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   return true;
+}
+
+// The band of "touchNode" and the strip below it down to the window's edge,
+// where the buttons sit: a finger there nobody sees as outside the band.
+bool LevelScene::TakesDropAt(Vec2 scenePoint) const {
+  if (!touchNode_) return false;
+  if (scenePoint.y < Director::getInstance()->getVisibleOrigin().y) return false;
+  const Vec2 local = touchNode_->convertToNodeSpace(scenePoint);
+  const Size band = touchNode_->getContentSize();
+  return local.x >= 0 && local.x <= band.width && local.y <= band.height;
+}
+
+// The buttons and pumps below and beside the band answer their own touches.
+bool LevelScene::TouchIsOnControl(const Touch* touch) const {
+  if (TouchIsOnNode(touch, restartButton_) || TouchIsOnNode(touch, pauseButton_)) return true;
+  for (const RefPtr<Ref>& flow : *waterFlows_)
+    if (TouchIsOnNode(touch, LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(flow.get()))
+                                 ->getChildNodeWithName("pump")))
+      return true;
+  return false;
+}
+
+// A finger below the band holds its shape as if on the band's lower edge.
+Vec2 LevelScene::IntoDropBand(Vec2 scenePoint) const {
+  if (!touchNode_) return scenePoint;
+  Vec2 local = touchNode_->convertToNodeSpace(scenePoint);
+  local.y = std::max(local.y, 0.0f);
+  return touchNode_->convertToWorldSpace(local);
 }
 
 // A drag that began in play can outlive it: a pause (by the back key or a
@@ -63,12 +96,13 @@ bool LevelScene::TakesDrops() const {
 }
 
 void LevelScene::onLevelTouchMoved(Touch* touch, Event*) {
-  if (TakesDrops()) MoveShape(touch->getDelta());
+  if (TakesDrops())
+    MoveShape(IntoDropBand(touch->getLocation()) - IntoDropBand(touch->getPreviousLocation()));
 }
 
 void LevelScene::onLevelTouchEnded(Touch* touch, Event*) {
-  if (TakesDrops() && TouchIsOnNode(touch, touchNode_))
-    ReleaseShape(touch->getLocation() + Vec2(0, level::kFingerOffset));
+  if (TakesDrops() && TakesDropAt(touch->getLocation()))
+    ReleaseShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   else if (currentShape_)
     MoveBackShapeToPos();  // nothing falls: the shape goes back to the queue
 }
@@ -112,9 +146,39 @@ void LevelScene::didBeginContact(const LHContactInfo& contact) {
   auto shapeMeetsBoundary = [u](Node* shape, Node* other) {
     return shape && other && u->isShape(shape) != "NULL" && u->isBoundary(other);
   };
-  if (shapeMeetsBoundary(contact.nodeA, contact.nodeB) ||
-      shapeMeetsBoundary(contact.nodeB, contact.nodeA))
-    Fail(LevelFailure::Boundary);
+  if (!shapeMeetsBoundary(contact.nodeA, contact.nodeB) &&
+      !shapeMeetsBoundary(contact.nodeB, contact.nodeA))
+    return;
+  if (!failed_) {
+    Node* shape = u->isShape(contact.nodeA) != "NULL" ? contact.nodeA : contact.nodeB;
+    const bool onManifold = contact.contactPoint != Vec2();
+    FlashBoundary(onManifold ? contact.contactPoint
+                             : toParentSpaceOf(shape, shape->getPosition(), gameWorld()));
+  }
+  Fail(LevelFailure::Boundary);
+}
+
+// A ring that pulses where the shape left, until the failure screen comes:
+// the player sees which shape was lost and where. It is drawn over the
+// ground and the HUD, and kept whole on screen: edges lie at the window's
+// borders.
+void LevelScene::FlashBoundary(Vec2 where) {
+  const Size win = Director::getInstance()->getWinSize();
+  const float r = level::kBoundaryFlashRadius;
+  const Vec2 scenePoint = gameWorld()->convertToWorldSpace(where);
+  auto* flash = DrawNode::create();
+  flash->drawDot({}, r, {1.0f, 1.0f, 1.0f, 0.9f});
+  flash->drawDot({}, r * 0.85f, {0.95f, 0.2f, 0.15f, 0.95f});
+  flash->drawDot({}, r * 0.45f, {1.0f, 0.85f, 0.3f, 1.0f});
+  flash->setPosition(std::clamp(scenePoint.x, r, std::max(r, win.width - r)),
+                     std::clamp(scenePoint.y, r, std::max(r, win.height - r)));
+  flash->setCascadeOpacityEnabled(true);
+  addChild(flash, level::kBoundaryFlashZ);
+  const float beat = level::kFailureDelay / float(level::kBoundaryFlashBeats * 2);
+  flash->runAction(RepeatForever::create(
+      Sequence::create(Spawn::create(ScaleTo::create(beat, 1.3f), FadeTo::create(beat, 150)),
+                       Spawn::create(ScaleTo::create(beat, 0.8f), FadeTo::create(beat, 255)))));
+  boundaryFlash_ = flash;
 }
 
 void LevelScene::didEndContact(const LHContactInfo&) {}

@@ -3,9 +3,13 @@
 
 #include <box2d/b2_body.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
 #include "game/GameSound.h"
@@ -75,13 +79,18 @@ void LevelScene::ShapeSettleScore() {
     Label* pop = Label::createWithTTF(std::to_string(points), std::string(level::kRegularFont),
                                       level::kScorePopFontSize);
     pop->setPosition(toParentSpaceOf(shape, shape->getPosition(), nullptr));
+    // White on a pale morning sky or a bright sea reads only with a dark rim.
+    pop->enableOutline(level::kTextRim, level::kScorePopRim);
     pop->enableShadow();
     addChild(pop);
     pop->runAction(Sequence::create(
         Spawn::create(FadeTo::create(level::kScorePopTime, 0),
                       MoveBy::create(level::kScorePopTime, {0, level::kScorePopRise})),
         RemoveNodeAction(pop)));
-    hud_->UpdateGameScore(points);
+    if (hud_)
+      hud_->UpdateGameScore(points);
+    else
+      GameEngine::GetInstance()->levelScore += points;
     pendingScores_[i] = 0;
 
     Node* ghost = nodeAt(shapeGhosts_.get(), i);
@@ -103,17 +112,51 @@ bool LevelScene::LevelCompleteConditions() {
   Utility* u = Utility::GetInstance();
   for (const RefPtr<Ref>& ref : *darkStars_) {
     auto* dark = static_cast<Node*>(ref.get());
+    bool won = false;
     for (const RefPtr<Ref>& slotRef : *starSlots_) {
       auto* slot = static_cast<Node*>(slotRef.get());
       if (!u->IsNodeConatainsPoint(slot, toParentSpaceOf(dark, dark->getPosition(), slot)))
         continue;
       ++stars;
       slot->runAction(FadeTo::create(level::kSlotFadeTime, level::kSlotFadedOpacity));
+      won = true;
       break;
     }
+    ShowStarWon(dark, won);
   }
   GameEngine::GetInstance()->levelStars = stars;
   return true;
+}
+
+// A dark star in its slot flares and turns gold: the star it earns. One that
+// leaves its slot again goes dark.
+void LevelScene::ShowStarWon(Node* dark, bool won) {
+  Node* gold = dark->getChildByTag(level::kGoldStarTag);
+  if (!won) {
+    if (gold) gold->removeFromParent();
+    return;
+  }
+  if (gold) return;
+  const Size size = dark->getContentSize();
+  const Vec2 centre(size.width / 2, size.height / 2);
+  auto* flare = DrawNode::create();
+  flare->drawDot(centre, size.width * 0.55f, level::kGoldFlare);
+  flare->setCascadeOpacityEnabled(true);
+  dark->addChild(flare, -1);
+  flare->setAnchorPoint({0.5f, 0.5f});
+  flare->setContentSize(size);
+  flare->setPosition(centre);
+  flare->runAction(Sequence::create(Spawn::create(ScaleTo::create(level::kGoldFlareTime, 2.2f),
+                                                  FadeTo::create(level::kGoldFlareTime, 0)),
+                                    RemoveNodeAction(flare)));
+  Sprite* star = Sprite::createWithSpriteFrameName(std::string(level::kGoldStarFrame));
+  if (!star) return;
+  star->setTag(level::kGoldStarTag);
+  star->setPosition(centre);
+  star->setScale(size.width / std::max(1.0f, star->getContentSize().width));
+  star->setOpacity(0);
+  dark->addChild(star);
+  star->runAction(FadeIn::create(level::kGoldFlareTime / 2));
 }
 
 void LevelScene::isLevelComplete() {
@@ -144,12 +187,15 @@ void LevelScene::LevelCleared(float) {
                                         level::kCountdownFontSize);
     digit->setColor(
         Utility::GetInstance()->Get321ColorCode(GameEngine::GetInstance()->currentZone));
+    // The zone's colour alone vanishes into its own sky (indigo on the teal sea).
+    digit->enableOutline(level::kCountdownRim, level::kCountdownRimWidth);
+    digit->enableShadow();
     digit->setPosition(win.width / 2, win.height / 2);
     addChild(digit);
     digit->runAction(
         Sequence::create(ScaleTo::create(level::kCountdownShrink, 0), RemoveNodeAction(digit)));
   }
-  if (countdown_ == 2) hud_->SetTimerState(GameHUDAsset::kTimerFreeze);
+  if (countdown_ == 2 && hud_) hud_->SetTimerState(GameHUDAsset::kTimerFreeze);
   if (countdown_ == 1) GameSound::GetInstance()->StopAllMusic();
   --countdown_;
   ending_ = true;
@@ -162,7 +208,8 @@ void LevelScene::LevelCompleteSequence() {
   const Size win = Director::getInstance()->getWinSize();
   Utility::GetInstance()->EmittParticleEffect(Vec2(win.width / 2, win.height / 2), gameWorld());
   GameSound::GetInstance()->PlaySound(sounds::kLevelComplete);
-  const int percent = hud_->TimeBonus();
+  const int percent = hud_ ? hud_->TimeBonus() : 0;
+  if (!timeBonusAsset_) return;
   timeBonusLabel_->setString("Time Bonus = " + std::to_string(percent) + "%");
   timeBonusAsset_->setVisible(true);
   timeBonusAsset_->runAction(EaseBackOut::create(ScaleTo::create(level::kTimeBonusGrow, 1)));

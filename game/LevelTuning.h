@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/math/Geometry.h"
+
 namespace cf::level {
 
 // Opening
@@ -38,6 +40,16 @@ constexpr float kZoneFadeTime = 1.0f;    // a multiplier zone after a multiplied
 constexpr int kZoneFadedOpacity = 10;
 constexpr float kSlotFadeTime = 0.5f;  // a star slot holding a dark star
 constexpr int kSlotFadedOpacity = 20;
+// A dark star in its slot: a gold flare, and the gold star over it.
+constexpr std::string_view kGoldStarFrame = "shapeStarFilled";
+constexpr int kGoldStarTag = 0x676f6c64;
+constexpr float kGoldFlareTime = 0.6f;
+constexpr Color4F kGoldFlare{1.0f, 0.82f, 0.25f, 0.85f};
+// Rims that keep light text readable on every zone's sky.
+constexpr Color4B kTextRim{30, 24, 60, 230};
+constexpr float kScorePopRim = 2;
+constexpr Color4B kCountdownRim{255, 255, 255, 255};
+constexpr float kCountdownRimWidth = 4;
 constexpr float kMultiplierFontSize = 28;  // "3X" / "5X"
 
 // Match Three (zone index 3): groups and explosive pairs
@@ -63,9 +75,12 @@ constexpr unsigned kCountdownRepeats = 3;  // four ticks in all
 constexpr int kCountdownFrom = 3;
 constexpr float kCountdownFontSize = 100;
 constexpr float kCountdownShrink = 1.0f;
-constexpr float kResultDelay = 3.0f;    // from the win to the result screen
-constexpr float kFailureDelay = 2.0f;   // from a boundary or time-out to the failure screen
-constexpr float kTimeBonusGrow = 0.5f;  // the time-bonus pop-up, back-out eased
+constexpr float kResultDelay = 3.0f;        // from the win to the result screen
+constexpr float kFailureDelay = 2.0f;       // from a boundary or time-out to the failure screen
+constexpr float kBoundaryFlashRadius = 34;  // points, the mark where a shape left the world
+constexpr int kBoundaryFlashBeats = 4;      // pulses of that mark before the failure screen
+constexpr int kBoundaryFlashZ = 1000;       // over every shape
+constexpr float kTimeBonusGrow = 0.5f;      // the time-bonus pop-up, back-out eased
 constexpr float kTimeBonusFontSize = 36;
 constexpr float kSceneFade = 0.5f;     // restart, menu
 constexpr float kOutcomeFade = 0.25f;  // to the result or failure screen

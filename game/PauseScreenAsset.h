@@ -1,7 +1,8 @@
 #pragma once
 // The pause overlay of a level: Continue, Retry and Exit slide in with
 // PauseGame() and out with ContinueGame() (the document's "moveDown" and
-// "moveUp" animations of "blueBG", "retryBG" and "exitBG"). Continue posts
+// "moveUp" animations of "blueBG", "retryBG" and "exitBG"; the sound switch
+// "soundButton" rides on Exit), over a dimming of the level. Continue posts
 // "GamePaused", which the level scene takes as the end of the pause; Retry
 // reloads the level, Exit goes to the main menu. Its listeners stay
 // registered for the whole level, but out of view the buttons are hidden and
@@ -15,6 +16,7 @@ namespace cf {
 
 class Event;
 class LHSprite;
+class Node;
 class Touch;
 
 class PauseScreenAsset : public LHAsset {
@@ -37,15 +39,23 @@ class PauseScreenAsset : public LHAsset {
   LHSprite* getContinueButton() const { return continueButton_; }
   LHSprite* getRetryButton() const { return retryButton_; }
   LHSprite* getExitButton() const { return exitButton_; }
+  LHSprite* getSoundButton() const { return soundButton_; }
+  // The dark layer over the level while paused.
+  Node* getDim() const { return dim_; }
 
  private:
   // Non-owning: the asset's tree owns them; null when the document lacks one.
   LHSprite* continueButton_ = nullptr;
   LHSprite* retryButton_ = nullptr;
   LHSprite* exitButton_ = nullptr;
+  LHSprite* soundButton_ = nullptr;
+  Node* dim_ = nullptr;
   bool shown_ = false;  // from PauseGame() to ContinueGame()
 
   void ShowButtons(bool on);
+  // The switch's frame from GameData::soundOn.
+  void ShowSoundSetting();
+  void FadeDim(bool in);
 };
 
 }  // namespace cf

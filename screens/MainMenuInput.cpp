@@ -132,17 +132,10 @@ void MainMenuScene::onButtonTouchEnded(Touch* touch, Event* event) {
   } else if (name == "aboutButton") {
     ShowAboutScreen();
   } else if (name == "soundButton") {
-    GameData* data = GameData::GetInstance();
-    data->soundOn = !data->soundOn;
-    data->SaveData();
     GameSound* sound = GameSound::GetInstance();
-    PlayNodeAnimation(target, data->soundOn ? "SoundOnNormal" : "SoundOffNormal");
-    if (data->soundOn) {
-      sound->PlayMenuMusic();
-    } else {
-      sound->StopAllMusic();
-      sound->StopAllSounds();
-    }
+    const bool on = sound->FlipSound();
+    PlayNodeAnimation(target, on ? "SoundOnNormal" : "SoundOffNormal");
+    if (on) sound->PlayMenuMusic();
   }
   StartButtonWave();
 }

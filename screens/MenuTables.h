@@ -40,6 +40,11 @@ constexpr float kZoneProgressSize = 22;
 constexpr float kLockTextSize = 36;
 constexpr float kLevelNumberSize = 36;
 constexpr Color3B kLockTextColour = {255, 237, 116};
+// "Coming soon" across a zone card that has no levels yet.
+constexpr float kZoneComingSize = 44;
+constexpr Color3B kZoneComingColour = {255, 237, 116};
+constexpr Color4B kZoneComingRim = {44, 2, 127, 255};
+constexpr float kZoneComingRimWidth = 3;
 
 constexpr float kCardAbovePageCentre = 50;  // points
 constexpr int kOverlayDepth = 1000;         // local z order of the overlays

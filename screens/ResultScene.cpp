@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -35,7 +36,13 @@ namespace {
 constexpr Color3B kScoreTitleColour{151, 110, 117};
 constexpr Color3B kScoreColour{255, 250, 91};
 constexpr float kScoreTitleSize = 40, kScoreSize = 64;
+constexpr Color3B kComingSoonColour{200, 225, 255};
+constexpr float kComingSoonSize = 26;
+constexpr float kComingSoonBelowScore = 58;  // points below the score's centre
 constexpr int kLeaderboardZ = 1000;
+constexpr const char* kNotSavedText = "Progress could not be saved";
+constexpr Color3B kNotSavedColour{255, 96, 80};
+constexpr float kNotSavedSize = 28, kNotSavedHeight = 0.285f;
 constexpr const char* kStarAnimation = "starState";
 
 // Endings of the share text by zone; other zones add nothing.
@@ -95,7 +102,26 @@ LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
   return ripple;
 }
 
+// The document carries the first zone's sky: the zone just played shows its own.
+void ResultScene::ShowZoneSky() {
+  const int zone = GameEngine::GetInstance()->currentZone;
+  if (zone <= 0 || zone >= progress::kPlayableZoneCount) return;
+  Node* sky = getChildNodeWithName("Sky");
+  Node* layer = sky ? sky->getParent() : nullptr;
+  if (!layer) return;
+  const std::string file = "ZoneSky" + std::to_string(zone + 1) + ".lhasset";
+  LHAsset* own = LHAsset::createWithName("Sky", file, layer);
+  if (!own) return;
+  own->setPosition(sky->getPosition());
+  own->setScale(sky->getScaleX(), sky->getScaleY());
+  // Behind the panel, as the document's sky was (it came first at the same depth).
+  own->setLocalZOrder(sky->getLocalZOrder() - 1);
+  sky->removeFromParent();
+  m_sky = own;
+}
+
 void ResultScene::InitChilds() {
+  ShowZoneSky();
   m_resultButtonsHud = dynamic_cast<LHAsset*>(getChildNodeWithName("resultButtonsHUD"));
   m_exitButton = spriteNamed(m_resultButtonsHud, "exitButton");
   m_restartButton = spriteNamed(m_resultButtonsHud, "restartButtonBG");
@@ -111,6 +137,14 @@ void ResultScene::InitChilds() {
       AddLabelAt(world, FindNamed(this, "labelGameScore"),
                  std::to_string(GameEngine::GetInstance()->levelScore), kScoreSize, kScoreColour);
   UpdateStars();
+  // Next after the last level made so far leads to the menu: say why first.
+  const int next = CurrentLevelNumber() + 1;
+  if (m_scoreLabel && next <= progress::kLevelCount && !LevelDocumentExists(next)) {
+    m_comingSoonLabel = AddLabelAt(world, nullptr, "More levels are coming soon!", kComingSoonSize,
+                                   kComingSoonColour);
+    m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());
+    m_comingSoonLabel->setPosition(m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
+  }
 
   m_facebookButton = spriteNamed(this, "facebookButton");
   m_tweetButton = spriteNamed(this, "tweeterButton");
@@ -154,6 +188,19 @@ void ResultScene::UpdateStars() {
     poseStar(star3, stars == 2);
   }
   CommitResult();
+  if (!LevelData::GetInstance()->saveFailure().empty()) ShowNotSaved();
+}
+
+void ResultScene::ShowNotSaved() {
+  // In the panel under the score, where the player looks.
+  const Size win = Director::getInstance()->getWinSize();
+  // Beside the score labels, so the dimming and the score board cover it too.
+  Node* world = getGameWorldNode();
+  Node* owner = world ? world : static_cast<Node*>(this);
+  m_notSavedLabel = AddLabelAt(owner, nullptr, kNotSavedText, kNotSavedSize, kNotSavedColour);
+  m_notSavedLabel->setPosition(
+      owner->convertToNodeSpace(Vec2(win.width / 2, win.height * kNotSavedHeight)));
+  m_notSavedLabel->enableShadow();
 }
 
 int ResultScene::CommitResult() {
@@ -174,7 +221,8 @@ int ResultScene::CommitResult() {
     engine->SetLevelLocked(index + 1, false);
     engine->SetLevelState(index + 1, progress::kLevelStateUnlocked);
   }
-  data->SaveData();
+  if (!data->SaveData())
+    Director::getInstance()->failRun("progress was not saved: " + data->saveFailure(), false);
   return state;
 }
 
@@ -276,9 +324,9 @@ void ResultScene::NextLevel() {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel += 1;
   const int number = engine->currentLevel + 1;
-  std::printf("GAMEENGINE: CURR LEVEL ID: %d\n", number);
+  logFormat("Result", "GAMEENGINE: CURR LEVEL ID: %d", number);
   if (number > progress::kLevelCount) {
-    std::printf("All Levels Are Cleared\n");
+    logFormat("Result", "All Levels Are Cleared");
     Exit();
     return;
   }
@@ -286,7 +334,7 @@ void ResultScene::NextLevel() {
   engine->SetZoneUnlocked(engine->currentZone);
   if (!LevelDocumentExists(number)) {
     // Until this level exists the menu follows.
-    std::printf("no document for level %d yet\n", number);
+    logFormat("Result", "no document for level %d yet", number);
     Exit();
     return;
   }

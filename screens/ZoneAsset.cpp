@@ -38,7 +38,13 @@ LHSprite* ZoneAsset::getLock() const {
 }
 
 void ZoneAsset::ZoneProgress() {
-  if (!progress::isPlayableZone(m_zoneIndex)) return;
+  if (!progress::isPlayableZone(m_zoneIndex)) {
+    // A card without levels yet says so, instead of nothing on a tap.
+    m_comingLabel = AddLabelAt(this, "Coming soon", menu::kZoneComingSize, nullptr);
+    m_comingLabel->setColor(menu::kZoneComingColour);
+    m_comingLabel->enableOutline(menu::kZoneComingRim, menu::kZoneComingRimWidth);
+    return;
+  }
   GameEngine* engine = GameEngine::GetInstance();
   m_progressStrip = dynamic_cast<LHSprite*>(getChildNodeWithName("zoneProgressStrip"));
   const int won = engine->GetTotalZoneStarsWon(m_zoneIndex);

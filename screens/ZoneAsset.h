@@ -1,8 +1,8 @@
 #pragma once
 // One zone card of the main menu: the zone's name in its colour, a bar and a
 // count of the zone's stars, and while the zone is locked a lock naming the
-// stars that open it. "zone" is the card's tap area, which the menu listens
-// to. The card reads the saved progress once; a new menu builds it afresh.
+// stars that open it; a zone without levels yet says "Coming soon". "zone" is the card's tap area,
+// which the menu listens to. The card reads the saved progress once; a new menu builds it afresh.
 
 #include <string>
 
@@ -27,6 +27,8 @@ class ZoneAsset : public LHAsset {
   Label* getTitleLabel() const { return m_titleLabel; }
   Label* getProgressLabel() const { return m_progressLabel; }
   LHSprite* getProgressStrip() const { return m_progressStrip; }
+  // "Coming soon" on a card whose zone has no levels yet; null on the others.
+  Label* getComingLabel() const { return m_comingLabel; }
   // The lock, or null for a card without one.
   LHSprite* getLock() const;
 
@@ -36,6 +38,7 @@ class ZoneAsset : public LHAsset {
   Label* m_titleLabel = nullptr;
   Label* m_progressLabel = nullptr;
   LHSprite* m_progressStrip = nullptr;
+  Label* m_comingLabel = nullptr;
 };
 
 }  // namespace cf

@@ -87,7 +87,11 @@ int Application::run(int argc, char** argv) {
     return 0;
   }
   int status = startUp(program);
-  if (status == 0) status = loop();
+  if (status == 0) {
+    status = loop();
+    const int game = finishRun();
+    if (status == 0) status = game;
+  }
   Director::getInstance()->reset();
   Director::getInstance()->setFrameDrawnCallback(nullptr);
   Director::getInstance()->setOpenGLView(nullptr);
@@ -146,9 +150,11 @@ int Application::checkInputs(const std::string& program) {
 
 int Application::startSdl(const std::string& program) {
   if (options_.headless) {
-    // Headless runs are the reproducible ones: no real devices.
+    // Headless runs are the reproducible ones: no window, and sound on the
+    // silent dummy device unless SDL_AUDIODRIVER names another (a missing
+    // one shows how the game runs without sound).
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setOpenURLLogOnly(true);
   }
   InputSystem::setPlatformHints();
@@ -272,11 +278,17 @@ bool Application::runFrame(long frameIndex, double dt) {
   return true;
 }
 
+bool Application::scriptPlayedOut(long frame, double dt) const {
+  return options_.headless && script_ &&
+         double(frame) * dt >= script_->getScript().endTime() + kHeadlessScriptTailSeconds;
+}
+
 int Application::loop() {
   Director* director = Director::getInstance();
   long frame = 0;
   auto done = [&] {
-    return quit_ || director->isEndRequested() || (frameLimit_ >= 0 && frame >= frameLimit_);
+    return quit_ || director->isEndRequested() || (frameLimit_ >= 0 && frame >= frameLimit_) ||
+           (scriptPlayedOut(frame, director->getAnimationInterval()) && !goesOnAfterScript());
   };
   if (options_.headless) {
     while (!done()) {
@@ -311,6 +323,11 @@ int Application::loop() {
       }
     }
   }
+  int status = screenshotFailed_ ? 1 : 0;
+  for (const std::string& line : director->getRunFailures()) {
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
+    status = 1;
+  }
   if (nextScreenshot_ < options_.screenshots.size()) {
     const ScreenshotRequest& shot = options_.screenshots[nextScreenshot_];
     const std::size_t missed = options_.screenshots.size() - nextScreenshot_;
@@ -321,7 +338,7 @@ int Application::loop() {
         missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
     return 1;
   }
-  return screenshotFailed_ ? 1 : 0;
+  return status;
 }
 
 void Application::handleEvent(const void* sdlEvent) {

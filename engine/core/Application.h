@@ -58,9 +58,18 @@ class Application {
   // headless runs without --frames then keep going past their script's end,
   // for at most kHeadlessSelfEndingFrames.
   virtual bool endsRunItself() const { return false; }
+  // Asked every frame of a headless run once its script has played out and
+  // its tail has passed: false ends the run there (the game waits for input
+  // the script will never give).
+  virtual bool goesOnAfterScript() { return true; }
+  // The game's word on the run once its loop has ended, before anything is
+  // torn down: 0, or the exit status of a run that did not finish what it
+  // was started for.
+  virtual int finishRun() { return 0; }
 
   // Returns the process exit status: 0, 1 on a start-up or screenshot
-  // failure (one that could not be saved, or one the run ended before), 2 on
+  // failure (one that could not be saved, or one the run ended before) or
+  // when finishRun says so, 2 on
   // a bad command line or script, or a --screenshot past the --frames limit.
   int run(int argc, char** argv);
 
@@ -85,6 +94,8 @@ class Application {
   // at frames of `frameSeconds`; empty when every one is reached.
   std::string unreachableScreenshot(double frameSeconds) const;
   int loop();
+  // A headless run past its script's end and tail.
+  bool scriptPlayedOut(long frame, double dt) const;
   // False when the frame did not run (the game was closed before it).
   bool runFrame(long frameIndex, double dt);
   void handleEvent(const void* sdlEvent);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -16,10 +17,6 @@
 namespace cf {
 
 namespace {
-
-void logLine(const std::string& text) {
-  SDL_Log("%s", text.c_str());
-}
 
 // Open fonts shared by every label, keyed by full path and pixel size. Fonts
 // stay open for the life of the process: the game uses a small fixed set.
@@ -153,7 +150,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
   const int pixelSize = std::max(1, int(std::lround(config.fontSize * scale)));
   std::string full = FileUtils::getInstance()->fullPathForFilename(config.fontFilePath);
   TTF_Font* font = full.empty() ? nullptr : openFont(full, pixelSize);
-  if (!font) logLine("Label: cannot open font " + (full.empty() ? config.fontFilePath : full));
+  if (!font) logLine("Label", "cannot open font " + (full.empty() ? config.fontFilePath : full));
   font_ = font;
   hasFont_ = font != nullptr;
   updateContent();
@@ -195,6 +192,11 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int) {
   shadowEnabled_ = true;
   shadowColor_ = color;
   shadowOffset_ = offset;
+}
+
+void Label::enableOutline(const Color4B& color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::max(0.0f, width);
 }
 
 void Label::updateContent() {
@@ -275,6 +277,16 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
               uint8_t(std::lround(shadowColor_.a * opacity)));
     quad(verts, Vec2(shadowOffset_.width, shadowOffset_.height), c);
     renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
+  }
+  if (outlineWidth_ > 0) {
+    Color4B c(outlineColor_.r, outlineColor_.g, outlineColor_.b,
+              uint8_t(std::lround(outlineColor_.a * opacity)));
+    const float d = outlineWidth_, e = outlineWidth_ * 0.7071f;
+    const Vec2 around[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
+    for (const Vec2& offset : around) {
+      quad(verts, offset, c);
+      renderer->addQuad(texture_.get(), verts, blendFunc_, transform, globalZOrder_);
+    }
   }
   Color4B c(uint8_t(textColor_.r * tint.r / 255), uint8_t(textColor_.g * tint.g / 255),
             uint8_t(textColor_.b * tint.b / 255), uint8_t(std::lround(textColor_.a * opacity)));

@@ -81,6 +81,14 @@ class Label : public Node {
   void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
                     int blurRadius = 0);
   void disableShadow() { shadowEnabled_ = false; }
+  // The outline is the text again in `color`, drawn `width` points out in
+  // eight directions around it, after the shadow and before the text: light
+  // text reads on a light sky, dark on a dark one.
+  void enableOutline(const Color4B& color, float width);
+  void disableOutline() { outlineWidth_ = 0; }
+  bool isOutlineEnabled() const { return outlineWidth_ > 0; }
+  const Color4B& getOutlineColor() const { return outlineColor_; }
+  float getOutlineWidth() const { return outlineWidth_; }
   bool isShadowEnabled() const { return shadowEnabled_; }
   const Color4B& getShadowColor() const { return shadowColor_; }
   const Size& getShadowOffset() const { return shadowOffset_; }
@@ -110,6 +118,8 @@ class Label : public Node {
   bool shadowEnabled_ = false;
   Color4B shadowColor_{0, 0, 0, 128};
   Size shadowOffset_;
+  Color4B outlineColor_{0, 0, 0, 255};
+  float outlineWidth_ = 0;  // points; 0: no outline
   BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
   RefPtr<Texture2D> texture_;
   bool initialising_ = false;  // one render for the whole set-up

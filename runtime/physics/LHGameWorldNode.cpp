@@ -110,7 +110,7 @@ void LHGameWorldNode::step(float dt) {
 }
 
 void LHGameWorldNode::update(float dt) {
-  step(dt);
+  if (!frozen_) step(dt);
 }
 
 void LHGameWorldNode::afterStep(float) {

@@ -46,8 +46,13 @@ class LHGameWorldNode : public Node, public LHNodeProtocol {
   // folded into the last sub-step; time beyond maxSteps sub-steps is dropped.
   // Reports are delivered after each sub-step; forces are cleared once after.
   void step(float dt);
-  // Per-frame callback (scheduled on entering the stage): step(dt).
+  // Per-frame callback (scheduled on entering the stage): step(dt), unless frozen.
   void update(float dt) override;
+  // A frozen world is not stepped, and the water and gravity areas in it
+  // neither move nor push: every body keeps its place and its velocity until
+  // the world is let go (a game's pause).
+  void setFrozen(bool frozen) { frozen_ = frozen; }
+  bool isFrozen() const { return frozen_; }
   // Delivers and empties the queued begin reports, then the end reports.
   void afterStep(float dt);
   void setFixedTimeStep(float seconds) { fixedTimeStep_ = seconds; }
@@ -95,6 +100,7 @@ class LHGameWorldNode : public Node, public LHNodeProtocol {
   int velocityIterations_ = 8;
   int positionIterations_ = 8;
   int maxSteps_ = 2;
+  bool frozen_ = false;
   std::vector<LHContactInfo> beginReports_;
   std::vector<LHContactInfo> endReports_;
   // The list being delivered (swapped out of its queue, so reports queued by

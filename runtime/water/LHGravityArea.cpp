@@ -26,7 +26,9 @@ bool LHGravityArea::initWithDictionary(LHDictionary* dictionary, Node* parent) {
   LHLoadDocumentNode(*this, dictionary, parent, {.children = false});
   // The document's scale is folded into the size: the node stays unscaled.
   setScale(1.0f);
-  const Vec2 scale = dictionary->pointForKey("scale");
+  // Without a "scale" the node keeps its own 1, not the reader's (0,0).
+  const Vec2 scale =
+      dictionary->objectForKey("scale") ? dictionary->pointForKey("scale") : Vec2(1, 1);
   const Size size = dictionary->sizeForKey("size");
   const float limit = physics::kMaxCoordinate * units::kPointsPerMeter;
   const physics::Range extent{0.0f, limit};
@@ -64,7 +66,9 @@ void LHGravityArea::visit(Renderer* renderer, const AffineTransform& parentTrans
                           uint32_t parentFlags) {
   LHScene* scene = LHScene::sceneOfNode(this);
   LHGameWorldNode* layer = scene ? scene->getGameWorldNode() : nullptr;
-  if (b2World* world = layer && force_ != 0.0f ? layer->getBox2dWorld() : nullptr) {
+  // Impulses given to bodies that are not stepped would all land at once.
+  const bool pushes = layer && force_ != 0.0f && !layer->isFrozen();
+  if (b2World* world = pushes ? layer->getBox2dWorld() : nullptr) {
     const float perFrame = force_ / units::kPointsPerMeter;  // N·s
     const Rect rect = globalRect();
     const b2Vec2 centre = units::metersFromPoint(gameWorldCentre());

@@ -247,15 +247,17 @@ void LHWater::buildTriangles() {
 
 void LHWater::visit(Renderer* renderer, const AffineTransform& parentTransform,
                     uint32_t parentFlags) {
+  LHScene* scene = LHScene::sceneOfNode(this);
+  LHGameWorldNode* layer = scene ? scene->getGameWorldNode() : nullptr;
+  const bool frozen = layer && layer->isFrozen();
   visitActiveAnimation();
-  stepWaves();
+  if (!frozen) stepWaves();
   buildTriangles();
   // Children are visited without a renderer too: that is where bodies and
   // animations below follow along.
   Node::visit(renderer, parentTransform, parentFlags);
-  LHScene* scene = LHScene::sceneOfNode(this);
-  if (LHGameWorldNode* layer = scene ? scene->getGameWorldNode() : nullptr)
-    floatBodies(layer->getBox2dWorld());
+  // Forces pile up on bodies that are not stepped: a frozen world gets none.
+  if (layer && !frozen) floatBodies(layer->getBox2dWorld());
 }
 
 }  // namespace cf

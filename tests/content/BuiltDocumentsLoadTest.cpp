@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/base/Ref.h"
+#include "engine/core/Director.h"
 #include "engine/core/Headless.h"
 #include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
@@ -50,6 +51,31 @@ TEST_F(BuiltDocumentsLoad, EverySceneLoadsOnEveryScreen) {
       AutoreleasePool::getInstance()->clear();
     }
   }
+}
+
+// The bars a window of another shape shows beside the design area are the
+// scene's clear colour: one colour on every screen after the logo, so that
+// they do not change from the menu to a level and back.
+TEST_F(BuiltDocumentsLoad, EveryGameScreenHasTheSameBarColour) {
+  ASSERT_TRUE(cf::test::startHeadless(1136, 640, CF_TEST_RESOURCES));
+  const Color4F bars(0x1b / 255.0f, 0x24 / 255.0f, 0x40 / 255.0f, 1.0f);
+  int screens = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(CF_TEST_RESOURCES) / "Publish")) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() != ".lhplist" || name == "logoScreen.lhplist" ||
+        name == "RopeYard.lhplist")
+      continue;
+    SCOPED_TRACE(name);
+    RefPtr<LHScene> scene = LHScene::createWithContentOfFile("Publish/" + name);
+    ASSERT_TRUE(scene);
+    const Color4F clear = Director::getInstance()->getClearColor();
+    EXPECT_NEAR(clear.r, bars.r, 1e-3);
+    EXPECT_NEAR(clear.g, bars.g, 1e-3);
+    EXPECT_NEAR(clear.b, bars.b, 1e-3);
+    ++screens;
+    AutoreleasePool::getInstance()->clear();
+  }
+  EXPECT_GT(screens, 3) << "levels, menus, result and failure screens";
 }
 
 TEST_F(BuiltDocumentsLoad, LogoScreenShowsBothLogosCentredPublisherHidden) {

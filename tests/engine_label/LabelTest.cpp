@@ -209,5 +209,37 @@ TEST(Label, TextColourAndShadowQuadDrawnOffset) {
   EXPECT_NEAR(textAgain.getMaxY(), text.getMaxY(), 1);
 }
 
+// The outline rings the text on every side by its width and hides none of it.
+TEST(Label, OutlineRingsTheTextOnEverySide) {
+  test::Canvas canvas(160, 100);
+  Label* l = Label::createWithTTF("H", kFont, 52);
+  ASSERT_TRUE(l);
+  l->setPosition(80, 50);
+  l->setTextColor(Color4B(255, 0, 0, 255));
+  auto isRed = [](uint32_t c) {
+    return test::Canvas::red(c) > 200 && test::Canvas::green(c) < 60 && test::Canvas::blue(c) < 60;
+  };
+  auto isBlue = [](uint32_t c) {
+    return test::Canvas::blue(c) > 200 && test::Canvas::red(c) < 60 && test::Canvas::green(c) < 60;
+  };
+  canvas.draw(l);
+  const Rect text = inkBox(canvas, isRed);
+  const int redPixels = inkCount(canvas, isRed);
+
+  l->enableOutline(Color4B(0, 0, 255, 255), 3);
+  canvas.draw(l);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2u * 9) << "eight outline quads and the text";
+  const Rect ring = inkBox(canvas, isBlue);
+  EXPECT_NEAR(ring.getMinX(), text.getMinX() - 3, 1);
+  EXPECT_NEAR(ring.getMaxX(), text.getMaxX() + 3, 1);
+  EXPECT_NEAR(ring.getMinY(), text.getMinY() - 3, 1);
+  EXPECT_NEAR(ring.getMaxY(), text.getMaxY() + 3, 1);
+  EXPECT_NEAR(inkCount(canvas, isRed), redPixels, redPixels / 50) << "drawn under the text";
+
+  l->disableOutline();
+  canvas.draw(l);
+  EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2u);
+}
+
 }  // namespace
 }  // namespace cf

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Label.h"
 #include "game/GameOverScene.h"
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
@@ -17,6 +18,7 @@ class GameOverSceneTest : public LevelPlay {
     LevelPlay::SetUp();
     GameEngine::GetInstance()->currentLevel = 0;
     GameEngine::GetInstance()->currentZone = 0;
+    GameEngine::GetInstance()->levelFailure = LevelFailure::None;
     screen_ = GameOverScene::createScene();
     ASSERT_NE(screen_, nullptr);
     Director::getInstance()->runWithScene(screen_);
@@ -26,6 +28,7 @@ class GameOverSceneTest : public LevelPlay {
     return labelShowing(button, text) != nullptr;
   }
   GameOverScene* screen_ = nullptr;
+  ScopedValue<LevelFailure> failure_{GameEngine::GetInstance()->levelFailure};
 };
 
 TEST_F(GameOverSceneTest, ButtonsCarryTheirCaptions) {
@@ -34,6 +37,27 @@ TEST_F(GameOverSceneTest, ButtonsCarryTheirCaptions) {
   EXPECT_TRUE(hasCaption(screen_->getRetryButton(), "TRY AGAIN !!!"));
   EXPECT_TRUE(hasCaption(screen_->getRetryButton(), "Retry"));
   EXPECT_TRUE(hasCaption(screen_->getExitButton(), "Exit"));
+}
+
+// The line under the heading says why the level was lost, from what the
+// level left in GameEngine; a screen reached otherwise says nothing.
+TEST_F(GameOverSceneTest, SaysWhyTheLevelWasLost) {
+  EXPECT_EQ(screen_->getReason(), nullptr) << "no level was lost";
+  const struct {
+    LevelFailure why;
+    const char* line;
+  } cases[] = {{LevelFailure::Boundary, "A shape fell off the edge"},
+               {LevelFailure::Time, "Out of time"},
+               {LevelFailure::NoStar, "No star won"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    GameEngine::GetInstance()->levelFailure = c.why;
+    GameOverScene* screen = GameOverScene::createScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getReason(), nullptr);
+    EXPECT_EQ(screen->getReason()->getString(), c.line);
+    EXPECT_EQ(screen->getReason()->getParent(), screen->getRetryButton()) << "under the heading";
+  }
 }
 
 TEST_F(GameOverSceneTest, TouchesLeadToTheLevelOrTheMenu) {

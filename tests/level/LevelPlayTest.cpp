@@ -9,6 +9,7 @@
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
+#include "game/LevelTuning.h"
 #include "game/PauseScreenAsset.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHSprite.h"
@@ -35,6 +36,11 @@ class LevelOneTest : public LevelPlay {
   std::vector<std::string> outcomes_;  // the lines a --level run would print
   std::size_t queued() const { return level_->getHudShapes()->count(); }
   std::size_t placed() const { return level_->getPlacedShapes()->count(); }
+  // The failure screen's line saying why; "" without a screen or a line.
+  std::string failureReason() const {
+    auto* screen = runningAs<GameOverScene>();
+    return screen && screen->getReason() ? screen->getReason()->getString() : "";
+  }
   // Press, wait for the shape to arrive under the finger, let go there.
   void drop(Vec2 finger) {
     InputSystem::dispatchTouchBegan(0, finger);
@@ -80,7 +86,8 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
   runUntil(lastDrop + 2.9);
   EXPECT_EQ(labelShowing(level_, "3"), nullptr);
   runUntil(lastDrop + 3.05);
-  EXPECT_NE(labelShowing(level_, "3"), nullptr) << "3 shows 3 s after the last drop";
+  ASSERT_NE(labelShowing(level_, "3"), nullptr) << "3 shows 3 s after the last drop";
+  EXPECT_TRUE(labelShowing(level_, "3")->isOutlineEnabled()) << "rimmed, to read on any sky";
   runUntil(lastDrop + 4.05);
   EXPECT_NE(labelShowing(level_, "2"), nullptr);
   const std::string frozen = level_->getHud()->getTimerLabel()->getString();
@@ -111,16 +118,58 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
                                      ", stars 1 of 1, time left " + frozen + " s"});
 }
 
+// Paused as the last shape falls, and again inside the countdown: the clock,
+// the bodies, the scoring and the countdown all wait, however long the
+// overlay stays; after Continue the level goes on from there and is won with
+// every shape scored.
+TEST_F(LevelOneTest, PausedThroughTheCountdownNothingIsDecidedUntilContinue) {
+  playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
+  ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
+  auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  auto holdPaused = [&](const char* when) {
+    SCOPED_TRACE(when);
+    tap(centreOf(level_->getPauseButton()));
+    ASSERT_TRUE(level_->isPaused());
+    const std::string clock = level_->getHud()->getTimerLabel()->getString();
+    const int score = level_->getHud()->getScore();
+    const int countdown = level_->getCountdown();
+    const std::vector<int> pending = level_->getPendingScores();
+    const Vec2 starAt = star->getPosition();
+    runFor(70);  // past the countdown and past the clock
+    EXPECT_TRUE(outcomes_.empty()) << outcomes_[0];
+    EXPECT_EQ(running(), level_);
+    EXPECT_TRUE(level_->isPaused());
+    EXPECT_FALSE(level_->hasFailed());
+    EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+    EXPECT_EQ(level_->getCountdown(), countdown);
+    EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), clock);
+    EXPECT_EQ(level_->getHud()->getScore(), score);
+    EXPECT_EQ(level_->getPendingScores(), pending);
+    EXPECT_EQ(star->getPosition(), starAt) << "bodies stay where they were";
+    tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+    EXPECT_FALSE(level_->isPaused());
+  };
+  ASSERT_GT(level_->getPendingScores().back(), 0) << "the star has not scored yet";
+  holdPaused("while the star falls");
+  ASSERT_TRUE(runUntilTrue([&] { return labelShowing(level_, "3") != nullptr; }, 5));
+  holdPaused("inside the countdown");
+
+  ASSERT_TRUE(runUntilTrue([&] { return runningAs<ResultScene>() != nullptr; }, 10));
+  ASSERT_EQ(outcomes_.size(), 1u);
+  EXPECT_EQ(outcomes_[0].rfind("level 1 won", 0), 0u) << outcomes_[0];
+  const int shapes = 1100 + 1000 + 10000;
+  const int bonus = int(level_->getHud()->getTimeLeft() / 60.0f * float(shapes));
+  EXPECT_EQ(GameEngine::GetInstance()->levelScore, shapes + bonus) << "every shape scored";
+}
+
 TEST_F(LevelOneTest, AWonLevelCannotBeLeftBeforeTheResultScreenSavesIt) {
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
   ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
-  // Paused while the countdown runs on: the win comes under the overlay.
-  tap(centreOf(level_->getPauseButton()));
-  ASSERT_TRUE(level_->isPaused());
   ASSERT_TRUE(runUntilTrue([&] { return level_->getTimeBonusAsset()->isVisible(); }, 10));
-  EXPECT_FALSE(level_->isPaused()) << "the win closes the pause overlay";
 
   // Three seconds before the result screen: every way out of the level.
+  tap(centreOf(level_->getPauseButton()));
+  EXPECT_FALSE(level_->isPaused()) << "a decided level takes no pause";
   backKey();
   backKey();
   tap(centreOf(level_->getPauseScreen()->getExitButton()));
@@ -150,6 +199,7 @@ TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
   EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
   runFor(0.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr) << "at once, without the 2 s wait";
+  EXPECT_EQ(failureReason(), "No star won");
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: no star"});
 }
 
@@ -165,7 +215,12 @@ TEST_F(LevelOneTest, DarkStarLeavingItsSlotBeforeTheLastTickDoesNotCount) {
       << "the star is in its slot at the first tick";
   ASSERT_EQ(level_->getDarkStars()->count(), 1u);
   auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  Node* gold = star->getChildByTag(level::kGoldStarTag);
+  ASSERT_NE(gold, nullptr) << "in its slot the dark star turns gold";
+  EXPECT_GT(gold->getOpacity(), 200);
   star->setPosition(star->getParent()->convertToNodeSpace({708, 300}));
+  runUntil(lastDrop + 4.05);
+  EXPECT_EQ(star->getChildByTag(level::kGoldStarTag), nullptr) << "out of it, dark again";
   runUntil(lastDrop + 6.05);
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
   EXPECT_TRUE(level_->hasFailed());
@@ -200,10 +255,19 @@ TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) 
   ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 5));
   EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
   const double touched = now();
+  // Where it left is marked, whole on screen, until the failure screen.
+  Node* flash = level_->getBoundaryFlash();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->getParent(), level_);
+  EXPECT_TRUE(flash->isVisible());
+  EXPECT_LT(flash->getPositionX(), 568) << "the bar left on the left";
+  EXPECT_GE(flash->getPositionY(), 34) << "the bottom edge, raised into view";
   runUntil(touched + 1.9);
   EXPECT_EQ(running(), level_);
+  EXPECT_EQ(level_->getBoundaryFlash(), flash) << "one mark, for the first shape out";
   runUntil(touched + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(failureReason(), "A shape fell off the edge");
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: boundary"});
 }
 
@@ -217,6 +281,8 @@ TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
   EXPECT_EQ(queued(), 3u);
   runUntil(now() + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
+  EXPECT_EQ(failureReason(), "Out of time");
+  EXPECT_EQ(level_->getBoundaryFlash(), nullptr);
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: time"});
 }
 
@@ -262,9 +328,9 @@ TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
   runUntilPlaying();
   Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
-  // Drops are taken between y 90 and y 400: one release above the band, one
-  // on the button row below it.
-  for (Vec2 out : {Vec2(150, 450), Vec2(300, 40)}) {
+  // Drops are taken up to y 400: a release above the band, over the HUD, and
+  // one beside the window.
+  for (Vec2 out : {Vec2(150, 450), Vec2(1200, 200)}) {
     SCOPED_TRACE(testing::Message() << "released at " << out.x << "," << out.y);
     InputSystem::dispatchTouchBegan(0, kClearFinger);
     runFor(0.4);
@@ -279,6 +345,36 @@ TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
   }
   drop(kBridgeFinger);
   EXPECT_EQ(placed(), 1u) << "the next touch picks it again";
+}
+
+// The strip below the band (y under 90, the button row) is no dead end: a
+// finger there holds its shape as if on the band's edge, and drops it there;
+// the buttons in it still answer as buttons.
+TEST_F(LevelOneTest, AFingerBelowTheBandHoldsTheShapeOnTheBandsEdge) {
+  runUntilPlaying();
+  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  InputSystem::dispatchTouchBegan(0, {150, 60});
+  runFor(0.4);
+  ASSERT_EQ(level_->getCurrentShape(), next) << "the press is taken";
+  EXPECT_NEAR(centreOf(next).y, 90 + 150, 1) << "held above the band's edge";
+  InputSystem::dispatchTouchMoved(0, {300, 20});
+  step();
+  EXPECT_NEAR(centreOf(next).x, 300, 1) << "follows the finger sideways";
+  EXPECT_NEAR(centreOf(next).y, 90 + 150, 1) << "and stays in the band";
+  InputSystem::dispatchTouchMoved(0, {300, 120});
+  step();
+  EXPECT_NEAR(centreOf(next).y, 120 + 150, 1) << "back in the band it follows again";
+  InputSystem::dispatchTouchMoved(0, {300, 20});
+  step();
+  InputSystem::dispatchTouchEnded(0, {300, 20});
+  step();
+  ASSERT_EQ(placed(), 1u) << "dropped, not sent back";
+  auto* dropped = static_cast<Node*>(level_->getPlacedShapes()->getObjectAtIndex(0));
+  EXPECT_NEAR(centreOf(dropped).y, 90 + 150, 5) << "a frame into its fall";
+
+  tap(centreOf(level_->getPauseButton()));
+  EXPECT_TRUE(level_->isPaused()) << "the pause button is no drop";
+  EXPECT_EQ(level_->getCurrentShape(), nullptr);
 }
 
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
@@ -310,15 +406,32 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
   tap(centreOf(level_->getPauseButton()));
   ASSERT_TRUE(level_->isPaused());
   runFor(1.1);
-  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "59") << "the clock runs on";
+  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "60") << "the clock waits";
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 3u) << "no drops while paused";
   tap(centreOf(level_->getRestartButton()));
   runFor(1);
   EXPECT_EQ(running(), level_) << "nor restarts";
 
-  tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+  PauseScreenAsset* pause = level_->getPauseScreen();
+  ASSERT_NE(pause->getDim(), nullptr);
+  EXPECT_TRUE(pause->getDim()->isVisible());
+  EXPECT_GT(pause->getDim()->getOpacity(), 100) << "the waiting level is dimmed";
+
+  // The sound switch beside Exit: off and back on, saved each time.
+  ASSERT_NE(pause->getSoundButton(), nullptr);
+  GameData::GetInstance()->LoadData();  // this test's save folder, written with defaults
+  for (bool on : {false, true}) {
+    tap(centreOf(pause->getSoundButton()));
+    EXPECT_EQ(GameData::GetInstance()->soundOn, on);
+    EXPECT_EQ(readSaveFile(saves_ / GameData::kFileName)["Sound"].asBool(), on);
+  }
+  EXPECT_TRUE(level_->isPaused()) << "the switch is no Continue";
+
+  tap(centreOf(pause->getContinueButton()));
   EXPECT_FALSE(level_->isPaused());
+  runFor(0.5);
+  EXPECT_FALSE(pause->getDim()->isVisible());
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 2u);
 }

@@ -120,6 +120,74 @@ TEST_F(MovingPartsTest, MovingCirclesStartTogetherAfterTheDelayOfTheFirstInTheDo
   }
 }
 
+// Paused, nothing that moves by itself moves on (an emitted circle, the next
+// one due, a stream, a circle in the middle of its move), and after Continue
+// each picks up where it stood.
+TEST_F(MovingPartsTest, PauseHoldsEmittersStreamsAndMovingCirclesWhereTheyAre) {
+  ASSERT_NE(open("flow"), nullptr);
+  runUntilPlaying();
+  runUntil(4.5);
+  const auto& emitted = level_->getEmittedCircles();
+  ASSERT_EQ(emitted[0]->count(), 1u);
+  Node* drifting = at(emitted[0].get(), 0);
+  ParticleSystem* stream = streamOf("Streaming");
+  level_->PauseGame();
+  const Vec2 driftingAt = drifting->getPosition();
+  const std::size_t particles = stream->getParticleCount();
+  runFor(5);
+  EXPECT_EQ(drifting->getPosition(), driftingAt);
+  EXPECT_EQ(emitted[0]->count(), 1u) << "no circle sent out while paused";
+  EXPECT_EQ(stream->getParticleCount(), particles);
+  level_->ResumeGame();
+  runFor(0.6);
+  EXPECT_EQ(emitted[0]->count(), 2u) << "the next circle half a second on";
+  EXPECT_NEAR(drifting->getPositionX(), driftingAt.x - 36, 1);
+  Director::getInstance()->reset();
+  keep_.reset();
+
+  ASSERT_NE(open("circles_late_first"), nullptr);
+  frames_ = 0;
+  Node* late = named("Late");
+  const float startX = late->getPositionX();
+  runUntil(5.5);
+  ASSERT_TRUE(isMoving(late));
+  level_->PauseGame();
+  const float pausedX = late->getPositionX();
+  EXPECT_NEAR(pausedX, startX + 50, 5) << "half way";
+  runFor(3);
+  EXPECT_FLOAT_EQ(late->getPositionX(), pausedX);
+  level_->ResumeGame();
+  runFor(0.25);
+  EXPECT_NEAR(late->getPositionX(), startX + 75, 5) << "a quarter of its move on";
+}
+
+// Platforms that move take along what rests on them: the box asleep on the
+// moving circle falls once the circle has gone from under it, and the box
+// asleep on its shelf is pushed along by the emitted circle that meets it.
+TEST_F(MovingPartsTest, MovingCircleLeavesItsRiderToFall) {
+  ASSERT_NE(open("carried"), nullptr);
+  Node* rider = named("Rider");
+  b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(rider);
+  ASSERT_NE(body, nullptr);
+  runUntil(2.9);
+  ASSERT_FALSE(body->IsAwake()) << "at rest on the circle before it moves";
+  EXPECT_NEAR(rider->getPositionY(), 368, 2);
+  runUntil(4.5);
+  EXPECT_LT(rider->getPositionY(), 300) << "nothing holds it up any more";
+}
+
+TEST_F(MovingPartsTest, EmittedCirclePushesARestingBoxAlong) {
+  ASSERT_NE(open("pushed"), nullptr);
+  Node* box = named("Resting");
+  b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(box);
+  ASSERT_NE(body, nullptr);
+  runUntil(5.5);
+  ASSERT_FALSE(body->IsAwake()) << "at rest on its shelf before the circle comes";
+  const float x = box->getPositionX();
+  runUntil(7.5);
+  EXPECT_GT(box->getPositionX(), x + 20) << "the circle does not pass through it";
+}
+
 TEST_F(MovingPartsTest, CircleWithoutDelayPropertyNeverStarts) {
   ASSERT_NE(open("flow"), nullptr);
   Node* idle = named("Idle");

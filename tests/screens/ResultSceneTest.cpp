@@ -68,6 +68,26 @@ TEST_F(ResultSceneTest, StarsShownAndWhatIsSaved) {
   }
 }
 
+TEST_F(ResultSceneTest, AWinThatCannotBeSavedSaysSoAndFailsTheRun) {
+  ResultScene* saved = win(0, 500, 1);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->getNotSavedLabel(), nullptr);
+  EXPECT_TRUE(Director::getInstance()->getRunFailures().empty());
+
+  std::filesystem::remove(saves_ / LevelData::kFileName);
+  std::filesystem::create_directory(saves_ / LevelData::kFileName);
+  ResultScene* lost = win(1, 700, 1);
+  ASSERT_NE(lost, nullptr);
+  ASSERT_NE(lost->getNotSavedLabel(), nullptr);
+  EXPECT_EQ(lost->getNotSavedLabel()->getString(), "Progress could not be saved");
+  EXPECT_TRUE(lost->getNotSavedLabel()->isVisible());
+  const std::vector<std::string> failures = Director::getInstance()->getRunFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], "progress was not saved: " + saves_ / LevelData::kFileName +
+                             " is a folder, not a file");
+  EXPECT_FALSE(Director::getInstance()->isEndRequested()) << "the game goes on";
+}
+
 TEST_F(ResultSceneTest, AWorseWinKeepsTheBestStarsButSetsTheState) {
   record(20).locked = false;
   record(20).starsWon = 2;
@@ -117,6 +137,45 @@ TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
     } else {
       EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
     }
+  }
+}
+
+// After the last level made so far (3 and 17: 4 and 18 do not exist) Next leads to
+// the menu, and the screen says more levels are coming; where the next level
+// exists, or after the very last one, it says nothing of the kind.
+TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
+  const struct {
+    int level;
+    bool announced;
+  } cases[] = {{0, false}, {2, true}, {16, true}, {59, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level + 1);
+    ASSERT_NE(win(c.level, 10, 1), nullptr);
+    Label* line = result_->getComingSoonLabel();
+    EXPECT_EQ(line != nullptr, c.announced);
+    if (line) {
+      EXPECT_EQ(line->getString(), "More levels are coming soon!");
+    }
+  }
+  press(result_->getNextButton());
+  release(result_->getNextButton());
+  runFor(0.6);
+  EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+}
+
+// The screen shows the sky of the zone just played, behind its panel.
+TEST_F(ResultSceneTest, TheSkyIsTheZonesOwn) {
+  for (int zone = 0; zone < 4; ++zone) {
+    SCOPED_TRACE(zone + 1);
+    ASSERT_NE(win(zone * 15, 10, 1), nullptr);
+    const std::string own = "sky" + std::to_string(zone + 1) + "_0_0";
+    Node* tile = result_->getChildNodeWithName(own);
+    ASSERT_NE(tile, nullptr);
+    Node* panel = result_->getChildNodeWithName("panel_0");
+    EXPECT_EQ(tile->getParent()->getParent(), panel->getParent()) << "on the back layer";
+    if (zone == 0) continue;
+    EXPECT_LT(tile->getParent()->getLocalZOrder(), panel->getLocalZOrder()) << "behind the panel";
+    EXPECT_EQ(result_->getChildNodeWithName("sky1_0_0"), nullptr) << "in place of the first";
   }
 }
 

@@ -26,7 +26,10 @@ TEST_F(GravityAreaTest, DocumentScaleIsFoldedIntoTheSize) {
   EXPECT_EQ(lift->getScaleX(), 1.0f);
   EXPECT_EQ(lift->getContentSize(), Size(200, 50));
   EXPECT_EQ(lift->globalRect(), Rect(156, 359, 200, 50));
-  EXPECT_TRUE(as<LHGravityArea>("well")->isRadial());
+  auto* well = as<LHGravityArea>("well");
+  ASSERT_NE(well, nullptr);
+  EXPECT_TRUE(well->isRadial());
+  EXPECT_EQ(well->getContentSize(), Size(128, 128)) << "no \"scale\" in its document: 1";
 }
 
 TEST_F(GravityAreaTest, RectanglePushesOnlyBodiesInsideItEdgesIncluded) {

@@ -40,6 +40,7 @@ std::vector<float> geometryXs(const LevelLayout& layout, float merge) {
     addX(xs, r.getMinX() + kEndInset, layout, merge);
     addX(xs, r.getMaxX() - kEndInset, layout, merge);
   }
+  for (const Rect& r : layout.movers) addX(xs, r.getMidX(), layout, merge);
   for (const Rect& r : layout.water) {
     addX(xs, r.getMidX(), layout, merge);
     addX(xs, r.getMidX() - r.size.width / 6, layout, merge);
@@ -51,6 +52,8 @@ std::vector<float> geometryXs(const LevelLayout& layout, float merge) {
 std::vector<float> gridXs(const LevelLayout& layout, float step, const std::vector<float>& taken) {
   std::vector<Rect> spans = layout.platforms;
   spans.insert(spans.end(), layout.water.begin(), layout.water.end());
+  // Moving platforms may be anywhere by the time a shape falls.
+  if (!layout.movers.empty()) spans = {layout.band};
   std::vector<float> xs;
   for (const Rect& r : spans) {
     for (float x = r.getMinX() - step; x <= r.getMaxX() + step; x += step) {
@@ -64,15 +67,16 @@ std::vector<float> gridXs(const LevelLayout& layout, float step, const std::vect
   return xs;
 }
 
-float dropHeight(const LevelLayout& layout, float x, float surface, float halfSize, float margin) {
+float dropHeight(const LevelLayout& layout, float x, float surface, float halfHeight,
+                 float margin) {
   const Rect& band = layout.band;
   float y;
   if (std::isnan(surface)) {
     if (!overWater(layout, x)) return kNoSurface;
     y = band.getMinY();
   } else {
-    if (surface + halfSize > band.getMaxY()) return kNoSurface;
-    y = std::clamp(surface + halfSize + margin, band.getMinY(), band.getMaxY());
+    if (surface + halfHeight > band.getMaxY()) return kNoSurface;
+    y = std::clamp(surface + halfHeight + margin, band.getMinY(), band.getMaxY());
   }
   for (const Rect& p : layout.platformTests)
     if (p.containsPoint({x, y})) return kNoSurface;

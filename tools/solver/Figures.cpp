@@ -53,7 +53,8 @@ Plan randomPlan(const LevelLayout& layout, std::mt19937_64& random) {
             float(uniform(random, layout.band.getMinY(), layout.band.getMaxY())));
     // A player sees the blinking and lets go just above the platform.
     for (const Rect& r : layout.platformTests)
-      if (r.containsPoint(at)) at.y = std::min(layout.band.getMaxY(), r.getMaxY() + shape.halfSize);
+      if (r.containsPoint(at))
+        at.y = std::min(layout.band.getMaxY(), r.getMaxY() + shape.halfHeight);
     if (onPlatform(layout, at)) at.y = layout.band.getMaxY();
     const double press = roundUpToTenth(t + uniform(random, 0.5, 3.0));
     plan.steps.push_back({PlanStep::Kind::Drop, press, press + kHoldSeconds, at, shape.name});
@@ -98,9 +99,9 @@ std::vector<std::string> designWarnings(const LevelLayout& layout, const SearchR
   std::vector<std::string> w;
   for (const std::string& star : layout.freeStars)
     w.push_back("the star \"" + star + "\" is counted without the player placing anything");
-  if (layout.darkStarsInSlotsAtStart > 0)
-    w.push_back(std::to_string(layout.darkStarsInSlotsAtStart) +
-                " dark star(s) already rest in a star slot when play begins");
+  for (const std::string& star : layout.starsInSlotsAtStart)
+    w.push_back("the dark star \"" + star +
+                "\" already rests in a star slot when play begins, counted unless knocked out");
   if (found.solved && found.result.awarded == 0)
     w.push_back("the win's score counts no shape at rest (score " +
                 std::to_string(found.result.outcome.score) + ")");

@@ -104,6 +104,12 @@ class SurfaceRay : public b2RayCastCallback {
 LevelTrial::~LevelTrial() {
   LevelScene::setOutcomeObserver(nullptr);
   Director::getInstance()->reset();
+  if (changedProcess_) {
+    FileUtils::getInstance()->setWritablePath(writablePath_);
+    sceneRoutes().result = resultRoute_;
+    sceneRoutes().mainMenu = menuRoute_;
+    GameData::GetInstance()->soundOn = soundOn_;
+  }
   if (!saveDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(saveDir_, ec);
@@ -117,15 +123,29 @@ bool LevelTrial::open(int level, const std::string& resources, std::string* erro
     *error = "no headless display";
     return false;
   }
-  FileUtils* files = FileUtils::getInstance();
-  files->setResourceRoot(resources);
-  std::string dir = (std::filesystem::temp_directory_path() / "cf-solver-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
-    *error =
-        "cannot make a scratch save folder in " + std::filesystem::temp_directory_path().string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(resources, ec)) {
+    *error = "no resource folder " + resources;
     return false;
   }
-  saveDir_ = dir;
+  FileUtils* files = FileUtils::getInstance();
+  files->setResourceRoot(resources);
+  if (saveDir_.empty()) {
+    std::string dir = (std::filesystem::temp_directory_path() / "cf-solver-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+      *error =
+          "cannot make a scratch save folder in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    saveDir_ = dir;
+  }
+  if (!changedProcess_) {
+    changedProcess_ = true;
+    writablePath_ = files->getWritablePath();
+    resultRoute_ = sceneRoutes().result;
+    menuRoute_ = sceneRoutes().mainMenu;
+    soundOn_ = GameData::GetInstance()->soundOn;
+  }
   files->setWritablePath(saveDir_);
   RegisterGameUserProperties();
   // A try ends where the level hands over: nothing is built after it.
@@ -139,6 +159,10 @@ bool LevelTrial::open(int level, const std::string& resources, std::string* erro
   LevelScene* scene = startScene();
   if (!scene) {
     *error = describeDocumentFailure(LevelDocumentPath(level));
+    return false;
+  }
+  if (!scene->getTouchNode()) {
+    *error = "the level has no \"touchNode\", so no shape can be dropped";
     return false;
   }
   long frame = 0;
@@ -197,6 +221,9 @@ void LevelTrial::readLayout(LevelScene* scene) {
   for (const char* name : {"shapeBoxEmpty", "shapeTriangleEmpty", "shapePentagonEmpty"})
     if (Node* n = scene->getChildNodeWithName(name)) l.outlines.push_back(sceneTestRectOf(n));
   if (Node* n = scene->getChildNodeWithName("WaterArea")) l.water.push_back(sceneBoundsOf(n));
+  for (RefArray* movers : {scene->getMovingCircles(), scene->getCircleEmitters()})
+    for (const RefPtr<Ref>& ref : *movers)
+      l.movers.push_back(sceneBoundsOf(static_cast<Node*>(ref.get())));
   if (Node* n = scene->getChildNodeWithName("waterLevel")) {
     l.hasWaterLevel = true;
     l.waterLevel = sceneCentreOf(n).y;
@@ -214,20 +241,36 @@ void LevelTrial::readLayout(LevelScene* scene) {
   for (std::size_t i = hud->count(); i-- > 0;) {
     auto* shape = static_cast<Node*>(hud->getObjectAtIndex(i));
     const Size s = shape->getContentSize();
-    l.queue.push_back(
-        {shape->getName(), std::max(s.width, s.height) / 2, carries(shape, "TAG_DARK_STAR")});
+    QueuedShape q{shape->getName(), s.width / 2, s.height / 2, carries(shape, "TAG_DARK_STAR")};
+    const bool square = std::fmod(std::fabs(shape->getRotation()), 180.0f) < 1;
+    if (carries(shape, "TAG_ROTATING") || !square)
+      q.halfWidth = q.halfHeight = std::max(q.halfWidth, q.halfHeight);
+    l.queue.push_back(q);
   }
   l.starsOffered = scene->getStarsOffered();
+  l.placedAtStart = int(scene->getPlacedShapes()->count());
   for (Node* n : nodesTagged(scene, "TAG_STAR")) l.freeStars.push_back(n->getName());
   for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
     auto* star = static_cast<Node*>(ref.get());
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
     for (const Rect& slot : l.slots)
       if (slot.containsPoint(sceneCentreOf(star))) {
-        ++l.darkStarsInSlotsAtStart;
+        l.starsInSlotsAtStart.push_back(star->getName());
         break;
       }
   }
+}
+
+float LevelTrial::surfaceUnder(LevelScene* scene, float x, float halfWidth) const {
+  // The sides just inside the shape's ends, where it would first touch.
+  constexpr float kSides = 0.8f;
+  float top = kNoSurface;
+  for (float dx : {0.0f, -kSides * halfWidth, kSides * halfWidth}) {
+    const float y = surfaceAt(scene, x + dx);
+    if (!std::isnan(y) && (std::isnan(top) || y > top)) top = y;
+    if (halfWidth <= 0) break;
+  }
+  return top;
 }
 
 float LevelTrial::surfaceAt(LevelScene* scene, float x) const {
@@ -267,9 +310,9 @@ void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
   }
   RefArray* placed = scene->getPlacedShapes();
   const std::vector<int>& pending = scene->getPendingScores();
-  const std::size_t dropped = std::min(pending.size(), std::size_t(layout_.queue.size()));
+  // Shapes in play from the start come first and never score.
   r.awarded = 0;
-  for (std::size_t i = pending.size() - std::min(pending.size(), dropped); i < pending.size(); ++i)
+  for (std::size_t i = std::size_t(layout_.placedAtStart); i < pending.size(); ++i)
     r.awarded += pending[i] == 0;
   r.shapes.clear();
   for (const RefPtr<Ref>& ref : *placed)
@@ -296,6 +339,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
     return r;
   }
   RefPtr<LevelScene> keep(scene);
+  if (hook_) hook_(*scene);
   const bool toOutcome = plan.drops() >= int(layout_.queue.size());
   double lastRelease = layout_.playStart;
   for (const PlanStep& s : plan.steps) lastRelease = std::max(lastRelease, s.release);
@@ -319,6 +363,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
     } while (moreDue);
     director->mainLoop(float(kFrameSeconds));
     const double after = now + kFrameSeconds;
+    r.endedAt = after;
     if (told) {
       r.finished = true;
       r.lost = !r.outcome.won;
@@ -328,7 +373,9 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
       r.lost = true;
       break;
     }
-    while (nextDrop < dropReleases.size() && after > dropReleases[nextDrop] + 1e-6) {
+    // A release is delivered before the first frame starting at its time:
+    // by the end of the frame after that one it has been acted on.
+    while (nextDrop < dropReleases.size() && now > dropReleases[nextDrop] + 1e-6) {
       if (scene->getHudShapes()->count() + nextDrop + 1 > queued) {
         r.refused = true;
         break;
@@ -352,7 +399,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
            after >= r.restAt + probe.waitsAfterRest[nextSample] - 1e-6) {
       Sample s;
       s.time = after;
-      for (float x : probe.xs) s.surface.push_back(surfaceAt(scene, x));
+      for (float x : probe.xs) s.surface.push_back(surfaceUnder(scene, x, probe.halfWidth));
       r.samples.push_back(std::move(s));
       ++nextSample;
     }

@@ -7,6 +7,7 @@
 // the game, so a try and a replay of its script by the game agree.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@
 
 namespace cf {
 class Node;
-}
+class Scene;
+}  // namespace cf
 
 namespace cf::solver {
 
@@ -26,8 +28,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kNoSurface = std::numeric_limits<float>::quiet_NaN();
 
 struct QueuedShape {
-  std::string name;    // node name in the document ("shapeBox1")
-  float halfSize = 0;  // half the larger side of its frame, points
+  std::string name;  // node name in the document ("shapeBox1")
+  // Half its frame's width and height as it will fall, points; a shape that
+  // spins in the queue or lies turned may fall any way round: half its
+  // larger side both ways.
+  float halfWidth = 0, halfHeight = 0;
   bool darkStar = false;
 };
 
@@ -39,14 +44,18 @@ struct LevelLayout {
   Rect band;             // where a held shape's centre can be let go
   Rect world;            // inside the four boundaries
   std::vector<Rect> platforms, slots, outlines, water;
+  // Circle platforms that move (as play begins) and the emitters that send
+  // them out: what they carry can be anywhere along their way.
+  std::vector<Rect> movers;
   // The platforms as the level tests a held shape against them: content
   // size around the position, turn and scale left out.
   std::vector<Rect> platformTests;
   std::vector<Vec2> pumps;
   std::vector<QueuedShape> queue;  // first to drop first
   int starsOffered = 0;
-  std::vector<std::string> freeStars;  // star nodes counted whatever is played
-  int darkStarsInSlotsAtStart = 0;     // placed ones already resting in a slot
+  int placedAtStart = 0;                         // shapes in play before the first drop
+  std::vector<std::string> freeStars;            // star nodes counted whatever is played
+  std::vector<std::string> starsInSlotsAtStart;  // dark stars resting in a slot already
   bool hasWaterLevel = false;
   float waterLevel = 0;
 };
@@ -55,6 +64,9 @@ struct LevelLayout {
 struct Probe {
   // Where to measure the top surface, scene x.
   std::vector<float> xs;
+  // The top surface under a shape this wide (half width, points): the
+  // highest of what lies below its middle and below its two sides.
+  float halfWidth = 0;
   // Surfaces are measured this long after everything rests following the
   // plan's last step (one sample per entry).
   std::vector<double> waitsAfterRest{0};
@@ -74,6 +86,7 @@ struct TrialResult {
   LevelOutcome outcome;
   double restAt = 0;  // when everything rested after the last step (or gave up waiting)
   bool rested = false;
+  double endedAt = 0;  // game seconds the try ran
   int score = 0;
   int starsNow = 0;          // star nodes plus dark stars in slots, at the end of the try
   int awarded = 0;           // dropped shapes whose points were awarded
@@ -100,17 +113,26 @@ class LevelTrial {
   // last step and the probe's samples are taken.
   TrialResult play(const Plan& plan, const Probe& probe);
   int plays() const { return plays_; }
+  // Called with each try's scene once it runs, before its first frame.
+  void setSceneHook(std::function<void(LevelScene&)> hook) { hook_ = std::move(hook); }
 
  private:
   LevelScene* startScene();
   void readLayout(LevelScene* scene);
   float surfaceAt(LevelScene* scene, float x) const;
+  float surfaceUnder(LevelScene* scene, float x, float halfWidth) const;
   bool allRest(LevelScene* scene) const;
   void measureEnd(LevelScene* scene, TrialResult& r) const;
 
   LevelLayout layout_;
   std::string saveDir_;
   int plays_ = 0;
+  std::function<void(LevelScene&)> hook_;
+  // What a try changes in the process, put back when the trial ends.
+  std::string writablePath_;
+  std::function<Scene*()> resultRoute_, menuRoute_;
+  bool soundOn_ = true;
+  bool changedProcess_ = false;
 };
 
 }  // namespace cf::solver

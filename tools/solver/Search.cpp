@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "tools/solver/Candidates.h"
@@ -15,12 +17,25 @@ constexpr double kPumpHolds[] = {2.0, 3.5, 5.0};
 constexpr double kPumpHoldsBetween[] = {1.5, 3.0};
 // A press needs this much of the clock left (the level clock runs 60 s).
 constexpr double kLastPress = 59.0;
+// The widest beam of the last pass.
+constexpr int kWidestBeam = 256;
+// Once a win is found, at most this many more plays look for a better score.
+constexpr int kBetterScoreTries = 100;
+// Plays a further pass may spend looking for a steady win.
+constexpr int kSteadyTries = 300;
+// How far every drop of a steady win may move and it still wins (points).
+constexpr float kSteadyShift = 3;
 // The gap under an empty slot counts at most this much (points).
 constexpr float kWorstGap = 300;
 
-std::string probeKey(const Plan& plan, const Probe& probe) {
+// A try is known by its script and by what it measured: the same opening
+// measured at other points is another try. A whole play measures nothing.
+std::string probeKey(const Plan& plan, const Probe& probe, std::size_t queued) {
   std::string key = scriptEvents(plan);
+  if (std::size_t(plan.drops()) >= queued) return key;
   for (double w : probe.waitsAfterRest) key += "|" + std::to_string(w);
+  key += "|";
+  for (float x : probe.xs) key += std::to_string(std::lround(x * 10)) + ",";
   return key;
 }
 
@@ -39,16 +54,20 @@ double lastRelease(const Plan& plan, double start) {
   return t;
 }
 
-// What each drop of a plan lands over, in order: a platform (its index),
-// else a star slot, else nothing in particular. Openings that put their
-// shapes over the same things are alternatives of one idea.
+// What each drop of a plan lands over, in order: the highest platform
+// below it (its index), else a star slot, else nothing in particular.
+// Openings that put their shapes over the same things are alternatives of
+// one idea.
 std::string regionPath(const Plan& plan, const LevelLayout& l) {
   std::string path;
   for (const PlanStep& s : plan.steps) {
     int region = -1;
     if (s.kind == PlanStep::Kind::Pump) region = -2;
-    for (std::size_t i = 0; i < l.platforms.size() && region == -1; ++i)
-      if (s.at.x >= l.platforms[i].getMinX() && s.at.x <= l.platforms[i].getMaxX()) region = int(i);
+    for (std::size_t i = 0; i < l.platforms.size() && region != -2; ++i) {
+      const Rect& p = l.platforms[i];
+      if (s.at.x < p.getMinX() || s.at.x > p.getMaxX() || p.getMaxY() > s.at.y) continue;
+      if (region < 0 || p.getMaxY() > l.platforms[std::size_t(region)].getMaxY()) region = int(i);
+    }
     for (std::size_t i = 0; i < l.slots.size() && region == -1; ++i)
       if (s.at.x >= l.slots[i].getMinX() && s.at.x <= l.slots[i].getMaxX()) region = 1000 + int(i);
     path += std::to_string(region) + "/";
@@ -78,18 +97,45 @@ std::vector<Pass> defaultPasses() {
   passes[3].gridStep = 20;
   passes[3].margins = {20, 70};
   passes[3].pumpsBetweenDrops = true;
+  // With tries to spare (--tries), ever wider: finer drop points, longer
+  // waits, higher drops, a beam twice as wide each time.
+  for (int beam = 16; beam <= kWidestBeam; beam *= 2) {
+    Pass wide;
+    wide.beam = beam;
+    wide.waits = {0, 1.5, 3, 5, 8};
+    wide.gridStep = 12;
+    wide.margins = {20, 70, 130};
+    wide.pumpsBetweenDrops = true;
+    passes.push_back(wide);
+  }
   return passes;
 }
 
 bool Search::evaluate(const Plan& plan, const Probe& probe, TrialResult& out) {
-  const std::string key = probeKey(plan, probe);
+  const std::string key = probeKey(plan, probe, trial_.layout().queue.size());
   if (auto it = seen_.find(key); it != seen_.end()) {
     out = it->second;
     return true;
   }
   if (this->out()) return false;
-  out = trial_.play(plan, probe);
+  // Surfaces are measured for the shape that comes next.
+  Probe forNext = probe;
+  const std::size_t next = std::size_t(plan.drops());
+  if (next < trial_.layout().queue.size())
+    forNext.halfWidth = trial_.layout().queue[next].halfWidth;
+  out = trial_.play(plan, forNext);
   ++tries_;
+  if (trace_) {
+    const LevelOutcome& o = out.outcome;
+    std::fprintf(stderr, "try %d over %s: %s, score %d, stars now %d, %s\n%s", tries_,
+                 regionPath(plan, trial_.layout()).c_str(),
+                 out.refused    ? "a drop sent back"
+                 : out.finished ? (o.won ? "won" : "lost")
+                 : out.lost     ? "lost"
+                                : "in play",
+                 out.score, out.starsNow, out.rested ? "at rest" : "moving",
+                 scriptEvents(plan).c_str());
+  }
   seen_.emplace(key, out);
   return true;
 }
@@ -101,7 +147,7 @@ double Search::promise(const TrialResult& r, const std::vector<float>& probeXs,
   double v = 1000.0 * r.starsNow + (r.rested ? 100.0 : 0.0) + r.score / 100.0;
   float starHalf = 0;
   for (std::size_t i = std::size_t(dropsDone); i < l.queue.size() && starHalf == 0; ++i)
-    if (l.queue[i].darkStar) starHalf = l.queue[i].halfSize;
+    if (l.queue[i].darkStar) starHalf = l.queue[i].halfHeight;
   if (starHalf == 0 || r.samples.empty() || probeXs.empty()) return v;
   for (const Rect& slot : l.slots) {
     bool held = false;
@@ -125,11 +171,12 @@ std::vector<Plan> Search::children(const Candidate& parent, const Pass& pass,
   const double after = lastRelease(parent.plan, l.playStart);
   for (std::size_t w = 0; w < pass.waits.size() && w < parent.result.samples.size(); ++w) {
     const Sample& sample = parent.result.samples[w];
+    if (sample.surface.size() != xs.size()) continue;  // measured for another pass
     const double press = std::max(roundUpToTenth(sample.time), roundUpToTenth(after + 0.1));
     if (press + kHoldSeconds > kLastPress) continue;
     for (float margin : pass.margins) {
       for (std::size_t i = 0; i < xs.size(); ++i) {
-        const float y = dropHeight(l, xs[i], sample.surface[i], shape.halfSize, margin);
+        const float y = dropHeight(l, xs[i], sample.surface[i], shape.halfHeight, margin);
         if (std::isnan(y)) continue;
         Plan p = parent.plan;
         p.steps.push_back(
@@ -176,13 +223,32 @@ std::vector<Plan> Search::pumpVariants(const Plan& plan) const {
 SearchResult Search::run() {
   const LevelLayout& l = trial_.layout();
   SearchResult best;
-  auto consider = [&](const Plan& plan, const TrialResult& r) {
+  bool bestSteady = false, lookedForSteady = false;
+  const int allowed = maxTries_;
+  // A win that still wins with every drop a few points to either side is
+  // worth more than a better score on a knife's edge: it is the one a
+  // player can repeat, and it survives the rounding of other windows.
+  auto steady = [&](const Plan& plan, const Probe& probe) {
+    for (float dx : {kSteadyShift, -kSteadyShift}) {
+      TrialResult shifted;
+      if (!evaluate(plan.shifted({dx, 0}), probe, shifted) || !shifted.wonAllStars()) return false;
+    }
+    return true;
+  };
+  auto consider = [&](const Plan& plan, const TrialResult& r, const Probe& probe) {
     if (!r.wonAllStars()) return;
-    if (!best.solved) best.effort = tries_;
-    if (!best.solved || r.outcome.score > best.result.outcome.score) {
+    if (!best.solved) {
+      best.effort = tries_;
+      maxTries_ = std::min(maxTries_, tries_ + kBetterScoreTries);
+    }
+    const bool better = !best.solved || r.outcome.score > best.result.outcome.score;
+    if (bestSteady && !better) return;
+    const bool isSteady = steady(plan, probe);
+    if (!best.solved || (isSteady && !bestSteady) || (isSteady == bestSteady && better)) {
       best.solved = true;
       best.plan = plan;
       best.result = r;
+      bestSteady = isSteady;
     }
   };
   for (const Pass& pass : defaultPasses()) {
@@ -205,7 +271,7 @@ SearchResult Search::run() {
           Candidate c{std::move(plan), {}, 0};
           if (!evaluate(c.plan, probe, c.result)) break;
           if (last) {
-            consider(c.plan, c.result);
+            consider(c.plan, c.result, probe);
             const bool nearly =
                 c.result.finished && !c.result.wonAllStars() &&
                 (c.result.outcome.won || c.result.outcome.failure == LevelFailure::NoStar);
@@ -213,7 +279,7 @@ SearchResult Search::run() {
               for (Plan& pumped : pumpVariants(c.plan)) {
                 TrialResult r;
                 if (!evaluate(pumped, probe, r)) break;
-                consider(pumped, r);
+                consider(pumped, r, probe);
               }
             continue;
           }
@@ -237,7 +303,13 @@ SearchResult Search::run() {
           c.plan.steps.clear();
         }
     }
-    if (best.solved || out()) break;
+    if (best.solved && bestSteady) break;
+    // Only a knife's-edge win so far: the next pass may find a steady one.
+    if (best.solved && !lookedForSteady) {
+      lookedForSteady = true;
+      maxTries_ = std::max(maxTries_, std::min(allowed, tries_ + kSteadyTries));
+    }
+    if (out()) break;
   }
   best.tries = tries_;
   return best;

@@ -6,7 +6,9 @@
 // by stars already in place, shapes at rest, score and how near the
 // surface under each empty star slot is to holding a star there. Each pass
 // widens the beam and the choices (more drop points, waits, heights, pumps)
-// until a win is found or the tries run out.
+// until a win is found, the tries run out or the widest pass is done. Of
+// the wins its last batch finds, a steady one (still won with every drop 3
+// points to either side) goes before a better score.
 
 #include <functional>
 #include <map>
@@ -37,6 +39,8 @@ std::vector<Pass> defaultPasses();
 class Search {
  public:
   Search(LevelTrial& trial, int maxTries) : trial_(trial), maxTries_(maxTries) {}
+  // Every try, its outcome and its script to standard error.
+  void setTrace(bool on) { trace_ = on; }
   SearchResult run();
   // How much an opening promises (higher is better); NaN for one that is lost.
   double promise(const TrialResult& r, const std::vector<float>& probeXs, int dropsDone) const;
@@ -57,6 +61,7 @@ class Search {
   LevelTrial& trial_;
   int maxTries_;
   int tries_ = 0;
+  bool trace_ = false;
   std::map<std::string, TrialResult> seen_;
 };
 

@@ -2,19 +2,20 @@
 // writes it as an input script the game replays, and grades the level.
 
 #include <SDL_log.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
 #include "game/ProgressTables.h"
 #include "tools/solver/Figures.h"
 #include "tools/solver/LevelTrial.h"
+#include "tools/solver/QuietStdout.h"
 #include "tools/solver/Search.h"
 
 namespace {
@@ -26,7 +27,7 @@ const char* kUsage =
     "  --level N      the level to solve, 1-60\n"
     "  --resources D  the built resource folder (default: the game's own)\n"
     "  --out FILE     write the win found as an input script (cairnfall --script FILE)\n"
-    "  --tries K      plays the search may make before it gives up (default 600)\n"
+    "  --tries K      plays the search may make before it gives up (default 1000)\n"
     "  --seed S       seed of the random plays behind the chance figure (default 1)\n"
     "Figures: chance is the share of 200 random plays (each shape dropped at a random x\n"
     "over the platforms and a random height in the drop band, 0.5-3 s after the one\n"
@@ -34,12 +35,15 @@ const char* kUsage =
     "with every star; tolerance is the largest d of 1-20 points such that the win\n"
     "found, with every drop moved d points left and d points right (x only), still\n"
     "wins with every star at every shift up to d; effort is the plays the search\n"
-    "made up to its first full-star win.\n";
+    "made up to its first full-star win.\n"
+    "CF_SOLVER_TRACE=1 in the environment prints every try of the search to standard\n"
+    "error: what each drop lands over (platform index, 1000+ star slot, -2 pump), how\n"
+    "it ended, and its script.\n";
 
 struct Options {
   int level = 0;
   std::string resources, out;
-  int tries = 600;
+  int tries = 1000;
   unsigned long long seed = 1;
 };
 
@@ -86,34 +90,15 @@ std::string parseArgs(int argc, char** argv, Options& o) {
     }
   }
   if (o.level == 0) return "--level N is needed";
+  if (!o.out.empty()) {
+    // Checked before the search, which may take a while.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(o.out).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return "--out " + o.out + ": no folder " + folder.string();
+  }
   return {};
 }
-
-// The game's documents and the runtime write their lines to standard
-// output on every load; a solver loads the level hundreds of times. This
-// keeps the report on the real standard output and sends the rest away.
-class QuietStdout {
- public:
-  QuietStdout() {
-    std::fflush(stdout);
-    saved_ = ::dup(1);
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) ::dup2(null, 1);
-    if (null >= 0) ::close(null);
-    report_ = saved_ >= 0 ? ::fdopen(saved_, "w") : stdout;
-  }
-  ~QuietStdout() {
-    std::fflush(stdout);
-    std::fflush(report_);
-    if (saved_ >= 0) ::dup2(saved_, 1);
-    if (report_ != stdout) std::fclose(report_);
-  }
-  std::FILE* report() const { return report_; }
-
- private:
-  int saved_ = -1;
-  std::FILE* report_ = stdout;
-};
 
 }  // namespace
 
@@ -125,6 +110,7 @@ int main(int argc, char** argv) {
   }
   QuietStdout quiet;
   // Every try saves and loads settings and logs it; the report is what counts.
+  cf::setLogSink({[](void*, std::string_view, std::string_view) {}, nullptr});
   SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
   std::FILE* report = quiet.report();
   cf::FileUtils* files = cf::FileUtils::getInstance();
@@ -138,8 +124,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   Search search(trial, o.tries);
+  search.setTrace(std::getenv("CF_SOLVER_TRACE") != nullptr);
   const SearchResult found = search.run();
+  auto warn = [&] {
+    for (const std::string& w : designWarnings(trial.layout(), found))
+      std::fprintf(report, "warning: level %d: %s\n", o.level, w.c_str());
+  };
   if (!found.solved) {
+    warn();
     std::fprintf(report, "level %d unsolved after %d tries\n", o.level, found.tries);
     return 1;
   }
@@ -152,8 +144,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  for (const std::string& w : designWarnings(trial.layout(), found))
-    std::fprintf(report, "warning: level %d: %s\n", o.level, w.c_str());
+  warn();
   std::fprintf(report, "level %d: %d tries in the search, %d random plays, %d tolerance plays\n",
                o.level, found.tries, grades.randomPlays, grades.tolerancePlays);
   const cf::LevelOutcome& out = found.result.outcome;
