@@ -151,20 +151,32 @@ TEST_F(MainMenuTest, OnlyOpenLevelsOfAShownGridLaunch) {
 }
 
 TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
-  // Winning level 3 opens level 4, whose document the game does not hold.
-  ASSERT_FALSE(LevelDocumentExists(4));
-  winStars(3);
-  LevelData::GetInstance()->levels[3].locked = false;
+  // Winning every level before the first one whose document the game does
+  // not hold yet opens that one; which level that is moves as levels land.
+  int missing = 2;
+  while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
+  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
+  const int index = missing - 1, zone = progress::zoneOfLevel(index);
+  const int tile = index % progress::kLevelsPerZone;
+  int before = 0;
+  for (int i = 0; i < index; ++i) before += progress::maxStarsOfLevel(i);
+  winStars(before);
+  GameData::GetInstance()->zoneLocked[std::size_t(zone)] = false;
+  LevelData::GetInstance()->levels[std::size_t(index)].locked = false;
   MainMenuScene* menu = openMenu();
   LevelScreenAsset* grid = menu->getLevelScreen();
-  goToPage(1);
-  tapNode(child(menu->getZoneCard(0), "zone"));
+  goToPage(1 + zone);
+  tapNode(child(menu->getZoneCard(zone), "zone"));
   ASSERT_TRUE(menu->isLevelScreenShown());
-  EXPECT_EQ(frameOf(child(grid->getLevelTile(2), "levelBG"), "levelStates"), cf::menu::kTileFull);
-  EXPECT_EQ(frameOf(child(grid->getLevelTile(3), "levelBG"), "levelStates"), cf::menu::kTileLocked);
+  if (tile > 0) {
+    EXPECT_EQ(frameOf(child(grid->getLevelTile(tile - 1), "levelBG"), "levelStates"),
+              cf::menu::kTileFull);
+  }
+  EXPECT_EQ(frameOf(child(grid->getLevelTile(tile), "levelBG"), "levelStates"),
+            cf::menu::kTileLocked);
 
   testing::internal::CaptureStdout();
-  tapNode(grid->getLevelNode(3));
+  tapNode(grid->getLevelNode(tile));
   runFor(0.6);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(running(), menu);

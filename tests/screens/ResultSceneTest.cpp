@@ -144,10 +144,15 @@ TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
 // the menu, and the screen says more levels are coming; where the next level
 // exists, or after the very last one, it says nothing of the kind.
 TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
+  // The first level whose document the game does not hold yet moves as
+  // levels land; the one before it is the last made so far.
+  int missing = 2;
+  while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
+  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
   const struct {
     int level;
     bool announced;
-  } cases[] = {{0, false}, {2, true}, {16, true}, {59, false}};
+  } cases[] = {{0, false}, {missing - 2, true}, {16, true}, {59, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level + 1);
     ASSERT_NE(win(c.level, 10, 1), nullptr);
