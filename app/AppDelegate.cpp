@@ -18,6 +18,7 @@
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
+#include "screens/ResultScene.h"
 
 namespace cf {
 
@@ -40,9 +41,14 @@ Scene* startLevel(int number, bool endWithLevel) {
   LevelScene::setOutcomeObserver([endWithLevel](const LevelOutcome& o) {
     if (outcomeTold) return;
     outcomeTold = true;
-    std::printf("%s\n", describeLevelOutcome(o).c_str());
+    // The one line standard output carries: what a caller parses.
+    std::fputs((describeLevelOutcome(o) + "\n").c_str(), stdout);
     std::fflush(stdout);
-    if (endWithLevel) Director::getInstance()->end();
+    if (!endWithLevel) return;
+    // The run ends here, before the result screen that would keep a win:
+    // keep it as that screen does.
+    if (o.won) ResultScene::CommitResult();
+    Director::getInstance()->end();
   });
   return LevelScene::createScene(LevelDocumentPath(number));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "game/SaveFile.h"
 
 namespace cf {
@@ -17,10 +18,14 @@ std::string zoneKey(int zone) {
   return std::to_string(zone + 1);
 }
 
-void readFlag(const ValueMap& map, const std::string& key, bool& field) {
+// False when the key is there but does not read as a flag.
+bool readFlag(const ValueMap& map, const std::string& key, bool& field) {
   auto it = map.find(key);
+  if (it == map.end()) return true;
   bool value = field;
-  if (it != map.end() && savefile::readBoolean(it->second, value)) field = value;
+  if (!savefile::readBoolean(it->second, value)) return false;
+  field = value;
+  return true;
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ GameData::GameData() {
 void GameData::ResetToDefaults() {
   soundOn = true;
   for (int z = 0; z < progress::kPlayableZoneCount; ++z) zoneLocked[std::size_t(z)] = z != 0;
+  kept_ = {};
 }
 
 ValueMap GameData::toFileMap() const {
@@ -50,13 +56,17 @@ ValueMap GameData::toFileMap() const {
 }
 
 void GameData::fromFileMap(const ValueMap& map) {
-  readFlag(map, kSoundKey, soundOn);
-  for (int z = 0; z < progress::kPlayableZoneCount; ++z)
-    readFlag(map, zoneKey(z), zoneLocked[std::size_t(z)]);
+  kept_.others = map;
+  kept_.others.erase(kSoundKey);
+  if (!readFlag(map, kSoundKey, soundOn)) kept_.unreadable = true;
+  for (int z = 0; z < progress::kPlayableZoneCount; ++z) {
+    kept_.others.erase(zoneKey(z));
+    if (!readFlag(map, zoneKey(z), zoneLocked[std::size_t(z)])) kept_.unreadable = true;
+  }
 }
 
 bool GameData::SaveData() {
-  return savefile::save(savefile::pathFor(kFileName), toFileMap());
+  return savefile::save(savefile::pathFor(kFileName), toFileMap(), kept_);
 }
 
 void GameData::LoadData() {
@@ -70,13 +80,13 @@ void GameData::UnLockZone(int zone) {
   if (progress::isPlayableZone(zone))
     zoneLocked[std::size_t(zone)] = false;
   else
-    SDL_Log("Invalid Zone ID");
+    logFormat("Saves", "Invalid Zone ID");
   SaveData();
 }
 
 bool GameData::isZoneLocked(int zone) const {
   if (progress::isPlayableZone(zone)) return zoneLocked[std::size_t(zone)];
-  SDL_Log("Invalid Zone ID");
+  logFormat("Saves", "Invalid Zone ID");
   return true;
 }
 

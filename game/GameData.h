@@ -10,6 +10,7 @@
 
 #include "engine/base/Value.h"
 #include "game/ProgressTables.h"
+#include "game/SaveFile.h"
 
 namespace cf {
 
@@ -24,7 +25,8 @@ class GameData {
   bool SaveData();
   // Defaults, then the file: missing → created with defaults; unparsable →
   // kept aside as "GameData.plist.broken-N" and replaced; a missing or
-  // non-boolean key keeps its default.
+  // unreadable key keeps its default (an integer 0/1 reads as a flag); keys
+  // it does not know are written back by the next save.
   void LoadData();
   // Clears the zone's lock flag and saves. An index outside 0-3 logs
   // "Invalid Zone ID", changes nothing and still saves.
@@ -45,6 +47,8 @@ class GameData {
  private:
   GameData();
   void ResetToDefaults();
+
+  savefile::Kept kept_;
 
   static GameData* m_sGameData;
 };

@@ -2,9 +2,10 @@
 // The creators every game screen and asset class shares: build the object,
 // run its initialiser, and hand it out autoreleased (or nothing).
 
-#include <cstdio>
 #include <string>
 
+#include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
 namespace cf {
@@ -12,15 +13,15 @@ namespace cf {
 class Node;
 
 // A scene loaded from its document: logs "DID INIT OK" and returns it, or
-// logs "SOMETHING WENT WRONG" and returns nullptr.
+// logs "SOMETHING WENT WRONG" and returns nullptr (after the document's path).
 template <class T>
 T* CreateSceneFromDocument(const std::string& path) {
   RefPtr<T> scene = RefPtr<T>::adopt(new T());
   if (!scene->initWithContentOfFile(path)) {
-    std::printf("SOMETHING WENT WRONG\n");
+    logLine("Scene", inputExcerpt(path, kExcerptPathChars) + ": SOMETHING WENT WRONG");
     return nullptr;
   }
-  std::printf("DID INIT OK\n");
+  logLine("Scene", inputExcerpt(path, kExcerptPathChars) + ": DID INIT OK");
   return scene.autorelease();
 }
 

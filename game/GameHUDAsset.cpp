@@ -1,10 +1,9 @@
 #include "game/GameHUDAsset.h"
 
-#include <SDL_log.h>
-
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -81,7 +80,7 @@ void GameHUDAsset::SetTimerState(int state) {
       if (clockDial_) clockDial_->stopAllActions();
       break;
     default:
-      SDL_Log("GameHUDAsset: Check TimerState");
+      logFormat("HUD", "Check TimerState");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "game/GameData.h"
 #include "game/SoundFiles.h"
 #include "game/Utility.h"
@@ -62,7 +63,7 @@ void GameSound::StopAllMusic() {
 void GameSound::PlayMenuMusic() {
   if (!SoundWanted()) return;
   const int n = Utility::GetInstance()->GetRandomNumber(int(sounds::kZoneMusic.size()));
-  SDL_Log("Music No ...%d", n);
+  logFormat("Sound", "Music No ...%d", n);
   // Any draw outside 1-3 falls back to the first zone's track.
   const char* track = n >= 1 && n <= 3 ? sounds::kZoneMusic[std::size_t(n)] : sounds::kMorningMusic;
   PlayMusic(track);

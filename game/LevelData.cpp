@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "game/SaveFile.h"
 #include "game/Utility.h"
 
@@ -20,16 +21,30 @@ bool isValidState(int state) {
   return state >= progress::kLevelStateNeverReached && state <= progress::kLevelStateWonFully;
 }
 
-// Each item is taken only when it reads as its type and makes sense for the
-// level; anything else keeps that field's default.
-void readEntry(const ValueVector& items, LevelRecord& r) {
+// Each item is taken only when it reads by its meaning and makes sense for
+// the level; anything else keeps that field's default. False when an item
+// of the layout is missing or could not be taken.
+bool readEntry(const ValueVector& items, LevelRecord& r) {
+  const auto item = [&](Item i) -> const Value* {
+    return std::size_t(i) < items.size() ? &items[std::size_t(i)] : nullptr;
+  };
+  bool whole = items.size() >= kItemCount;
   bool locked = r.locked;
-  if (savefile::readBoolean(items[kLocked], locked)) r.locked = locked;
-  int value = 0;
-  if (savefile::readDecimal(items[kState], value) && isValidState(value)) r.state = value;
-  if (savefile::readDecimal(items[kHighScore], value) && value >= 0) r.highScore = value;
-  if (savefile::readDecimal(items[kStarsWon], value) && value >= 0 && value <= r.maxStars)
-    r.starsWon = value;
+  if (const Value* v = item(kLocked); v && savefile::readBoolean(*v, locked))
+    r.locked = locked;
+  else
+    whole = false;
+  auto readNumber = [&](Item i, int& field, auto&& valid) {
+    int value = 0;
+    if (const Value* v = item(i); v && savefile::readDecimal(*v, value) && valid(value))
+      field = value;
+    else
+      whole = false;
+  };
+  readNumber(kState, r.state, isValidState);
+  readNumber(kHighScore, r.highScore, [](int v) { return v >= 0; });
+  readNumber(kStarsWon, r.starsWon, [&](int v) { return v >= 0 && v <= r.maxStars; });
+  return whole;
 }
 
 }  // namespace
@@ -49,6 +64,7 @@ void LevelData::ResetToDefaults() {
   for (int i = 0; i < progress::kLevelCount; ++i)
     levels[std::size_t(i)] = LevelRecord::defaultsFor(i);
   totalStarsWon = 0;
+  kept_ = {};
 }
 
 ValueMap LevelData::toFileMap() const {
@@ -68,18 +84,21 @@ ValueMap LevelData::toFileMap() const {
 }
 
 void LevelData::fromFileMap(const ValueMap& map) {
+  kept_.others = map;
   for (int i = 0; i < progress::kLevelCount; ++i) {
     auto it = map.find(entryKey(i));
-    if (it == map.end() || it->second.getType() != Value::Type::VECTOR) continue;
-    const ValueVector& items = it->second.asValueVector();
-    if (items.size() < kItemCount) continue;
+    if (it == map.end()) continue;
+    kept_.others.erase(it->first);
     // Level number and maxStars follow from the index, whatever the file says.
-    readEntry(items, levels[std::size_t(i)]);
+    if (it->second.getType() != Value::Type::VECTOR ||
+        !readEntry(it->second.asValueVector(), levels[std::size_t(i)]))
+      kept_.unreadable = true;
   }
 }
 
 bool LevelData::SaveData() {
-  return savefile::save(savefile::pathFor(kFileName), toFileMap());
+  saveFailure_.clear();
+  return savefile::save(savefile::pathFor(kFileName), toFileMap(), kept_, &saveFailure_);
 }
 
 void LevelData::LoadData() {
@@ -89,7 +108,7 @@ void LevelData::LoadData() {
   if (savefile::loadOrCreate(path, contents, [this] { SaveData(); })) {
     fromFileMap(contents);
     TotalStarsWon();
-    SDL_Log("see the plist file at %s", path.c_str());
+    logFormat("Saves", "see the plist file at %s", path.c_str());
   }
 }
 
@@ -100,7 +119,7 @@ void LevelData::TotalStarsWon() {
 
 LevelRecord LevelData::GetLevelDetails(int index) const {
   if (progress::isLevelIndex(index)) return levels[std::size_t(index)];
-  SDL_Log("Invalid Level Index %d", index);
+  logFormat("Saves", "Invalid Level Index %d", index);
   LevelRecord none;
   none.levelNumber = index + 1;
   none.locked = true;

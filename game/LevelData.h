@@ -12,6 +12,7 @@
 
 #include "engine/base/Value.h"
 #include "game/LevelRecord.h"
+#include "game/SaveFile.h"
 
 namespace cf {
 
@@ -22,14 +23,18 @@ class LevelData {
   static LevelData* GetInstance();
   virtual ~LevelData() = default;
 
-  // Rewrites the file from memory. Never creates it: a missing file logs
-  // "File does not exist" and nothing is written. True when written.
+  // Rewrites the file from memory, with the keys it does not know as they
+  // were, after keeping a copy of a file with unreadable entries (SaveFile.h).
+  // Never creates it: a missing file logs "File does not exist" and nothing
+  // is written. True when written; else saveFailure() says why.
   bool SaveData();
+  const std::string& saveFailure() const { return saveFailure_; }
   // Resets every record to its defaults, then reads the file. A missing file
   // is created with the defaults; a file that does not parse is kept aside as
   // "levelData.plist.broken-N" (never replacing an earlier one) and replaced
-  // with the defaults; a missing, short or malformed entry keeps that level's
-  // defaults. Recomputes totalStarsWon.
+  // with the defaults; a missing entry keeps that level's defaults. Each item is read by its
+  // meaning (an integer 0/1 as a flag, a whole real as a number) and kept when readable; a short or
+  // damaged entry loses only what cannot be read. Recomputes totalStarsWon.
   void LoadData();
   // Sets totalStarsWon to the sum of starsWon over all levels.
   void TotalStarsWon();
@@ -38,7 +43,8 @@ class LevelData {
   LevelRecord GetLevelDetails(int index) const;
 
   // The file's contents for the records in memory, and back (for tests and
-  // tools): fromFileMap keeps defaults for anything it cannot read.
+  // tools): fromFileMap keeps defaults for anything it cannot read, and
+  // keeps the keys it does not know for the next save.
   ValueMap toFileMap() const;
   void fromFileMap(const ValueMap& map);
 
@@ -50,6 +56,9 @@ class LevelData {
  private:
   LevelData();
   void ResetToDefaults();
+
+  savefile::Kept kept_;
+  std::string saveFailure_;
 
   static LevelData* m_sLevelData;
 };

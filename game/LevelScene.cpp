@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -12,6 +14,7 @@
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
+#include "game/LevelContract.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
 #include "game/PauseScreenAsset.h"
@@ -88,6 +91,10 @@ LevelScene::~LevelScene() {
 bool LevelScene::initWithContentOfFile(const std::string& path) {
   const bool loaded = LHScene::initWithContentOfFile(path);
   if (loaded) {
+    for (const std::string& name :
+         MissingLevelNodes(*this, GameEngine::GetInstance()->currentLevel, currentZone()))
+      logFormat("Level", "%s: no \"%s\"", inputExcerpt(path, kExcerptPathChars).c_str(),
+                inputExcerpt(name).c_str());
     Loading();
     StartOpening();
   }
@@ -110,8 +117,13 @@ void LevelScene::InitChilds() {
   AddMultiplierLabels();
 
   const Size win = Director::getInstance()->getWinSize();
+  // Without its HUD (its document unreadable) a level still plays to its end,
+  // with no clock; the score is then kept in GameEngine alone.
   hud_ = GameHUDAsset::createWithName("GameHUD", "GameHUDAsset.lhasset", getUINode());
-  hud_->setPosition(win.width / 2, win.height);
+  if (hud_)
+    hud_->setPosition(win.width / 2, win.height);
+  else
+    GameEngine::GetInstance()->levelScore = 0;
 
   hudBottom_ = named(*this, "GameHudBottomAsset");
   if (auto* bottom = LHNodeProtocol::LHGetNodeProtocol(hudBottom_)) {
@@ -120,7 +132,7 @@ void LevelScene::InitChilds() {
   }
   pauseScreen_ =
       PauseScreenAsset::createWithName("PauseScreen", "PauseScreenAsset.lhasset", getUINode());
-  pauseScreen_->setPosition(win.width / 2, win.height / 2);
+  if (pauseScreen_) pauseScreen_->setPosition(win.width / 2, win.height / 2);
 
   waterLevelNode_ = named(*this, "waterLevel");
   water_ = dynamic_cast<LHWater*>(named(*this, "WaterArea"));
@@ -185,6 +197,7 @@ void LevelScene::AddMultiplierLabels() {
 
 void LevelScene::CreateTimeBonus() {
   timeBonusAsset_ = LHAsset::createWithName("TimeBonus", "TimeBonusAsset.lhasset", getUINode());
+  if (!timeBonusAsset_) return;
   timeBonusAsset_->setVisible(false);
   timeBonusAsset_->setPosition(
       toParentSpaceOf(nullptr, hudPoint("timeBonusNode"), timeBonusAsset_));
@@ -236,7 +249,7 @@ void LevelScene::StartGame() {
   } else if (stage == 1) {
     ShowBanner("Go !");
   } else if (stage == 2) {
-    hud_->SetTimerState(GameHUDAsset::kTimerRun);
+    if (hud_) hud_->SetTimerState(GameHUDAsset::kTimerRun);
     if (currentZone() == kBubbleZone)
       if (Node* bottom = named(*this, "Room3BottomAnim"))
         Utility::GetInstance()->EmittParticleSnow(gameWorld()->convertToNodeSpace(toParentSpaceOf(
@@ -298,6 +311,7 @@ void LevelScene::EndPlay() {
 // A player reads pause as "stop": the clock, the countdown, the bodies, the
 // emitters, the moving circles and the water all wait for Continue.
 void LevelScene::PauseGame() {
+  if (!pauseScreen_) return;  // no overlay to pause behind: play goes on
   pauseScreen_->PauseGame();
   paused_ = true;
   freeze_.hold(this, pauseScreen_, getGameWorldNode());
@@ -311,8 +325,8 @@ void LevelScene::ResumeGame() {
 void LevelScene::LevelFailed(float) {
   if (!HandOver(false)) return;
   GameEngine::GetInstance()->levelFailure = failure_;
-  if (GameOverScene* failure = GameOverScene::createScene())
-    Director::getInstance()->replaceScene(TransitionFade::create(level::kOutcomeFade, failure));
+  ReplaceOrFail(GameOverScene::createScene(), level::kOutcomeFade, "failure screen",
+                GameOverScene::kDocument);
 }
 
 void LevelScene::ShowResultScreen(float) {
@@ -330,13 +344,15 @@ bool LevelScene::HandOver(bool won) {
   LevelOutcome o;
   o.levelNumber = CurrentLevelNumber();
   o.won = won;
-  o.score = hud_ ? hud_->getScore() : 0;
+  o.score = hud_ ? hud_->getScore() : GameEngine::GetInstance()->levelScore;
   o.stars = GameEngine::GetInstance()->levelStars;
   o.maxStars = starsOffered_;
   o.timeLeft = hud_ ? int(hud_->getTimeLeft()) : 0;
   o.failure = won ? LevelFailure::None : failure_;
   outcomeObserver()(o);
-  return true;
+  // An observer that ends the run with the outcome has had all it wanted:
+  // the next screen would be built only to be thrown away.
+  return !Director::getInstance()->isEndRequested();
 }
 
 Node* LevelScene::gameWorld() {

@@ -89,7 +89,10 @@ class LevelScene : public LHScene {
   // "SOMETHING WENT WRONG" and nullptr.
   static LevelScene* createScene(const std::string& path);
   // Called once per level scene when it hands over to the result or failure
-  // screen, before the hand-over. Empty: nobody is told.
+  // screen, before the hand-over. Empty: nobody is told. An observer that
+  // ends the run (Director::end) stops the hand-over: no next screen is
+  // built, so nothing the result screen would save is saved unless the
+  // observer does it.
   static void setOutcomeObserver(std::function<void(const LevelOutcome&)> observer);
 
   LevelScene();

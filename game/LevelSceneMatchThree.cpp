@@ -4,7 +4,6 @@
 // invisible particle bodies at their neighbours. Removed shapes keep their
 // places in the parallel arrays; their points stay awarded.
 
-#include <SDL_log.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
@@ -15,6 +14,7 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "game/GameEngine.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
@@ -135,7 +135,7 @@ void LevelScene::Match3Explosion() {
       if (!BodiesInContact(bodyOf(p), bodyOf(q)) || !hasSettled(p) || !hasSettled(q)) continue;
       if (p->getTag() != level::kExplosiveShapeTag || q->getTag() != level::kExplosiveShapeTag)
         continue;
-      SDL_Log("Explosion");
+      logFormat("Level", "Explosion");
       explode_particle(bodyOf(p));
       explode_particle(bodyOf(q));
       for (auto [shape, index] : {std::pair{p, i}, std::pair{q, c}}) {

@@ -87,7 +87,10 @@ void LevelScene::ShapeSettleScore() {
         Spawn::create(FadeTo::create(level::kScorePopTime, 0),
                       MoveBy::create(level::kScorePopTime, {0, level::kScorePopRise})),
         RemoveNodeAction(pop)));
-    hud_->UpdateGameScore(points);
+    if (hud_)
+      hud_->UpdateGameScore(points);
+    else
+      GameEngine::GetInstance()->levelScore += points;
     pendingScores_[i] = 0;
 
     Node* ghost = nodeAt(shapeGhosts_.get(), i);
@@ -192,7 +195,7 @@ void LevelScene::LevelCleared(float) {
     digit->runAction(
         Sequence::create(ScaleTo::create(level::kCountdownShrink, 0), RemoveNodeAction(digit)));
   }
-  if (countdown_ == 2) hud_->SetTimerState(GameHUDAsset::kTimerFreeze);
+  if (countdown_ == 2 && hud_) hud_->SetTimerState(GameHUDAsset::kTimerFreeze);
   if (countdown_ == 1) GameSound::GetInstance()->StopAllMusic();
   --countdown_;
   ending_ = true;
@@ -205,7 +208,8 @@ void LevelScene::LevelCompleteSequence() {
   const Size win = Director::getInstance()->getWinSize();
   Utility::GetInstance()->EmittParticleEffect(Vec2(win.width / 2, win.height / 2), gameWorld());
   GameSound::GetInstance()->PlaySound(sounds::kLevelComplete);
-  const int percent = hud_->TimeBonus();
+  const int percent = hud_ ? hud_->TimeBonus() : 0;
+  if (!timeBonusAsset_) return;
   timeBonusLabel_->setString("Time Bonus = " + std::to_string(percent) + "%");
   timeBonusAsset_->setVisible(true);
   timeBonusAsset_->runAction(EaseBackOut::create(ScaleTo::create(level::kTimeBonusGrow, 1)));

@@ -2,13 +2,13 @@
 // finger, the refusal over platforms and shapes, and the exchange of a
 // queued sprite for a physics twin in the game world.
 
-#include <SDL_log.h>
 #include <box2d/b2_body.h>
 
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/Utility.h"
@@ -162,7 +162,8 @@ void LevelScene::ExchangeWithPhysicsShape(Vec2 point) {
   hudShapes_->removeObjectAtIndex(hudShapes_->count() - 1);
   if (!shape) {
     // A queue entry the sheet has no frame for is used up; nothing falls.
-    SDL_Log("no shape frame for %s in Shapes.png", inputExcerpt(queued->getName()).c_str());
+    logFormat("Level", "no shape frame for %s in Shapes.png",
+              inputExcerpt(queued->getName()).c_str());
     return;
   }
   shapeGhosts_->addObject(queued);

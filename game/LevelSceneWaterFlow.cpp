@@ -3,9 +3,8 @@
 // area the property names pushes shapes; a continuous flow streams from the
 // start until its pump is first let go.
 
-#include <SDL_log.h>
-
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/LevelScene.h"
@@ -60,8 +59,9 @@ void LevelScene::SetUpWaterFlows() {
     const WaterFlow* flow = flowPropertyOf(asset);
     Node* pump = pumpOf(asset);
     if (!flow || !pump) {
-      SDL_Log("Water flow \"%s\" needs a WaterFlow property and a \"pump\" child; it is left dry",
-              inputExcerpt(asset->getName()).c_str());
+      logFormat("Level",
+                "Water flow \"%s\" needs a WaterFlow property and a \"pump\" child; it is left dry",
+                inputExcerpt(asset->getName()).c_str());
       continue;
     }
     ParticleSystem* particles = ParticleSystem::create(std::string(level::kFlowParticlesFile));

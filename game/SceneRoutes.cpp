@@ -1,28 +1,20 @@
 #include "game/SceneRoutes.h"
 
-#include <SDL_log.h>
-
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/data/FileUtils.h"
 #include "game/GameEngine.h"
 #include "game/LevelScene.h"
+#include "runtime/LHDocumentDiagnosis.h"
 
 namespace cf {
 
 namespace {
 
-void replaceWith(Scene* next, float fade) {
-  if (!next) return;
-  Director::getInstance()->replaceScene(TransitionFade::create(fade, next));
-}
-
-void replaceThrough(const std::function<Scene*()>& factory, const char* what, float fade) {
-  if (!factory) {
-    SDL_Log("no %s screen to show", what);
-    return;
-  }
-  replaceWith(factory(), fade);
+void replaceThrough(const std::function<Scene*()>& factory, const char* what,
+                    const std::string& document, float fade) {
+  ReplaceOrFail(factory ? factory() : nullptr, fade, what, document);
 }
 
 }  // namespace
@@ -44,16 +36,27 @@ int CurrentLevelNumber() {
   return GameEngine::GetInstance()->currentLevel + 1;
 }
 
+void ReplaceOrFail(Scene* next, float fade, const std::string& what, const std::string& document) {
+  if (next) {
+    Director::getInstance()->replaceScene(TransitionFade::create(fade, next));
+    return;
+  }
+  const std::string why = document.empty() ? "no such screen" : describeDocumentFailure(document);
+  Director::getInstance()->failRun("the " + what + " could not be shown: " + why, true);
+}
+
 void ReplaceWithLevel(int levelNumber, float fade) {
-  replaceWith(LevelScene::createScene(LevelDocumentPath(levelNumber)), fade);
+  const std::string document = LevelDocumentPath(levelNumber);
+  ReplaceOrFail(LevelScene::createScene(document), fade, "level " + std::to_string(levelNumber),
+                document);
 }
 
 void ReplaceWithMainMenu(float fade) {
-  replaceThrough(sceneRoutes().mainMenu, "main menu", fade);
+  replaceThrough(sceneRoutes().mainMenu, "main menu", sceneRoutes().mainMenuDocument, fade);
 }
 
 void ReplaceWithResult(float fade) {
-  replaceThrough(sceneRoutes().result, "result", fade);
+  replaceThrough(sceneRoutes().result, "result screen", sceneRoutes().resultDocument, fade);
 }
 
 }  // namespace cf

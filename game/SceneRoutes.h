@@ -15,6 +15,9 @@ class Scene;
 struct SceneRoutes {
   std::function<Scene*()> mainMenu;
   std::function<Scene*()> result;
+  // Their documents, named when a screen cannot be made.
+  std::string mainMenuDocument;
+  std::string resultDocument;
 };
 
 // The process-wide routes; empty until the front end installs them.
@@ -28,8 +31,11 @@ bool LevelDocumentExists(int levelNumber);
 // Level number of GameEngine's currentLevel (currentLevel + 1).
 int CurrentLevelNumber();
 
-// Each replaces the running scene with a fade of `fade` seconds; a scene that
-// cannot be made leaves the running one in place (its factory has logged why).
+// Each replaces the running scene with a fade of `fade` seconds. A scene that
+// cannot be made would leave the old one on screen for good: the run ends
+// instead, failed, with one line naming the screen and why its document
+// (`document`) did not load (Director::failRun).
+void ReplaceOrFail(Scene* next, float fade, const std::string& what, const std::string& document);
 void ReplaceWithLevel(int levelNumber, float fade);
 void ReplaceWithMainMenu(float fade);
 void ReplaceWithResult(float fade);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "game/ShapeCatalogue.h"
@@ -70,7 +71,7 @@ int Utility::ShapeScore(const Node* node) const {
 int Utility::ShapeScoreOfName(std::string_view nodeName) const {
   for (const auto& rule : shapes::kScoreRules)
     if (nodeName.find(rule.contains) != std::string_view::npos) return rule.points;
-  SDL_Log("Shape Score Missing");
+  logFormat("Shapes", "Shape Score Missing");
   return shapes::kNoScore;
 }
 
@@ -100,7 +101,7 @@ bool Utility::isVelocityVeryLow(Node* sprite, const Node* reference, bool) const
 
 Color3B Utility::Get321ColorCode(int zone) const {
   if (zone < 0 || zone >= int(kZoneColours.size())) {
-    SDL_Log("Invalid Zone Id");
+    logFormat("Shapes", "Invalid Zone Id");
     return Color3B(0, 0, 0);
   }
   return kZoneColours[std::size_t(zone)];

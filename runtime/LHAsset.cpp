@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
+#include "runtime/LHDocumentDiagnosis.h"
 #include "runtime/LHNodeLoading.h"
 #include "runtime/LHScene.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -73,8 +75,8 @@ bool LHAsset::loadFromAssetDocument(RefDictionary* document, const std::string& 
   if (LHDictionary* traced = root->dictForKey("tracedFixtures")) tracedFixtures_ = traced->ref();
   auto& inProgress = documentsInProgress();
   if (std::find(inProgress.begin(), inProgress.end(), document) != inProgress.end()) {
-    std::printf("WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.\n",
-                inputExcerpt(getName()).c_str());
+    logFormat("Scene", "WARNING: ASSET %s CONTAINS ITSELF. Its children are not loaded again.",
+              inputExcerpt(getName()).c_str());
     return true;
   }
   LHDocumentBuild build(assetFileName);
@@ -89,14 +91,25 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   if (!Node::init()) return false;
   setName(name);
   LHScene* scene = LHScene::sceneOfNode(parent);
+  if (!scene) {
+    logFormat("Scene", "ERROR: asset %s (%s) not loaded: it has no layer of a scene to go in",
+                inputExcerpt(name).c_str(), inputExcerpt(assetFileName).c_str());
+    return false;
+  }
   NeutralWorld neutral(scene);
-  if (RefDictionary* document = scene ? scene->assetInfoForFile(assetFileName) : nullptr) {
-    if (parent) parent->addChild(this);
-    if (!loadFromAssetDocument(document, assetFileName)) {
-      // Refused for its size: not left half built in the tree.
-      removeFromParent();
-      return false;
-    }
+  RefDictionary* document = scene->assetInfoForFile(assetFileName);
+  if (!document) {
+    // An asset outside the tree would be freed at the end of the frame while
+    // its creator still points at it: failing lets the creator do without.
+    logFormat("Scene", "ERROR: asset %s not loaded: %s", inputExcerpt(name).c_str(),
+                describeDocumentFailure(scene->assetPathForFile(assetFileName)).c_str());
+    return false;
+  }
+  parent->addChild(this);
+  if (!loadFromAssetDocument(document, assetFileName)) {
+    // Refused for its size: not left half built in the tree.
+    removeFromParent();
+    return false;
   }
   return true;
 }
@@ -118,10 +131,11 @@ void LHAsset::loadPlacedChildren(LHDictionary* dictionary, LHScene* scene) {
     // A refused asset refuses the scene that places it.
     loadFromAssetDocument(document, assetFile);
   } else {
-    std::printf(
+    logFormat(
+        "Scene",
         "WARNING: COULD NOT FIND INFORMATION FOR ASSET %s. This usually means that the asset was "
         "created but not saved. Check your level and in the Scene Navigator, click on the lock "
-        "icon next to the asset name.\n",
+        "icon next to the asset name.",
         inputExcerpt(getName()).c_str());
     loadChildrenFromDictionary(dictionary);
   }

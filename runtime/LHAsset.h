@@ -27,9 +27,9 @@ class LHAsset : public LHBodyCarrier<LHAsset, Node>,
                 public LHNodeAnimationProtocol,
                 public LHPhysicsProtocol {
  public:
-  // An asset made by code; the parent must belong to an LHScene. When the
-  // document is missing the asset stays empty and outside the tree.
-  // Autoreleased.
+  // An asset made by code; the parent must belong to an LHScene. Autoreleased,
+  // or nullptr (after one line naming the document) when the document cannot
+  // be read or there is no scene to put it in.
   static LHAsset* createWithName(const std::string& name, const std::string& assetFileName,
                                  Node* parent);
   // An asset placed in a document; adds itself to `parent`.
@@ -37,8 +37,9 @@ class LHAsset : public LHBodyCarrier<LHAsset, Node>,
 
   LHAsset();
   ~LHAsset() override;
-  // True even when the document is missing; false (and outside the tree)
-  // when it passes a limit of DocumentLimits.h.
+  // False, outside the tree, when the document is missing or unreadable,
+  // when `parent` belongs to no scene (one line says which), or when it
+  // passes a limit of DocumentLimits.h.
   virtual bool initWithName(const std::string& name, const std::string& assetFileName,
                             Node* parent);
   virtual bool initWithDictionary(LHDictionary* dictionary, Node* parent);

@@ -1,9 +1,9 @@
 #include "runtime/LHDocumentBuild.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/data/DocumentLimits.h"
 
 namespace cf {
@@ -12,7 +12,8 @@ namespace {
 
 struct BuildState {
   std::vector<std::string> files;  // innermost last
-  std::size_t nodes = 0;
+  std::vector<std::string> nodes;  // the factory's nodes, innermost last
+  std::size_t nodeCount = 0;
   std::size_t joints = 0;
   bool refused = false;
 };
@@ -26,11 +27,10 @@ BuildState& state() {
 bool refuse(const std::string& nodeName, const std::string& what) {
   BuildState& s = state();
   if (!s.refused)
-    std::printf("\nERROR: %s: node \"%s\": %s; the document is refused.\n",
-                inputExcerpt(s.files.back(), kExcerptPathChars).c_str(),
-                inputExcerpt(nodeName).c_str(), what.c_str());
+    logFormat("Scene", "ERROR: %s: node \"%s\": %s; the document is refused.",
+              inputExcerpt(s.files.back(), kExcerptPathChars).c_str(),
+              inputExcerpt(nodeName).c_str(), what.c_str());
   s.refused = true;
-  std::fflush(stdout);
   return false;
 }
 
@@ -46,7 +46,10 @@ bool count(std::size_t& counter, std::size_t limit, const std::string& nodeName,
 
 LHDocumentBuild::LHDocumentBuild(std::string file) {
   BuildState& s = state();
-  if (s.files.empty()) s = BuildState();
+  if (s.files.empty()) {
+    s.nodeCount = s.joints = 0;
+    s.refused = false;
+  }
   s.files.push_back(std::move(file));
 }
 
@@ -64,7 +67,7 @@ bool LHDocumentBuild::stopped() {
 }
 
 bool LHDocumentBuild::admitNode(const std::string& nodeName) {
-  return count(state().nodes, doclimits::kMaxNodes, nodeName, "nodes in one document");
+  return count(state().nodeCount, doclimits::kMaxNodes, nodeName, "nodes in one document");
 }
 
 bool LHDocumentBuild::admitJoint(const std::string& jointName) {
@@ -79,6 +82,26 @@ bool LHDocumentBuild::admitPoints(std::size_t count, const std::string& nodeName
   if (count <= doclimits::kMaxPoints) return true;
   return refuse(nodeName, std::to_string(count) + " " + what + ", more than " +
                               std::to_string(doclimits::kMaxPoints));
+}
+
+const std::string& LHDocumentBuild::currentFile() {
+  static const std::string kNone;
+  const BuildState& s = state();
+  return s.files.empty() ? kNone : s.files.back();
+}
+
+const std::string& LHDocumentBuild::currentNode() {
+  static const std::string kNone;
+  const BuildState& s = state();
+  return s.files.empty() || s.nodes.empty() ? kNone : s.nodes.back();
+}
+
+LHDocumentBuild::NodeScope::NodeScope(const std::string& nodeName) {
+  state().nodes.push_back(nodeName);
+}
+
+LHDocumentBuild::NodeScope::~NodeScope() {
+  if (!state().nodes.empty()) state().nodes.pop_back();
 }
 
 }  // namespace cf

@@ -36,6 +36,21 @@ class LHDocumentBuild {
   static bool admitJoint(const std::string& jointName);
   // Checks one list of `count` points (what: "bezier points", ...) of a node.
   static bool admitPoints(std::size_t count, const std::string& nodeName, const char* what);
+
+  // Where the load is, for the lines it logs: the innermost document being
+  // built ("" outside any build) and the node the factory is making in it
+  // ("" between nodes). The content check names both for every line.
+  static const std::string& currentFile();
+  static const std::string& currentNode();
+
+  // Marks the node the factory makes while it lives (its children nest).
+  class NodeScope {
+   public:
+    explicit NodeScope(const std::string& nodeName);
+    ~NodeScope();
+    NodeScope(const NodeScope&) = delete;
+    NodeScope& operator=(const NodeScope&) = delete;
+  };
 };
 
 }  // namespace cf

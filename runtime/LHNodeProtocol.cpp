@@ -8,6 +8,7 @@
 
 #include "engine/base/CachedCast.h"
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/ShortDecimal.h"
 #include "engine/core/Director.h"
 #include "engine/data/TextGeometry.h"
@@ -182,6 +183,7 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
   const LHNodeKeys& keys = scope.keys();
   const std::string name(LHTextOrEmpty(keys.name));
   if (!LHDocumentBuild::admitNode(name)) return nullptr;
+  LHDocumentBuild::NodeScope building(name);
   const std::string_view nodeType = LHTextOrEmpty(keys.nodeType);
   LHScene* scene = LHScene::sceneOfNode(parent);
 
@@ -196,16 +198,17 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(LHDictionary* dictionary, Node*
         scene->addLateLoadingNode(node);
       return node;
     }
-    std::printf(
-        "\n\nWARNING: Expected a class of type %s subclassed from %s but nothing was returned. "
+    logFormat(
+        "Scene",
+        "WARNING: Expected a class of type %s subclassed from %s but nothing was returned. "
         "Check your \"createNodeObjectForSubclassWithName\" method and make sure you return a "
-        "valid creation function.\n\n",
+        "valid creation function.",
         inputExcerpt(subclassType).c_str(), inputExcerpt(nodeType).c_str());
   }
 
   const LHNodeTypeRegistry::Entry* entry = LHNodeTypeRegistry::find(nodeType);
   if (!entry) {
-    std::printf("UNKNOWN NODE TYPE %s\n", inputExcerpt(nodeType).c_str());
+    logFormat("Scene", "UNKNOWN NODE TYPE %s", inputExcerpt(nodeType).c_str());
     return nullptr;
   }
   if (entry->isJoint) {

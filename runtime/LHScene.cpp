@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/data/FileUtils.h"
@@ -155,18 +156,18 @@ bool LHScene::initWithContentOfFile(const std::string& path) {
   FileUtils* files = FileUtils::getInstance();
   std::string fullPath = files->fullPathForFilename(path);
   if (fullPath.empty() || !files->isFileExist(fullPath)) {
-    std::printf("\nERROR: Could not load level file %s. The file located at %s doesn't exist.\n",
-                inputExcerpt(path, kExcerptPathChars).c_str(),
-                inputExcerpt(fullPath, kExcerptPathChars).c_str());
+    logFormat("Scene", "ERROR: Could not load level file %s. The file located at %s doesn't exist.",
+              inputExcerpt(path, kExcerptPathChars).c_str(),
+              inputExcerpt(fullPath, kExcerptPathChars).c_str());
     return false;
   }
   RefPtr<RefDictionary> document = plist::readDictionaryFromFile(fullPath);
   if (!document) {
-    std::printf(
-        "\nERROR: Could not load level file %s. The file located at %s does not appear to be "
-        "valid.\n",
-        inputExcerpt(path, kExcerptPathChars).c_str(),
-        inputExcerpt(fullPath, kExcerptPathChars).c_str());
+    logFormat("Scene",
+              "ERROR: Could not load level file %s. The file located at %s does not appear to be "
+              "valid.",
+              inputExcerpt(path, kExcerptPathChars).c_str(),
+              inputExcerpt(fullPath, kExcerptPathChars).c_str());
     return false;
   }
   return initWithDocument(document.get(), path);
@@ -189,8 +190,7 @@ bool LHScene::initWithDocument(RefDictionary* document, const std::string& path)
       if (LHDictionary* device = devices->dictAtIndex(i))
         devices_.push_back(std::make_unique<LHDevice>(device));
   if (devices_.empty()) {
-    std::printf("\nERROR: Level doesn't contain valid devices.");
-    std::fflush(stdout);
+    logFormat("Scene", "ERROR: Level doesn't contain valid devices.");
     return false;
   }
 
@@ -300,12 +300,16 @@ RefArray* LHScene::tracedFixturesWithUUID(const std::string& uuid) {
   return dynamic_cast<RefArray*>(tracedFixtures_->objectForKey(uuid));
 }
 
+std::string LHScene::assetPathForFile(const std::string& assetFileName) const {
+  return LHUtils::removeLastPathComponent(getName()) + assetFileName + ".plist";
+}
+
 RefDictionary* LHScene::assetInfoForFile(const std::string& assetFileName) {
   if (assetInfoCache_)
     if (auto* cached = dynamic_cast<RefDictionary*>(assetInfoCache_->objectForKey(assetFileName)))
       return cached;
-  std::string path = LHUtils::removeLastPathComponent(getName()) + assetFileName + ".plist";
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+  std::string fullPath =
+      FileUtils::getInstance()->fullPathForFilename(assetPathForFile(assetFileName));
   if (fullPath.empty()) return nullptr;
   RefDictionary* document = plist::readDictionaryFromFile(fullPath);
   if (!document) return nullptr;

@@ -155,6 +155,8 @@ class LHScene : public Scene, public LHNodeProtocol {
   // The root dictionary of an asset document beside the scene document
   // (loaded once per scene and cached), or nullptr.
   RefDictionary* assetInfoForFile(const std::string& assetFileName);
+  // Where that document is: the scene document's folder + name + ".plist".
+  std::string assetPathForFile(const std::string& assetFileName) const;
 
   // --- physics settings, forwarded to the game world layer (no-ops without one)
   void setBox2dFixedTimeStep(float seconds);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
 #include "engine/render/TextureCache.h"
@@ -81,8 +82,8 @@ void LHSprite::cacheSpriteFramesInfo(const std::string& imageFilePath, LHScene* 
       FileUtils::getInstance()->fullPathForFilename(descriptionPath), description, &error);
   // The reason names the file, and is the one line about it.
   if (!added)
-    std::printf("WARNING: cannot read the sheet description %s\n",
-                inputExcerpt(error, kExcerptPathChars).c_str());
+    logFormat("Scene", "WARNING: cannot read the sheet description %s",
+              inputExcerpt(error, kExcerptPathChars).c_str());
   else
     added = SpriteFrameCache::getInstance()->addSpriteFramesWithValueMap(description, texture,
                                                                          descriptionPath);
@@ -129,7 +130,17 @@ bool LHSprite::initWithDictionary(LHDictionary* dictionary, Node* parent) {
     bool read = scene ? scene->hasEditorBodyInfoForImageFilePath(imageFilePath)
                       : SpriteFrameCache::getInstance()->hasSpriteFrame(spriteFrameName_);
     if (!read) cacheSpriteFramesInfo(imageFilePath, scene);
-    return Sprite::initWithSpriteFrameName(spriteFrameName_);
+    if (Sprite::initWithSpriteFrameName(spriteFrameName_)) return true;
+    // A sheet whose picture or description could not be read has said so
+    // already, in its one line.
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    Texture2D* sheet = TextureCache::getInstance()->getTextureForKey(imageFilePath);
+    if (frames->hasSpriteFrame(spriteFrameName_) || !sheet || !frames->hasFramesOfTexture(sheet))
+      return false;
+    logFormat("Scene", "no frame \"%s\" in the sheet %s; the sprite is left out",
+              inputExcerpt(spriteFrameName_).c_str(),
+              inputExcerpt(imageFilePath, kExcerptPathChars).c_str());
+    return false;
   });
   if (!ok) return false;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "runtime/LHValue.h"
 
 namespace cf {
@@ -126,7 +127,7 @@ Value toValue(Ref* object) {
     return Value(LHUtils::Dictionary_To_ValueMap(d));
   if (auto* a = dynamic_cast<RefArray*>(object)) return Value(LHUtils::Array_To_ValueVector(a));
   // Documents hold only texts and containers; boxed numbers do not occur.
-  std::printf("the type isn't suppored.\n");
+  logFormat("Scene", "the type isn't suppored.");
   return Value();
 }
 

@@ -1,7 +1,6 @@
 #include "screens/LevelScreenAsset.h"
 
-#include <SDL_log.h>
-
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -185,15 +184,15 @@ void LevelScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   if (!protocol || !protocol->containsTag(kLevelTag)) return;
   GameEngine* engine = GameEngine::GetInstance();
   const int index = LevelIndexOf(node);
-  SDL_Log("Zone %d - Level %d", engine->currentZone, index + 1);
+  logFormat("Menu", "Zone %d - Level %d", engine->currentZone, index + 1);
   if (!progress::isLevelIndex(index)) return;
   if (!Playable(index)) {
-    SDL_Log("This level is locked");
+    logFormat("Menu", "This level is locked");
     return;
   }
   GameSound::GetInstance()->StopAllMusic();
   engine->currentLevel = index;
-  SDL_Log("GAMEENGINE: CURR LEVEL ID: %d", index + 1);
+  logFormat("Menu", "GAMEENGINE: CURR LEVEL ID: %d", index + 1);
   NotificationCenter::getInstance()->postNotification("LaunchLevel");
 }
 

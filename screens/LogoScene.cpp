@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "game/GameFactories.h"
+#include "game/SceneRoutes.h"
 #include "runtime/LHSprite.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScreenTimings.h"
@@ -29,9 +30,8 @@ void LogoScene::ChangeLogo(float) {
 }
 
 void LogoScene::ChangeScene(float) {
-  Scene* next = MainMenuScene::createScene();
-  if (!next) return;
-  Director::getInstance()->replaceScene(TransitionFade::create(timing::kSceneFade, next));
+  ReplaceOrFail(MainMenuScene::createScene(), timing::kSceneFade, "main menu",
+                MainMenuScene::kDocumentPath);
 }
 
 }  // namespace cf

@@ -76,11 +76,12 @@ void MainMenuScene::ShowLevelScreen() {
     engine->SetZoneUnlocked(zone);
     return;
   }
+  // No grid (its document could not be read, as logged when the menu was
+  // made): the zone cards stay, rather than a screen with nothing to tap.
+  if (!m_levelScreen) return;
   m_zonePages->setVisible(false);
-  if (m_levelScreen) {
-    m_levelScreen->UpdateZoneProgress();
-    m_levelScreen->setVisible(true);
-  }
+  m_levelScreen->UpdateZoneProgress();
+  m_levelScreen->setVisible(true);
   for (Node* arrow : {m_arrowRight, m_arrowLeft}) {
     if (arrow) arrow->setVisible(false);
     SetControlTouch(arrow, false);

@@ -1,8 +1,7 @@
 #include "screens/MainMenuScene.h"
 
-#include <SDL_log.h>
-
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -267,7 +266,7 @@ void MainMenuScene::ScrollZone(bool next) {
 
 void MainMenuScene::pageViewEvent(PageView* sender, int type) {
   if (type != int(PageView::EventType::TURNING)) {
-    SDL_Log("Default of PageView");
+    logFormat("Menu", "Default of PageView");
     return;
   }
   m_currentPage = sender->getCurrentPageIndex();

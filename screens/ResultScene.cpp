@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -39,6 +40,9 @@ constexpr Color3B kComingSoonColour{200, 225, 255};
 constexpr float kComingSoonSize = 26;
 constexpr float kComingSoonBelowScore = 58;  // points below the score's centre
 constexpr int kLeaderboardZ = 1000;
+constexpr const char* kNotSavedText = "Progress could not be saved";
+constexpr Color3B kNotSavedColour{255, 96, 80};
+constexpr float kNotSavedSize = 28, kNotSavedHeight = 0.285f;
 constexpr const char* kStarAnimation = "starState";
 
 // Endings of the share text by zone; other zones add nothing.
@@ -184,6 +188,19 @@ void ResultScene::UpdateStars() {
     poseStar(star3, stars == 2);
   }
   CommitResult();
+  if (!LevelData::GetInstance()->saveFailure().empty()) ShowNotSaved();
+}
+
+void ResultScene::ShowNotSaved() {
+  // In the panel under the score, where the player looks.
+  const Size win = Director::getInstance()->getWinSize();
+  // Beside the score labels, so the dimming and the score board cover it too.
+  Node* world = getGameWorldNode();
+  Node* owner = world ? world : static_cast<Node*>(this);
+  m_notSavedLabel = AddLabelAt(owner, nullptr, kNotSavedText, kNotSavedSize, kNotSavedColour);
+  m_notSavedLabel->setPosition(
+      owner->convertToNodeSpace(Vec2(win.width / 2, win.height * kNotSavedHeight)));
+  m_notSavedLabel->enableShadow();
 }
 
 int ResultScene::CommitResult() {
@@ -204,7 +221,8 @@ int ResultScene::CommitResult() {
     engine->SetLevelLocked(index + 1, false);
     engine->SetLevelState(index + 1, progress::kLevelStateUnlocked);
   }
-  data->SaveData();
+  if (!data->SaveData())
+    Director::getInstance()->failRun("progress was not saved: " + data->saveFailure(), false);
   return state;
 }
 
@@ -306,9 +324,9 @@ void ResultScene::NextLevel() {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel += 1;
   const int number = engine->currentLevel + 1;
-  std::printf("GAMEENGINE: CURR LEVEL ID: %d\n", number);
+  logFormat("Result", "GAMEENGINE: CURR LEVEL ID: %d", number);
   if (number > progress::kLevelCount) {
-    std::printf("All Levels Are Cleared\n");
+    logFormat("Result", "All Levels Are Cleared");
     Exit();
     return;
   }
@@ -316,7 +334,7 @@ void ResultScene::NextLevel() {
   engine->SetZoneUnlocked(engine->currentZone);
   if (!LevelDocumentExists(number)) {
     // Until this level exists the menu follows.
-    std::printf("no document for level %d yet\n", number);
+    logFormat("Result", "no document for level %d yet", number);
     Exit();
     return;
   }

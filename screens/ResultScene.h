@@ -36,9 +36,11 @@ class ResultScene : public LHScene {
   bool initWithContentOfFile(const std::string& path) override;
 
   void InitChilds();
-  // Shows the stars won and commits the result (CommitResult).
+  // Shows the stars won and commits the result (CommitResult); a save that
+  // failed shows a line saying so (ShowNotSaved).
   void UpdateStars();
   void ShowZoneSky();
+  void ShowNotSaved();
   void CreateListeners();
   void ShowDisableLayer(bool on);
   void ShowLeaderboardScreen();
@@ -51,7 +53,8 @@ class ResultScene : public LHScene {
   // Saves GameEngine's levelScore and levelStars for its currentLevel: the
   // better score and stars kept, the level's state set (3 with every star,
   // 2 with one of two), the next level unlocked, "levelData.plist" saved.
-  // Nothing for a result without stars. The state written, or -1.
+  // Nothing for a result without stars. The state written, or -1. A save
+  // that fails makes the run end failed (Director::failRun), not stop.
   static int CommitResult();
   // "Hey, Can you beat my score of S in Level N of ZONE !" for GameEngine's
   // levelScore, currentLevel and currentZone.
@@ -76,6 +79,8 @@ class ResultScene : public LHScene {
   // The zone's own sky put in for the document's first-zone one; null in
   // the first zone.
   Node* getZoneSky() const { return m_sky; }
+  // "Progress could not be saved", or nullptr when the save worked.
+  Label* getNotSavedLabel() const { return m_notSavedLabel; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
   LHSprite* getDisableLayer() const { return m_disableLayer; }
   bool isLeaderboardShown() const { return m_leaderboardShown; }
@@ -100,6 +105,7 @@ class ResultScene : public LHScene {
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
   Node* m_sky = nullptr;
+  Label* m_notSavedLabel = nullptr;
   LHSprite* m_disableLayer = nullptr;
   LeaderboardScreenAsset* m_leaderboardScreen = nullptr;
   bool m_touchDisabled = false;

@@ -6,10 +6,11 @@
 # build or test uses: install it yourself if you change code.)
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config \
+  clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core \
+  fonts-dejavu-core python3 \
   abcmidi fluidsynth timgm6mb-soundfont sox lame vorbis-tools"
 
 missing=""

@@ -6,20 +6,20 @@
 # instead and checks that the one result line is the level's failure, by a
 # fall or for want of a star: a play still holding shapes when the clock runs
 # out (its drops refused) would prove nothing.
-# With -DNO_AUDIO_FRAMES=N it plays N frames in the game's own real-time loop
-# instead, where --headless would hand the game a dummy audio device: run
-# with a missing SDL_AUDIODRIVER, the level must still be won with sound off.
+# With -DNO_AUDIO_FRAMES=N it plays N headless frames, on past the outcome
+# line into the result screen: run with a missing SDL_AUDIODRIVER, the level
+# must still be won with sound off.
 #   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir [-DEXPECT=failed]
 #   [-DNO_AUDIO_FRAMES=N]
 file(REMOVE_RECURSE ${SAVES})
 file(MAKE_DIRECTORY ${SAVES})
 set(mode --headless)
 if(NO_AUDIO_FRAMES)
-  set(mode --frames ${NO_AUDIO_FRAMES})
+  set(mode --headless --frames ${NO_AUDIO_FRAMES})
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/replay_level.cmake)
 cf_replay_level("level ${LEVEL}" 284x160 ${SAVES} results err ${mode})
-if(NO_AUDIO_FRAMES AND NOT err MATCHES "AudioEngine: [^\n]*sound is off")
+if(NO_AUDIO_FRAMES AND NOT err MATCHES "Audio: [^\n]*sound is off")
   message(FATAL_ERROR "level ${LEVEL}: the run found an audio device after all\n${err}")
 endif()
 if(EXPECT STREQUAL "failed")

@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
+#include "engine/platform/OutputCapture.h"
 
 namespace cf {
 
@@ -25,6 +28,18 @@ constexpr int kEffectChannels = 16;
 // 2048 frames), so the fade spans several buffers. Later loops play at full
 // volume.
 constexpr int kMusicStartFadeMs = 400;
+// Frames per device buffer. Closing a device waits for its buffer to play
+// out at real speed (SDL drains about three buffers), which on the silent
+// dummy driver of headless runs and tests is pure waiting: 2048 frames cost
+// a tenth of a second at every exit. Nobody hears that device, so it gets a
+// buffer too small to wait for.
+constexpr int kHeardBufferFrames = 2048;
+constexpr int kUnheardBufferFrames = 128;
+
+bool isUnheardDriver() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver && std::strcmp(driver, "dummy") == 0;
+}
 
 int mixVolume(float v) {
   return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -43,17 +58,27 @@ Sound* loadSound(std::unordered_map<std::string, Sound*>& cache, const std::stri
   auto it = cache.find(full);
   if (it != cache.end()) return it->second;
   if (!FileUtils::getInstance()->isFileExist(full)) {
-    SDL_Log("AudioEngine: no %s file %s", kind, shownPath(full).c_str());
+    logFormat("Audio", "no %s file %s", kind, shownPath(full).c_str());
     return nullptr;
   }
   Sound* sound = load(full.c_str());
   if (!sound) {
-    SDL_Log("AudioEngine: cannot load %s %s (%s)", kind, shownPath(full).c_str(),
-            inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
+    logFormat("Audio", "cannot load %s %s (%s)", kind, shownPath(full).c_str(),
+              inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
     return nullptr;
   }
   cache.emplace(full, sound);
   return sound;
+}
+
+// Runs a device probe with standard error held back. The sound libraries
+// print their own lines while SDL tries each driver (ALSA alone writes eight
+// when there is no card); SDL's error, in the one line the caller logs,
+// already says why there is no sound.
+template <class Probe>
+int quietly(Probe probe) {
+  OutputCapture held(stderr);
+  return probe();
 }
 
 }  // namespace
@@ -75,8 +100,8 @@ bool AudioEngine::init() {
   if (triedOpen_) return opened_;
   triedOpen_ = true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      SDL_Log("AudioEngine: no audio (%s); sound is off", SDL_GetError());
+    if (quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {
+      logFormat("Audio", "no audio (%s); sound is off", SDL_GetError());
       return false;
     }
     sdlAudioInitedHere_ = true;
@@ -84,10 +109,11 @@ bool AudioEngine::init() {
   int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
   int got = Mix_Init(wanted);
   if ((got & wanted) != wanted)
-    SDL_Log("AudioEngine: some decoders are missing (ogg %s, mp3 %s)",
-            (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no");
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    SDL_Log("AudioEngine: cannot open the audio device (%s); sound is off", Mix_GetError());
+    logFormat("Audio", "some decoders are missing (ogg %s, mp3 %s)",
+              (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no");
+  const int bufferFrames = isUnheardDriver() ? kUnheardBufferFrames : kHeardBufferFrames;
+  if (quietly([=] { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferFrames); }) != 0) {
+    logFormat("Audio", "cannot open the audio device (%s); sound is off", Mix_GetError());
     Mix_Quit();
     if (sdlAudioInitedHere_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioInitedHere_ = false;
@@ -135,8 +161,8 @@ bool AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   Mix_HaltMusic();
   Mix_VolumeMusic(mixVolume(musicVolume_));
   if (Mix_FadeInMusic(m, loop ? -1 : 1, kMusicStartFadeMs) != 0) {
-    SDL_Log("AudioEngine: cannot play music %s (%s)", shownPath(path).c_str(),
-            inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
+    logFormat("Audio", "cannot play music %s (%s)", shownPath(path).c_str(),
+              inputExcerpt(Mix_GetError(), kExcerptMessageChars).c_str());
     musicPath_.clear();
     return false;
   }
@@ -194,7 +220,7 @@ int AudioEngine::playEffect(const std::string& path, bool loop, float /*pitch*/,
   if (!c) return -1;
   int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (channel < 0) {
-    SDL_Log("AudioEngine: no free channel for %s", shownPath(path).c_str());
+    logFormat("Audio", "no free channel for %s", shownPath(path).c_str());
     return -1;
   }
   Mix_Volume(channel, mixVolume(effectsVolume_ * std::clamp(gain, 0.0f, 1.0f)));

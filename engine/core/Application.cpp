@@ -150,9 +150,11 @@ int Application::checkInputs(const std::string& program) {
 
 int Application::startSdl(const std::string& program) {
   if (options_.headless) {
-    // Headless runs are the reproducible ones: no real devices.
+    // Headless runs are the reproducible ones: no window, and sound on the
+    // silent dummy device unless SDL_AUDIODRIVER names another (a missing
+    // one shows how the game runs without sound).
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setOpenURLLogOnly(true);
   }
   InputSystem::setPlatformHints();
@@ -321,6 +323,11 @@ int Application::loop() {
       }
     }
   }
+  int status = screenshotFailed_ ? 1 : 0;
+  for (const std::string& line : director->getRunFailures()) {
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
+    status = 1;
+  }
   if (nextScreenshot_ < options_.screenshots.size()) {
     const ScreenshotRequest& shot = options_.screenshots[nextScreenshot_];
     const std::size_t missed = options_.screenshots.size() - nextScreenshot_;
@@ -331,7 +338,7 @@ int Application::loop() {
         missed > 1 ? (" and " + std::to_string(missed - 1) + " later ones").c_str() : "");
     return 1;
   }
-  return screenshotFailed_ ? 1 : 0;
+  return status;
 }
 
 void Application::handleEvent(const void* sdlEvent) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/InputExcerpt.h"
 #include "engine/core/RunLimits.h"
@@ -11,8 +12,6 @@
 namespace cf {
 
 namespace {
-
-constexpr int kMaxWindowSide = 16384;
 
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
@@ -26,7 +25,7 @@ bool parseWindowSize(std::string_view text, int& w, int& h) {
   size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos) return false;
   if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
-  return w > 0 && h > 0 && w <= kMaxWindowSide && h <= kMaxWindowSide;
+  return w > 0 && h > 0 && w <= runlimits::kMaxWindowSide && h <= runlimits::kMaxWindowSide;
 }
 
 bool endsWithPng(std::string_view path) {
@@ -65,6 +64,7 @@ struct FlagRule {
   std::string_view help;      // the --help line(s) after the flag
   std::string_view expected;  // what a refused value should have been
   bool (*apply)(std::string_view value, CommandLineOptions& out);
+  bool repeatable = false;  // may be given more than once
 };
 
 const FlagRule kFlags[] = {
@@ -72,8 +72,8 @@ const FlagRule kFlags[] = {
      [](std::string_view, CommandLineOptions& o) { return o.help = true; }},
     {"--version", "", "", "show the version and exit", "",
      [](std::string_view, CommandLineOptions& o) { return o.version = true; }},
-    {"--window", "", "WxH", "window (or headless frame) size in pixels",
-     "WIDTHxHEIGHT in pixels, e.g. 1136x640",
+    {"--window", "", "WxH", "window (or headless frame) size in pixels, at most 8192 a side",
+     "WIDTHxHEIGHT in pixels, each from 1 to 8192, e.g. 1136x640",
      [](std::string_view v, CommandLineOptions& o) {
        return parseWindowSize(v, o.windowWidth, o.windowHeight);
      }},
@@ -81,9 +81,10 @@ const FlagRule kFlags[] = {
      [](std::string_view, CommandLineOptions& o) { return o.fullscreen = true; }},
     {"--headless", "", "", "no window: draw offscreen with fixed 1/60 s frames", "",
      [](std::string_view, CommandLineOptions& o) { return o.headless = true; }},
-    {"--frames", "", "N", "stop after N frames", "a whole number of frames, at least 1",
+    {"--frames", "", "N", "stop after N frames (at most 5184000: 24 hours)",
+     "a whole number of frames from 1 to 5184000",
      [](std::string_view v, CommandLineOptions& o) {
-       return parseNumber(v, o.frames) && o.frames >= 1;
+       return parseNumber(v, o.frames) && o.frames >= 1 && o.frames <= runlimits::kMaxFrames;
      }},
     {"--script", "", "FILE", "play the input script FILE", "a file",
      [](std::string_view v, CommandLineOptions& o) { return setText(v, o.script); }},
@@ -96,7 +97,8 @@ const FlagRule kFlags[] = {
        if (!parseScreenshot(v, shot)) return false;
        o.screenshots.push_back(shot);
        return true;
-     }},
+     },
+     true},
     {"--save-dir", "", "DIR", "keep the save files in DIR", "a folder",
      [](std::string_view v, CommandLineOptions& o) { return setText(v, o.saveDir); }},
     {"--resources", "", "DIR", "read the game content from DIR", "a folder",
@@ -115,6 +117,8 @@ const FlagRule kFlags[] = {
 };
 
 static_assert(runlimits::kMaxSeconds == 86400.0, "the --screenshot message names the limit");
+static_assert(runlimits::kMaxFrames == 5184000, "the --frames message names the limit");
+static_assert(runlimits::kMaxWindowSide == 8192, "the --window message names the limit");
 
 const FlagRule* findFlag(std::string_view name) {
   for (const FlagRule& rule : kFlags)
@@ -126,6 +130,7 @@ const FlagRule* findFlag(std::string_view name) {
 
 std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptions& out) {
   out = CommandLineOptions();
+  std::vector<const FlagRule*> given;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::string_view name = arg, value;
@@ -144,6 +149,10 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptio
       return "unexpected argument '" + inputExcerpt(arg) + "'";
     }
     const std::string shown(rule->name);
+    // Which of two values was meant cannot be told: neither is taken.
+    if (!rule->repeatable && std::find(given.begin(), given.end(), rule) != given.end())
+      return "option " + shown + " given more than once";
+    given.push_back(rule);
     if (rule->metavar.empty()) {
       if (hasInline) return "option " + shown + " takes no value";
     } else if (!hasInline) {

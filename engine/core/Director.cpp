@@ -176,10 +176,16 @@ void Director::reset() {
   clearColor_ = Color4F(0, 0, 0, 1);
   animating_ = true;
   endRequested_ = false;
+  runFailures_.clear();
   displayStats_ = false;
   paused_ = false;
   rasterizing_ = true;
   deltaTime_ = 0.0f;
+}
+
+void Director::failRun(const std::string& line, bool endNow) {
+  runFailures_.push_back(line);
+  if (endNow) end();
 }
 
 }  // namespace cf

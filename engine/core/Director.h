@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -34,6 +36,12 @@ class Director {
   // Asks the application loop to stop after this frame.
   void end() { endRequested_ = true; }
   bool isEndRequested() const { return endRequested_; }
+  // A run that cannot go on as it should (a screen that cannot be shown,
+  // progress that was not saved) ends with a non-zero status: `line` is kept
+  // for the application to print after the program's name when the run
+  // ends; `endNow` also stops it after this frame.
+  void failRun(const std::string& line, bool endNow);
+  const std::vector<std::string>& getRunFailures() const { return runFailures_; }
 
   // --- the animation loop
   void stopAnimation() { animating_ = false; }
@@ -121,6 +129,7 @@ class Director {
   Color4F clearColor_{0, 0, 0, 1};
   bool animating_ = true;
   bool endRequested_ = false;
+  std::vector<std::string> runFailures_;
   bool displayStats_ = false;
   std::function<void()> frameDrawn_;
   bool paused_ = false;

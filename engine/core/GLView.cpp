@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace cf {
@@ -18,7 +19,7 @@ bool g_defaultFullscreen = false;
 bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "GLView: cannot start SDL video: %s\n", SDL_GetError());
+    logFormat("GLView", "cannot start SDL video: %s", SDL_GetError());
     return false;
   }
   return true;
@@ -80,13 +81,13 @@ bool GLView::initWindowed(const std::string& name, int w, int h, bool fullscreen
   window_ =
       SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
-    std::fprintf(stderr, "GLView: cannot create the window: %s\n", SDL_GetError());
+    logFormat("GLView", "cannot create the window: %s", SDL_GetError());
     return false;
   }
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) {
-    std::fprintf(stderr, "GLView: cannot create a renderer: %s\n", SDL_GetError());
+    logFormat("GLView", "cannot create a renderer: %s", SDL_GetError());
     end();
     return false;
   }
@@ -103,12 +104,12 @@ bool GLView::initHeadless(int w, int h) {
   headless_ = true;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) {
-    std::fprintf(stderr, "GLView: cannot create a %dx%d surface: %s\n", w, h, SDL_GetError());
+    logFormat("GLView", "cannot create a %dx%d surface: %s", w, h, SDL_GetError());
     return false;
   }
   sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdlRenderer_) {
-    std::fprintf(stderr, "GLView: cannot create the software renderer: %s\n", SDL_GetError());
+    logFormat("GLView", "cannot create the software renderer: %s", SDL_GetError());
     end();
     return false;
   }

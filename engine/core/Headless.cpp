@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/Device.h"
@@ -16,7 +17,7 @@ bool initHeadlessDirector(int widthPx, int heightPx) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setOpenURLLogOnly(true);  // a test never opens a browser
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "initHeadlessDirector: SDL video failed: %s\n", SDL_GetError());
+    logFormat("Headless", "SDL video failed: %s", SDL_GetError());
     return false;
   }
   Director* d = Director::getInstance();

@@ -200,6 +200,8 @@ int scriptKeyCode(std::string_view name) {
 bool parseInputScript(std::string_view text, const std::string& name, InputScript& out,
                       std::string* error) {
   out.events.clear();
+  // Some editors start a UTF-8 file with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<ScriptEvent> events;
   double lastTime = 0;
   int lineNo = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/input/InputSystem.h"
@@ -163,8 +164,8 @@ void InputScriptPlayer::push(const ScriptEvent& e) {
     InputSystem::queueScriptPointer(e.point);
   if (pushed < 0 && !reportedPushFailure_) {
     reportedPushFailure_ = true;
-    SDL_Log("InputScript: line %d: cannot queue event: %s (later failures not shown)", e.line,
-            SDL_GetError());
+    logFormat("InputScript", "line %d: cannot queue event: %s (later failures not shown)", e.line,
+              SDL_GetError());
   }
 }
 

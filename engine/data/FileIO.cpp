@@ -56,7 +56,8 @@ bool readWholeFile(const std::string& path, std::string& out, std::size_t maxSiz
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    setError(error, path, S_ISDIR(st.st_mode) ? "a folder, not a regular file" : "not a regular file");
+    setError(error, path,
+             S_ISDIR(st.st_mode) ? "a folder, not a regular file" : "not a regular file");
     return false;
   }
   if (std::size_t(st.st_size) > maxSize) {
@@ -169,6 +170,41 @@ std::string moveAside(const std::string& path, const std::string& tag, std::stri
     if (renameNoReplace(path, aside) == 0) return aside;
     if (errno != EEXIST) {
       setError(error, path, "cannot be renamed to " + aside + " (" + errnoText() + ")");
+      return {};
+    }
+  }
+  setError(error, path, "too many earlier copies beside it");
+  return {};
+}
+
+namespace {
+
+// The bytes of `from` in a new file `to`; fails with EEXIST when `to` exists.
+int copyNoReplace(const std::string& from, const std::string& to) {
+  std::string bytes;
+  if (!readWholeFile(from, bytes, std::size_t(1) << 30, nullptr)) return -1;
+  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  const bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const int saved = errno;
+  ::close(fd);
+  if (ok) return 0;
+  ::unlink(to.c_str());
+  errno = saved;
+  return -1;
+}
+
+}  // namespace
+
+std::string keepCopy(const std::string& path, const std::string& tag, std::string* error) {
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string aside = path + "." + tag + "-" + std::to_string(n);
+    int r = ::link(path.c_str(), aside.c_str());
+    if (r != 0 && (errno == EPERM || errno == EMLINK || errno == EXDEV || errno == ENOTSUP))
+      r = copyNoReplace(path, aside);
+    if (r == 0) return aside;
+    if (errno != EEXIST) {
+      setError(error, path, "cannot be copied to " + aside + " (" + errnoText() + ")");
       return {};
     }
   }

@@ -25,5 +25,9 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
 // path, or "" with a one-line reason in *error.
 std::string moveAside(const std::string& path, const std::string& tag,
                       std::string* error = nullptr);
+// Like moveAside, but `path` stays: the copy is a second name for the same
+// file (a hard link), so a later atomic replace of `path` leaves the copy
+// with the old contents. Where links are not possible the bytes are copied.
+std::string keepCopy(const std::string& path, const std::string& tag, std::string* error = nullptr);
 
 }  // namespace cf::fileio

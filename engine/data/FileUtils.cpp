@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Plist.h"
 #include "engine/data/SaveFolder.h"
@@ -164,7 +165,7 @@ bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::s
   if (path.empty()) return false;
   std::string error;
   if (fileio::writeFileAtomically(fullPathForFilename(path), data, size, &error)) return true;
-  SDL_Log("%s", error.c_str());
+  logLine("Files", error);
   return false;
 }
 
@@ -172,7 +173,7 @@ bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path
   if (path.empty()) return false;
   std::string error;
   if (plist::writeValueMapToFile(map, fullPathForFilename(path), &error)) return true;
-  SDL_Log("%s", error.c_str());
+  logLine("Files", error);
   return false;
 }
 
@@ -180,8 +181,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& path) const {
   ValueMap m;
   if (path.empty()) return m;
   std::string error;
-  if (!plist::readValueMapFromFile(fullPathForFilename(path), m, &error))
-    SDL_Log("%s", error.c_str());
+  if (!plist::readValueMapFromFile(fullPathForFilename(path), m, &error)) logLine("Files", error);
   return m;
 }
 

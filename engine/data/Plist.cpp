@@ -494,8 +494,15 @@ void appendEscaped(std::string& out, std::string_view text) {
         out += "&#13;";
         break;
       default:
-        // Other control characters cannot appear in XML 1.0 at all.
-        if (c < 0x20 && c != '\t' && c != '\n') break;
+        // Other control characters cannot appear raw in XML; dropping them
+        // would merge "Le\vvel1" into "Level1", so they go as character
+        // references, which this reader reads back (NUL ends a text in any
+        // reader: there is nothing to write for it).
+        if (c == 0) break;
+        if (c < 0x20 && c != '\t' && c != '\n') {
+          out += "&#" + std::to_string(int(c)) + ";";
+          break;
+        }
         out += ch;
     }
   }

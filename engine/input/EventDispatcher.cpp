@@ -1,11 +1,10 @@
 #include "engine/input/EventDispatcher.h"
 
-#include <SDL_log.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
@@ -179,11 +178,11 @@ EventDispatcher::~EventDispatcher() {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node) return;
   if (listener->registered_) {
-    SDL_Log("EventDispatcher: listener is already registered");
+    logFormat("EventDispatcher", "listener is already registered");
     return;
   }
   if (!listener->checkAvailable()) {
-    SDL_Log("EventDispatcher: listener has no callback");
+    logFormat("EventDispatcher", "listener has no callback");
     return;
   }
   listener->node_ = node;
@@ -196,15 +195,15 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
   if (!listener) return;
   if (fixedPriority == 0) {
-    SDL_Log("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners");
+    logFormat("EventDispatcher", "fixed priority 0 is reserved for scene-graph listeners");
     return;
   }
   if (listener->registered_) {
-    SDL_Log("EventDispatcher: listener is already registered");
+    logFormat("EventDispatcher", "listener is already registered");
     return;
   }
   if (!listener->checkAvailable()) {
-    SDL_Log("EventDispatcher: listener has no callback");
+    logFormat("EventDispatcher", "listener has no callback");
     return;
   }
   listener->node_ = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/Plist.h"
@@ -19,10 +20,6 @@ namespace {
 // A 16-bit index buffer addresses 65536 vertices, four per particle.
 constexpr std::size_t kMaxParticles = 16000;
 constexpr int kDotSizePx = 32;
-
-void logLine(const std::string& text) {
-  SDL_Log("%s", text.c_str());
-}
 
 // Uniform in [-1, 1).
 float rand11() {
@@ -100,17 +97,17 @@ bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   std::string full = FileUtils::getInstance()->fullPathForFilename(plistFile);
   if (full.empty() || !FileUtils::getInstance()->isFileExist(full)) {
-    logLine("ParticleSystem: cannot open " + plistFile);
+    logLine("ParticleSystem", "cannot open " + plistFile);
     return false;
   }
   ValueMap dict;
   std::string error;
   if (!plist::readValueMapFromFile(full, dict, &error)) {
-    logLine("ParticleSystem: cannot read " + full + (error.empty() ? "" : " (" + error + ")"));
+    logLine("ParticleSystem", "cannot read " + full + (error.empty() ? "" : " (" + error + ")"));
     return false;
   }
   if (!initWithDictionary(dict, dirOf(full))) {
-    logLine("ParticleSystem: bad particle file " + full);
+    logLine("ParticleSystem", "bad particle file " + full);
     return false;
   }
   return true;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <random>
 
+#include "engine/base/Log.h"
+
 namespace cf {
 
 namespace {
@@ -45,7 +47,7 @@ bool openURL(const std::string& url) {
   if (url.empty()) return false;
   opener().last = url;
   if (opener().logOnly) {
-    SDL_Log("open %s", url.c_str());
+    logFormat("Device", "open %s", url.c_str());
     return true;
   }
   return SDL_OpenURL(url.c_str()) == 0;

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrianglePieces.h"
 
@@ -575,8 +576,8 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
   }
   SDL_FreeSurface(s);
   if (!ok)
-    SDL_Log("Renderer: cannot save screenshot %s",
-            inputExcerpt(pngPath, kExcerptPathChars).c_str());
+    logFormat("Renderer", "cannot save screenshot %s",
+              inputExcerpt(pngPath, kExcerptPathChars).c_str());
   return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/data/FileUtils.h"
@@ -47,16 +48,16 @@ Texture2D* TextureCache::addImage(const std::string& fullOrRelativePath) {
   const std::string key = keyFor(fullOrRelativePath);
   SDL_Surface* surface = key.empty() ? nullptr : IMG_Load(key.c_str());
   if (!surface) {
-    SDL_Log("TextureCache: cannot load %s",
-            inputExcerpt(fullOrRelativePath, kExcerptPathChars).c_str());
+    logFormat("TextureCache", "cannot load %s",
+              inputExcerpt(fullOrRelativePath, kExcerptPathChars).c_str());
     return nullptr;
   }
   RefPtr<Texture2D> tex = RefPtr<Texture2D>::adopt(new Texture2D());
   bool ok = tex->initWithSurface(surface, getSDLRenderer());
   SDL_FreeSurface(surface);
   if (!ok) {
-    SDL_Log("TextureCache: cannot load %s",
-            inputExcerpt(fullOrRelativePath, kExcerptPathChars).c_str());
+    logFormat("TextureCache", "cannot load %s",
+              inputExcerpt(fullOrRelativePath, kExcerptPathChars).c_str());
     return nullptr;
   }
   tex->setPath(key);

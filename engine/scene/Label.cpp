@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -16,10 +17,6 @@
 namespace cf {
 
 namespace {
-
-void logLine(const std::string& text) {
-  SDL_Log("%s", text.c_str());
-}
 
 // Open fonts shared by every label, keyed by full path and pixel size. Fonts
 // stay open for the life of the process: the game uses a small fixed set.
@@ -153,7 +150,7 @@ bool Label::setTTFConfig(const TTFConfig& config) {
   const int pixelSize = std::max(1, int(std::lround(config.fontSize * scale)));
   std::string full = FileUtils::getInstance()->fullPathForFilename(config.fontFilePath);
   TTF_Font* font = full.empty() ? nullptr : openFont(full, pixelSize);
-  if (!font) logLine("Label: cannot open font " + (full.empty() ? config.fontFilePath : full));
+  if (!font) logLine("Label", "cannot open font " + (full.empty() ? config.fontFilePath : full));
   font_ = font;
   hasFont_ = font != nullptr;
   updateContent();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/data/DocumentLimits.h"
 #include "engine/data/FileUtils.h"
@@ -36,13 +37,13 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 bool SpriteFrameCache::addSpriteFramesWithFileContent(std::string_view plistText,
                                                       Texture2D* texture) {
   if (!texture) {
-    SDL_Log("SpriteFrameCache: no texture for the sheet");
+    logFormat("SpriteFrameCache", "no texture for the sheet");
     return false;
   }
   ValueMap root;
   std::string error;
   if (!plist::readValueMapFromString(plistText, root, &error)) {
-    SDL_Log("SpriteFrameCache: cannot read the sheet description: %s", error.c_str());
+    logFormat("SpriteFrameCache", "cannot read the sheet description: %s", error.c_str());
     return false;
   }
   return addSpriteFramesWithValueMap(root, texture, "the sheet description");
@@ -52,17 +53,17 @@ bool SpriteFrameCache::addSpriteFramesWithValueMap(const ValueMap& root, Texture
                                                    const std::string& sheetName) {
   const std::string shown = inputExcerpt(sheetName, 1024);
   if (!texture) {
-    SDL_Log("SpriteFrameCache: no texture for %s", shown.c_str());
+    logFormat("SpriteFrameCache", "no texture for %s", shown.c_str());
     return false;
   }
   const Value* frames = find(root, "frames");
   if (!frames || frames->getType() != Value::Type::MAP) {
-    SDL_Log("SpriteFrameCache: %s has no frames", shown.c_str());
+    logFormat("SpriteFrameCache", "%s has no frames", shown.c_str());
     return false;
   }
   if (frames->asValueMap().size() > doclimits::kMaxSheetFrames) {
-    SDL_Log("SpriteFrameCache: %s: %zu frames, more than %zu; the sheet is refused", shown.c_str(),
-            frames->asValueMap().size(), doclimits::kMaxSheetFrames);
+    logFormat("SpriteFrameCache", "%s: %zu frames, more than %zu; the sheet is refused",
+              shown.c_str(), frames->asValueMap().size(), doclimits::kMaxSheetFrames);
     return false;
   }
   for (const auto& [name, entry] : frames->asValueMap()) {
@@ -90,7 +91,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
   std::string fullPath = fu->fullPathForFilename(plistPath);
   std::string text = fu->getStringFromFile(fullPath);
   if (text.empty()) {
-    SDL_Log("SpriteFrameCache: cannot read %s", inputExcerpt(plistPath, kExcerptPathChars).c_str());
+    logFormat("SpriteFrameCache", "cannot read %s",
+              inputExcerpt(plistPath, kExcerptPathChars).c_str());
     return false;
   }
   std::string imagePath;
@@ -117,7 +119,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, Tex
   std::string text = FileUtils::getInstance()->getStringFromFile(
       FileUtils::getInstance()->fullPathForFilename(plistPath));
   if (text.empty()) {
-    SDL_Log("SpriteFrameCache: cannot read %s", inputExcerpt(plistPath, kExcerptPathChars).c_str());
+    logFormat("SpriteFrameCache", "cannot read %s",
+              inputExcerpt(plistPath, kExcerptPathChars).c_str());
     return false;
   }
   return addSpriteFramesWithFileContent(text, texture);
@@ -134,6 +137,12 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
   frames_.erase(name);
+}
+
+bool SpriteFrameCache::hasFramesOfTexture(const Texture2D* texture) const {
+  for (const auto& [name, frame] : frames_)
+    if (frame->getTexture() == texture) return true;
+  return false;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {

@@ -66,6 +66,8 @@ class SpriteFrameCache {
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
   std::size_t getSpriteFrameCount() const { return frames_.size(); }
+  // Whether any frame cut from `texture` is cached (its sheet was read).
+  bool hasFramesOfTexture(const Texture2D* texture) const;
 
   void removeSpriteFrameByName(const std::string& name);
   // Frames on this texture.

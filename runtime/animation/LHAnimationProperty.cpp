@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
@@ -58,7 +59,7 @@ LHAnimationProperty* LHAnimationProperty::createWithDictionary(LHDictionary* dic
   std::string type = dictionary ? dictionary->stringForKey("type") : std::string();
   auto it = propertyClasses().find(type);
   if (it != propertyClasses().end()) return it->second(dictionary, animation);
-  SDL_Log("COULD NOT FIND ANIMATION PROPETY %s", inputExcerpt(type).c_str());
+  logFormat("Animation", "COULD NOT FIND ANIMATION PROPETY %s", inputExcerpt(type).c_str());
   return LHCreateProperty<LHAnimationProperty>(dictionary, animation);
 }
 
@@ -95,7 +96,7 @@ bool LHAnimationProperty::loadSubproperties(LHDictionary* subs) {
 }
 
 LHAnimationProperty* LHAnimationProperty::newSubpropertyForNode(LHNodeAnimationProtocol*) {
-  std::printf("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
+  logFormat("Animation", "SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode");
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNodeLoading.h"
@@ -22,8 +23,9 @@ bool usable(float v) {
 }
 
 void logAlreadyLooking() {
-  std::printf(
-      "Camera is already looking somewhere. Please first reset lookAt by calling resetLookAt\n");
+  logFormat(
+      "Camera",
+      "Camera is already looking somewhere. Please first reset lookAt by calling resetLookAt");
 }
 
 }  // namespace
@@ -211,7 +213,8 @@ void LHCamera::lookAtNodeInSeconds(Node* node, float seconds) {
 
 void LHCamera::resetLookAtInSeconds(float seconds) {
   if (!lookingAt_) {
-    std::printf("[ lookAtPosition: inSeconds:] must be used first. Cannot reset camera look.\n");
+    logFormat("Camera",
+              "[ lookAtPosition: inSeconds:] must be used first. Cannot reset camera look.");
     return;
   }
   lookStart_ = lookAtNode_ ? positionInGameWorld(lookAtNode_.get()) : lookTarget_;

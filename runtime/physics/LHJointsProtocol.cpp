@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "runtime/LHDictionary.h"
 #include "runtime/LHNodeProtocol.h"
@@ -61,8 +62,8 @@ void LHJointsProtocol::loadJointInfoFromDictionary(LHDictionary* dictionary) {
     if (dictionary->objectForKey(key)) {
       *id = dictionary->stringForKey(key);
     } else {
-      std::printf("WARNING: Joint %s is not connected to a node\n", inputExcerpt(name).c_str());
-      std::fflush(stdout);
+      logFormat("Physics", "WARNING: Joint %s is not connected to a node",
+                inputExcerpt(name).c_str());
     }
   }
   collideConnected_ = dictionary->boolForKey("collideConnected");
@@ -205,10 +206,9 @@ b2World* LHJointsProtocol::sceneWorld() const {
 
 void LHJointsProtocol::warn(const std::string& message) const {
   const Node* node = LHGetNode(this);
-  std::printf("JOINT WARNING: joint \"%s\": %s\n",
-              inputExcerpt(node ? node->getName() : "").c_str(),
-              inputExcerpt(message, kExcerptMessageChars).c_str());
-  std::fflush(stdout);
+  logFormat("Physics", "JOINT WARNING: joint \"%s\": %s",
+            inputExcerpt(node ? node->getName() : "").c_str(),
+            inputExcerpt(message, kExcerptMessageChars).c_str());
 }
 
 void LHJointsProtocol::warnOnce(const std::string& message) {

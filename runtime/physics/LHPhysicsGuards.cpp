@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/InputExcerpt.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace cf::physics {
@@ -166,15 +167,13 @@ float limitSetting(const Node* node, const std::string& setting, float v, Range 
 }
 
 void warn(const Node* node, const std::string& message) {
-  std::printf("PHYSICS WARNING: node \"%s\": %s\n",
-              inputExcerpt(node ? node->getName() : std::string()).c_str(),
-              inputExcerpt(message, kExcerptMessageChars).c_str());
-  std::fflush(stdout);
+  logFormat("Physics", "PHYSICS WARNING: node \"%s\": %s",
+            inputExcerpt(node ? node->getName() : std::string()).c_str(),
+            inputExcerpt(message, kExcerptMessageChars).c_str());
 }
 
 void logLine(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  cf::logLine("Physics", line);
 }
 
 }  // namespace cf::physics

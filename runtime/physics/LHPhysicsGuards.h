@@ -113,10 +113,10 @@ bool isSafePolygon(const b2Vec2* vertices, int count, const char** why = nullptr
 // origin is safe for Box2D's mass computation.
 bool isSafeCircle(float radius, const b2Vec2& center, const char** why = nullptr);
 
-// One diagnostic line on standard output naming the node:
+// One diagnostic line in the log ("Physics: …") naming the node:
 // "PHYSICS WARNING: node "<name>": <message>".
 void warn(const Node* node, const std::string& message);
-// One plain line on standard output.
+// One plain line in the log ("Physics: …").
 void logLine(const std::string& line);
 
 }  // namespace physics

@@ -20,7 +20,7 @@
 #include "runtime/animation/LHRootBoneProperty.h"
 #include "runtime/animation/LHRotationFrame.h"
 #include "runtime/animation/LHSpriteFrameProperty.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf {
 namespace {
@@ -147,10 +147,10 @@ TEST_F(Properties, OnlyDescendantsKindsMakeSubproperties) {
   auto* b = dynamic_cast<LHNodeAnimationProtocol*>(scene->getChildNodeWithName("b"));
   RefPtr<LHAnimationProperty> single = LHRotationProperty::createWithDictionary(nullptr, spin);
   std::string printed;
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   EXPECT_EQ(single->newSubpropertyForNode(b), nullptr);
   printed = captured.text();
-  EXPECT_EQ(printed, "SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
+  EXPECT_EQ(printed, "Animation: SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
 
   RefPtr<LHAnimationProperty> children =
       LHChildrenSpriteFramesProperty::createWithDictionary(nullptr, spin);

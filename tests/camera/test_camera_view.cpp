@@ -5,7 +5,7 @@
 
 #include "CameraTestSupport.h"
 #include "engine/input/Event.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::test {
 namespace {
@@ -133,10 +133,10 @@ TEST_F(CameraView, LooksMoveTheViewCentreAndComeBack) {
   camera()->lookAtPositionInSeconds({1000, 100}, 1);
   frames(30);
   expectNear(camera()->getViewCentre(), {312 + 688 * 0.5f, 484 - 384 * 0.5f});
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   camera()->lookAtPositionInSeconds({0, 0}, 0);
   EXPECT_EQ(captured.text(),
-            "Camera is already looking somewhere. Please first reset lookAt by calling "
+            "Camera: Camera is already looking somewhere. Please first reset lookAt by calling "
             "resetLookAt\n");
   frames(60);
   expectNear(camera()->getViewCentre(), {1000, 100});

@@ -67,6 +67,12 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--window", "0x600"}, "--window"},
       {{"--window", "800x600x2"}, "--window"},
       {{"--window", "99999x600"}, "--window"},
+      {{"--window", "16384x16384"}, "each from 1 to 8192"},
+      {{"--window", "8193x600"}, "--window"},
+      {{"--frames", "2147483647"}, "from 1 to 5184000"},
+      {{"--level", "1", "--level", "2"}, "option --level given more than once"},
+      {{"--headless", "--headless"}, "option --headless given more than once"},
+      {{"--save-dir=a", "--save-dir", "b"}, "option --save-dir given more than once"},
       {{"--screenshot", "4.5"}, "--screenshot"},
       {{"--screenshot", "-1:a.png"}, "--screenshot"},
       {{"--screenshot", "x:a.png"}, "--screenshot"},
@@ -95,6 +101,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
   std::string err = parse({"--frames", longValue.c_str()}, o);
   EXPECT_LT(err.size(), 200u) << "the value is cut: " << err.substr(0, 200);
   EXPECT_EQ(parse({"--screenshot", "86400:a.png"}, o), "") << "one day is the latest";
+  EXPECT_EQ(parse({"--frames", "5184000", "--window", "8192x8192"}, o), "") << "the limits";
 }
 
 TEST(CommandLine, UsageListsEveryOption) {

@@ -59,6 +59,23 @@ TEST(InputScript, ParsesEveryCommand) {
   EXPECT_EQ(s.endTime(), 4.0);
 }
 
+TEST(InputScript, AByteOrderMarkIsSkippedOnlyAtTheStart) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(
+      parseInputScript("\xEF\xBB\xBF"
+                       "0.5 down 10 20\n",
+                       "bom.txt", s, &err))
+      << err;
+  ASSERT_EQ(s.events.size(), 1u);
+  EXPECT_EQ(s.events[0].time, 0.5);
+  EXPECT_FALSE(
+      parseInputScript("0.5 down 10 20\n\xEF\xBB\xBF"
+                       "1 up 10 20\n",
+                       "bom.txt", s, &err))
+      << "one in the middle is no mark";
+}
+
 TEST(InputScript, ErrorsNameFileAndLine) {
   struct Case {
     const char* text;

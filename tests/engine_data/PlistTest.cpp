@@ -174,7 +174,11 @@ TEST_F(PlistTest, TypedRoundTripIsExactAndStable) {
              {"arr", Value(arr)},
              {"esc", Value("<a&b>\t\"q\" 'r'\r\nline")},
              {"k<&>", Value("key escaped")},
-             {"", Value("empty key")}};
+             {"", Value("empty key")},
+             // A control character neither dropped (the key would become
+             // "Level1" and replace that entry) nor left raw.
+             {"Level1", Value("one")},
+             {"Le\vvel1", Value("vertical tab")}};
   std::string xml = plist::writeValueMapToString(m);
   ASSERT_FALSE(xml.empty());
   EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC", 0), 0u);
@@ -191,6 +195,9 @@ TEST_F(PlistTest, TypedRoundTripIsExactAndStable) {
   EXPECT_EQ(back["esc"], m["esc"]);
   EXPECT_EQ(back["k<&>"], m["k<&>"]);
   EXPECT_EQ(back[""], m[""]);
+  EXPECT_EQ(back.size(), m.size());
+  EXPECT_EQ(back["Le\vvel1"], Value("vertical tab"));
+  EXPECT_EQ(back["Level1"], Value("one"));
   ValueVector arrBack = back["arr"].asValueVector();
   arrBack[3] = arr[3];  // compared above through float
   EXPECT_EQ(arrBack, arr);

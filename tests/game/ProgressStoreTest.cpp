@@ -130,7 +130,8 @@ TEST_F(ProgressStoreTest, UnreadableEntriesKeepThatLevelsDefaults) {
   EXPECT_EQ(d->levels[19].starsWon, 2);
   EXPECT_EQ(d->levels[19].state, 3);
   EXPECT_FALSE(d->levels[19].locked);
-  EXPECT_TRUE(d->levels[1].locked) << "a short entry keeps all its defaults";
+  EXPECT_FALSE(d->levels[1].locked) << "a short entry keeps what it has";
+  EXPECT_EQ(d->levels[1].state, 1);
   EXPECT_EQ(d->levels[2].highScore, 0) << "\"12abc\" is not a number";
   EXPECT_FALSE(d->levels[2].locked);
   EXPECT_EQ(d->levels[3].state, 0);
@@ -142,6 +143,57 @@ TEST_F(ProgressStoreTest, UnreadableEntriesKeepThatLevelsDefaults) {
   EXPECT_EQ(d->levels[5].starsWon, 0);
   EXPECT_TRUE(d->levels[59].locked) << "a missing entry keeps its defaults";
   EXPECT_EQ(d->totalStarsWon, 3) << "levels 20 and 3";
+}
+
+TEST_F(ProgressStoreTest, ItemsAreReadByMeaningAndARewriteLosesNothing) {
+  ValueMap file = readSaveFile(levelFile());
+  // Another writer's types: integer flags, real numbers.
+  file["Level16"] = ValueVector{Value(16), Value(0), Value(3.0), Value(24525.0), Value(2.0)};
+  file["Level17"] = ValueVector{Value("17"), Value(1), Value("0"), Value(2.5), Value("0")};
+  file["Level61"] = entry("61", false, "3", "999", "2");
+  file["note"] = Value("kept by hand");
+  ASSERT_TRUE(plist::writeValueMapToFile(file, levelFile()));
+  const std::string asRead = test::readText(levelFile());
+  reload();
+  const LevelRecord& l16 = levels()->levels[15];
+  EXPECT_FALSE(l16.locked);
+  EXPECT_EQ(l16.state, 3);
+  EXPECT_EQ(l16.highScore, 24525);
+  EXPECT_EQ(l16.starsWon, 2);
+  EXPECT_TRUE(levels()->levels[16].locked) << "integer 1 is a set flag";
+  EXPECT_EQ(levels()->levels[16].highScore, 0) << "2.5 points is not a score";
+
+  // The next win rewrites the file: level 16 as it was, the unknown keys
+  // kept, and the file as read kept once, as level 17's score is written over.
+  engine()->currentLevel = 0;
+  engine()->SetLevelHighScore(700);
+  ASSERT_TRUE(levels()->SaveData());
+  ASSERT_TRUE(levels()->SaveData());
+  ValueMap saved = readSaveFile(levelFile());
+  EXPECT_EQ(saved["Level16"], Value(entry("16", false, "3", "24525", "2")));
+  EXPECT_EQ(saved["Level61"], file["Level61"]);
+  EXPECT_EQ(saved["note"], Value("kept by hand"));
+  EXPECT_EQ(test::readText(levelFile() + ".broken-1"), asRead);
+  EXPECT_FALSE(std::filesystem::exists(levelFile() + ".broken-2")) << "one copy is enough";
+
+  // A file with nothing unreadable is rewritten without a copy.
+  reload();
+  ASSERT_TRUE(levels()->SaveData());
+  EXPECT_FALSE(std::filesystem::exists(levelFile() + ".broken-2"));
+  EXPECT_EQ(readSaveFile(levelFile())["Level61"], file["Level61"]);
+}
+
+TEST_F(ProgressStoreTest, SettingsReadIntegerFlagsAndKeepUnknownKeys) {
+  ValueMap file = {{"Sound", Value(0)}, {"2", Value(0)}, {"volume", Value(7)}};
+  ASSERT_TRUE(plist::writeValueMapToFile(file, gameFile()));
+  reload();
+  EXPECT_FALSE(GameData::GetInstance()->soundOn);
+  EXPECT_FALSE(GameData::GetInstance()->isZoneLocked(1));
+  GameData::GetInstance()->UnLockZone(2);
+  ValueMap saved = readSaveFile(gameFile());
+  EXPECT_EQ(saved["volume"], Value(7));
+  EXPECT_EQ(saved["Sound"], Value(false));
+  EXPECT_EQ(saved["3"], Value(false));
 }
 
 TEST_F(ProgressStoreTest, UnparsableSavesAreKeptAsideAndTheGameStartsFresh) {
@@ -157,6 +209,18 @@ TEST_F(ProgressStoreTest, UnparsableSavesAreKeptAsideAndTheGameStartsFresh) {
       {"not a property list", GameData::kFileName, "Sound=yes\n"},
       {"array at the root", GameData::kFileName,
        "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>"},
+      {"invalid UTF-8", LevelData::kFileName,
+       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Level1\xff</key>"
+       "<string>1</string></dict></plist>"},
+      {"overlong UTF-8", GameData::kFileName,
+       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Sound</key><true/>"
+       "<key>\xc0\xaf</key><true/></dict></plist>"},
+      {"a control byte", GameData::kFileName,
+       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Sound\x1b[2J</key><true/>"
+       "</dict></plist>"},
+      {"a control character by reference", LevelData::kFileName,
+       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>x</key>"
+       "<string>&#7;</string></dict></plist>"},
   };
   for (const Case& c : cases) {
     for (const auto& f : std::filesystem::directory_iterator(saves_.dir().path()))

@@ -71,7 +71,7 @@ TEST_F(GameHUDAssetTest, UnknownTimerStateOnlyLogs) {
   test::LogCapture log;
   hud_->SetTimerState(5);
   run(2.0);
-  EXPECT_EQ(log.count("GameHUDAsset: Check TimerState"), 1u);
+  EXPECT_EQ(log.count("HUD: Check TimerState"), 1u);
   EXPECT_EQ(clock(), "60");
   EXPECT_FLOAT_EQ(dial(), 100);
 }

@@ -12,7 +12,7 @@
 #include "runtime/physics/LHPhysicsDescription.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/physics/PhysicsTestSupport.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedContentScale.h"
 #include "tests/support/ScopedResourceRoot.h"
 
@@ -185,7 +185,7 @@ TEST(Bodies, TrianglesOfAShapeNodeBecomeOneFixtureEachAndSliversAreLeftOut) {
   scene->getGameWorldNode()->addChild(carrier.get());
   carrier->triangles = {{0, 0},  {32, 0}, {0, 32}, {32, 0}, {32, 32},
                         {0, 32}, {0, 0},  {16, 0}, {32, 0}};  // the last one is collinear
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   carrier->loadPhysicsFromValueMap(physicsOfKind(2), scene.get());
   std::string out = captured.text();
   auto fixtures = fixturesOf(carrier->getBox2dBody());
@@ -410,7 +410,7 @@ TEST(Bodies, NearZeroScaleIsRefusedAndTheNextScaleStartsFromTheLastGoodOne) {
   ASSERT_TRUE(scene);
   Node* node = nodeNamed(scene.get(), "rect");
   auto* box = static_cast<b2PolygonShape*>(fixturesOf(bodyOf(scene.get(), "rect"))[0]->GetShape());
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   node->setScaleY(0.005f);
   std::string out = captured.text();
   EXPECT_NE(out.find("WARNING - SCALE Y value CANNOT BE 0 - BODY WILL NOT GET SCALED."),
@@ -460,7 +460,7 @@ TEST_P(RefusedScale, LeavesEveryFixtureAndTheBaselineAsTheyWere) {
   b2Body* body = node->getBox2dBody();
   const auto before = geometryOf(body);
   ASSERT_FALSE(before.empty());
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   node->setScaleX(0.015f);
   std::string out = captured.text();
   EXPECT_NE(out.find("node \"thin\""), std::string::npos) << out;

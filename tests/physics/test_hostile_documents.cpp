@@ -9,13 +9,13 @@
 
 #include "runtime/physics/LHPhysicsGuards.h"
 #include "tests/physics/PhysicsTestSupport.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::test {
 namespace {
 
 TEST(HostileDocument, LoadsStepsAndNamesEveryBadNode) {
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   auto scene = loadScene("hostile.lhplist");
   std::string out = captured.text();
   ASSERT_TRUE(scene);
@@ -47,7 +47,7 @@ TEST(HostileDocument, DegenerateBoundaryEdgeIsLeftOut) {
   auto scene = loadScene("hostile.lhplist");
   ASSERT_TRUE(scene);
   Node* node = nodeNamed(scene.get(), "good");
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   LHBodyShape* edge = LHBodyShape::createWithName("dot", Vec2(5, 5), Vec2(5, 5), node, scene.get());
   std::string out = captured.text();
   ASSERT_TRUE(edge);

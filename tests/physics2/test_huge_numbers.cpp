@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/physics2/Physics2TestSupport.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::test {
 namespace {
@@ -21,7 +21,7 @@ bool isFinite(const b2Vec2& v) {
 class HugeNumbersTest : public Physics2Test {};
 
 TEST_F(HugeNumbersTest, SettingsAreHeldToTheirRangesAndEveryBodyStaysFinite) {
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   LHScene* scene = load("huge_numbers.lhplist");
   for (int i = 0; scene && i < 60; ++i) frame();
   std::string out = captured.text();

@@ -18,7 +18,7 @@
 #include "runtime/physics/LHWeldJointNode.h"
 #include "runtime/physics/LHWheelJointNode.h"
 #include "tests/physics2/Physics2TestSupport.h"
-#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
@@ -245,7 +245,7 @@ TEST_F(JointsTest, DescriptionNamesTypeNodesAnchorsAndTheBox2dJoint) {
 class BadJointsTest : public Physics2Test {};
 
 TEST_F(BadJointsTest, FaultyJointsLogOneLineEachAndTheRestLoads) {
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   LHScene* scene = load("bad_joints.lhplist");
   for (int i = 0; scene && i < 3; ++i) frame();
   std::string out = captured.text();

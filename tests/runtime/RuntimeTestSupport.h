@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/InlineDocument.h"
+#include "tests/support/LogCapture.h"
 
 namespace cf::testing_support {
 
@@ -23,6 +23,6 @@ inline void startEngine(int widthPx = 1024, int heightPx = 768) {
 }
 
 using namespace test::doc;
-using test::captureStdout;
+using test::captureLog;
 
 }  // namespace cf::testing_support

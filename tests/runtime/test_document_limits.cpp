@@ -13,6 +13,7 @@
 #include "runtime/LHSprite.h"
 #include "tests/support/CapturedOutput.h"
 #include "tests/support/FileOpens.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestNames.h"
 
 namespace cf {
@@ -74,16 +75,16 @@ TEST_P(DocumentLimits, AtTheLimitLoadsAndPastItIsRefusedInOneLine) {
   const std::string file = "limits-" + caseName(c) + ".lhplist";
   const std::string path = writeDocument(file, c.document(c.limit));
   RefPtr<LHScene> fits;
-  std::string out = captureStdout([&] { fits = LHScene::createWithContentOfFile(path); });
+  std::string out = test::captureLog([&] { fits = LHScene::createWithContentOfFile(path); });
   EXPECT_TRUE(fits) << c.what;
   EXPECT_EQ(out.find("ERROR"), std::string::npos) << c.what << ": " << out.substr(0, 300);
   fits.reset();
 
   writeDocument(file, c.document(c.limit + 1));
   RefPtr<LHScene> refused;
-  out = captureStdout([&] { refused = LHScene::createWithContentOfFile(path); });
+  out = test::captureLog([&] { refused = LHScene::createWithContentOfFile(path); });
   EXPECT_FALSE(refused) << c.what;
-  const std::string line = "\nERROR: " + (*c.file ? std::string(c.file) : path) + ": node \"" +
+  const std::string line = "Scene: ERROR: " + (*c.file ? std::string(c.file) : path) + ": node \"" +
                            c.refusedNode(c.limit) + "\": " + c.reason;
   EXPECT_EQ(out.rfind(line, 0), 0u) << c.what << ": " << out.substr(0, 300);
   // Nothing more is built, so nothing more is said.
@@ -177,10 +178,10 @@ TEST(DocumentLimitsByCode, AnAssetPastTheLimitIsNotLeftHalfBuilt) {
   Node* host = s->getChildNodeWithName("host");
   LHAsset* made = nullptr;
   std::string out =
-      captureStdout([&] { made = LHAsset::createWithName("big", "big.lhasset", host); });
+      test::captureLog([&] { made = LHAsset::createWithName("big", "big.lhasset", host); });
   EXPECT_EQ(made, nullptr);
   EXPECT_TRUE(host->getChildren().empty());
-  EXPECT_EQ(out.rfind("\nERROR: big.lhasset: node \"n10000\": more than 10000 nodes", 0), 0u)
+  EXPECT_EQ(out.rfind("Scene: ERROR: big.lhasset: node \"n10000\": more than 10000 nodes", 0), 0u)
       << out.substr(0, 300);
   // The next build starts counting afresh.
   EXPECT_NE(LHAsset::createWithName("small", "small.lhasset", host), nullptr);

@@ -15,6 +15,7 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "runtime/physics/LHJointsProtocol.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedRegistrations.h"
 
 namespace cf {
@@ -373,12 +374,12 @@ TEST(LHNodeFactory, SubclassesUnknownTypesAndFallbacks) {
                           node("LHMystery", "mystery", arr("children", node("LHNode", "lost"))) +
                           node("LHNode", "emptySubclass", str("subclassNodeType", ""))));
   RefPtr<LHScene> s;
-  std::string out = captureStdout([&] { s = loadSubclassScene(path); });
+  std::string out = test::captureLog([&] { s = loadSubclassScene(path); });
   ASSERT_TRUE(s);
   EXPECT_EQ(out,
-            "\n\nWARNING: Expected a class of type Stranger subclassed from LHNode but nothing was "
-            "returned. Check your \"createNodeObjectForSubclassWithName\" method and make sure you "
-            "return a valid creation function.\n\nUNKNOWN NODE TYPE LHMystery\n");
+            "Scene: WARNING: Expected a class of type Stranger subclassed from LHNode but nothing "
+            "was returned. Check your \"createNodeObjectForSubclassWithName\" method and make "
+            "sure you return a valid creation function.\nScene: UNKNOWN NODE TYPE LHMystery\n");
   EXPECT_NE(dynamic_cast<MyNode*>(s->getChildNodeWithName("mine")), nullptr);
   Node* fallback = s->getChildNodeWithName("fallback");
   ASSERT_NE(fallback, nullptr);

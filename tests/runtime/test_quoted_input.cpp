@@ -30,24 +30,20 @@ TEST(QuotedDocumentInput, LoaderLinesAreShortAndPrintable) {
                      node("LHNode", hostile,
                           dict("nodePhysics", "<key>shape</key><integer>0</integer>"))))));
   RefPtr<LHScene> s;
-  std::string log;
-  std::string out = captureStdout(
-      [&] { log = test::captureStderr([&] { s = LHScene::createWithContentOfFile(path); }); });
+  std::string out = test::captureLog([&] { s = LHScene::createWithContentOfFile(path); });
   ASSERT_TRUE(s);
   const std::string shown = "\\x1b]0;owned\\x07\\xff" + std::string(69, 'T') + "\xe2\x80\xa6";
   for (const char* start : {"UNKNOWN NODE TYPE ", "WARNING: COULD NOT FIND INFORMATION FOR ASSET ",
-                            "PHYSICS WARNING: node \""})
+                            "PHYSICS WARNING: node \"", "COULD NOT FIND ANIMATION PROPETY "})
     EXPECT_NE(out.find(start + shown), std::string::npos) << start << "\n" << out.substr(0, 600);
-  EXPECT_NE(log.find("COULD NOT FIND ANIMATION PROPETY " + shown), std::string::npos)
-      << log.substr(0, 600);
-  EXPECT_NE(log.find("TextureCache: cannot load "), std::string::npos) << log.substr(0, 600);
+  EXPECT_NE(out.find("TextureCache: cannot load "), std::string::npos) << out.substr(0, 600);
   // File paths are cut later than names, but are cut.
-  for (const auto& [text, longest] : {std::pair{out, 400u}, {log, kExcerptPathChars + 400}}) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      EXPECT_LT(line.size(), longest) << line.substr(0, 200);
-      EXPECT_EQ(line.find('\x1b'), std::string::npos) << line.substr(0, 200);
-    }
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t longest =
+        line.rfind("TextureCache: ", 0) == 0 ? kExcerptPathChars + 400 : 400;
+    EXPECT_LT(line.size(), longest) << line.substr(0, 200);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line.substr(0, 200);
   }
 }
 

@@ -179,17 +179,17 @@ TEST(LHSceneLoad, BadDocumentsPrintOneErrorLineAndFail) {
     std::string path, expected;
   } cases[] = {
       {"Publish/none.lhplist",
-       "\nERROR: Could not load level file Publish/none.lhplist. The file "
+       "Scene: ERROR: Could not load level file Publish/none.lhplist. The file "
        "located at " +
            missing + " doesn't exist.\n"},
-      {garbage, "\nERROR: Could not load level file " + garbage + ". The file located at " +
+      {garbage, "Scene: ERROR: Could not load level file " + garbage + ". The file located at " +
                     garbage + " does not appear to be valid.\n"},
-      {noDevices, "\nERROR: Level doesn't contain valid devices."},
-      {emptyDevices, "\nERROR: Level doesn't contain valid devices."},
+      {noDevices, "Scene: ERROR: Level doesn't contain valid devices.\n"},
+      {emptyDevices, "Scene: ERROR: Level doesn't contain valid devices.\n"},
   };
   for (const Case& c : cases) {
     LHScene* scene = nullptr;
-    std::string out = captureStdout([&] { scene = LHScene::createWithContentOfFile(c.path); });
+    std::string out = test::captureLog([&] { scene = LHScene::createWithContentOfFile(c.path); });
     EXPECT_EQ(scene, nullptr) << c.path;
     EXPECT_EQ(out, c.expected);
   }

@@ -4,6 +4,7 @@
 #include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "runtime/LHSprite.h"
 #include "runtime/physics/LHGameWorldNode.h"
 #include "tests/support/FileOpens.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedRegistrations.h"
 #include "tests/support/ScopedResourceRoot.h"
 #include "tests/support/TempDir.h"
@@ -75,15 +77,13 @@ TEST(LHSpriteSheets, UnreadableDescriptionIsOneLineWithItsReason) {
                                      str("relativeImagePath", folder.string() + "/") +
                                      str("spriteName", "square"))));
     RefPtr<LHScene> s;
-    std::string log;
-    std::string out = captureStdout(
-        [&] { log = test::captureStderr([&] { s = LHScene::createWithContentOfFile(path); }); });
+    std::string out = test::captureLog([&] { s = LHScene::createWithContentOfFile(path); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getChildNodeWithName("s"), nullptr);
     const std::string line =
         "WARNING: cannot read the sheet description " + description.string() + ": " + c.reason;
-    EXPECT_NE(out.find(line), std::string::npos) << out << log;
-    const std::string all = out + log;
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+    const std::string& all = out;
     std::size_t mentions = 0;
     for (std::size_t at = all.find(c.sheet); at != std::string::npos;
          at = all.find(c.sheet, at + 1))
@@ -350,36 +350,40 @@ TEST_F(AssetsScene, TwoInstancesShareOneRead) {
 
 TEST_F(AssetsScene, MissingDocumentWarnsAndKeepsTheInstancesOwnKeys) {
   RefPtr<LHScene> s;
-  std::string out =
-      captureStdout([&] { s = LHScene::createWithContentOfFile("Publish/asset_missing.lhplist"); });
+  std::string out = test::captureLog(
+      [&] { s = LHScene::createWithContentOfFile("Publish/asset_missing.lhplist"); });
   ASSERT_TRUE(s);
-  EXPECT_EQ(out,
-            "WARNING: COULD NOT FIND INFORMATION FOR ASSET ghost. This usually means that the "
-            "asset was created but not saved. Check your level and in the Scene Navigator, click "
-            "on the lock icon next to the asset name.\n");
+  EXPECT_EQ(
+      out,
+      "Scene: WARNING: COULD NOT FIND INFORMATION FOR ASSET ghost. This usually means that the "
+      "asset was created but not saved. Check your level and in the Scene Navigator, click "
+      "on the lock icon next to the asset name.\n");
   Node* ghost = s->getChildNodeWithName("ghost");
   ASSERT_NE(ghost, nullptr);
   EXPECT_TRUE(ghost->getPosition().fuzzyEquals(Vec2(512, 576), 1e-3f));
   // Its own dictionary's children stand in for the document's.
   EXPECT_NE(s->getChildNodeWithName("ownChild"), nullptr);
 
-  // Made by code: no message, an empty asset outside the tree.
+  // Made by code: nothing (an asset outside the tree would be freed under
+  // its creator's pointer), and one line naming the document.
   LHAsset* made = nullptr;
-  out = captureStdout(
+  out = test::captureLog(
       [&] { made = LHAsset::createWithName("made", "missing.lhasset", s->getGameWorldNode()); });
-  EXPECT_EQ(out, "");
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->getParent(), nullptr);
-  EXPECT_EQ(made->getChildrenCount(), 0u);
-  EXPECT_EQ(made->getName(), "made");
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(
+      out.rfind("Scene: ERROR: asset made not loaded: Publish/missing.lhasset.plist not found", 0),
+      0u)
+      << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line\n" << out;
 }
 
 TEST_F(AssetsScene, AnAssetPlacingItselfStopsAtTheSecondLevel) {
   RefPtr<LHScene> s;
   std::string out =
-      captureStdout([&] { s = LHScene::createWithContentOfFile("Publish/asset_loop.lhplist"); });
+      test::captureLog([&] { s = LHScene::createWithContentOfFile("Publish/asset_loop.lhplist"); });
   ASSERT_TRUE(s);
-  EXPECT_EQ(out, "WARNING: ASSET inner CONTAINS ITSELF. Its children are not loaded again.\n");
+  EXPECT_EQ(out,
+            "Scene: WARNING: ASSET inner CONTAINS ITSELF. Its children are not loaded again.\n");
   Node* inner = s->getChildNodeWithName("inner");
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->getParent(), s->getChildNodeWithName("outer"));

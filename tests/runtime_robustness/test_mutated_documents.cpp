@@ -26,7 +26,6 @@
 #include "engine/core/Headless.h"
 #include "runtime/LHScene.h"
 #include "tests/runtime_robustness/DocumentMutator.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/LogCapture.h"
@@ -134,7 +133,7 @@ TEST_P(MutatedDocument, LoadsRunsAndReleasesEveryVariant) {
 
   // The loaders' error lines, and the engine's notes on missing images.
   test::ScopedLogPriority warnings(SDL_LOG_PRIORITY_WARN);
-  test::CapturedOutput captured(test::Stream::Stdout);
+  test::LogCapture captured;
   // The untouched documents load: the harness itself works.
   const bool baseline = loadAndRun(root, doc.scene);
   for (std::size_t i = 0; i < mutator.count(); ++i) {

@@ -13,10 +13,10 @@
 #include "runtime/physics/LHGearJointNode.h"
 #include "runtime/physics/LHJointDescription.h"
 #include "runtime/physics/LHJointNodeBase.h"
-#include "tests/support/CapturedOutput.h"
 #include "tests/support/DirectorFrames.h"
 #include "tests/support/FixtureScene.h"
 #include "tests/support/InlineDocument.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedDirector.h"
 
 namespace cf::test {
@@ -97,7 +97,7 @@ TEST_P(ExtremeBodies, FixtureIsLeftOutAndTheSceneSteps) {
                      node("LHNode", "giant", str("generalPosition", "{0.5,0.5}") + c.nodeKeys)))));
   RefPtr<LHScene> loaded;
   test::ScopedDirector onStage;
-  std::string out = captureStdout([&] {
+  std::string out = test::captureLog([&] {
     loaded = LHScene::createWithContentOfFile(path);
     ASSERT_NE(loaded, nullptr);
     Director::getInstance()->runWithScene(loaded.get());

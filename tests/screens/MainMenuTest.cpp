@@ -11,7 +11,10 @@
 #include "screens/LevelScreenAsset.h"
 #include "screens/MenuTables.h"
 #include "screens/ZoneAsset.h"
+#include "tests/support/CapturedOutput.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MenuTest.h"
+#include "tests/support/ResourceOverlay.h"
 
 namespace cf::test {
 namespace {
@@ -169,6 +172,25 @@ TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
   EXPECT_EQ(running(), menu);
   EXPECT_TRUE(menu->isLevelScreenShown());
   EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
+}
+
+TEST_F(MainMenuTest, AGridThatCannotBeReadLeavesTheZoneCardsShowing) {
+  ResourceOverlay resources(CF_TEST_RESOURCES);
+  resources.write("Publish/levelScreenAsset.lhasset.plist", "<plist><dict><key>");
+  FileUtils::getInstance()->setResourceRoot(resources.root());
+  LogCapture out;
+  MainMenuScene* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getLevelScreen(), nullptr);
+  goToPage(1);
+  tapNode(child(menu->getZoneCard(0), "zone"));
+  runFor(1);
+  EXPECT_FALSE(menu->isLevelScreenShown());
+  EXPECT_TRUE(menu->getPageView()->isVisible()) << "back to the zone cards";
+  goToPage(2);  // the cards still turn
+  EXPECT_NE(out.text().find("ERROR: asset LevelScreen not loaded: "
+                            "Publish/levelScreenAsset.lhasset.plist is not a document"),
+            std::string::npos);
 }
 
 TEST_F(MainMenuTest, OverlaysWaitingBelowTheScreenAreHidden) {

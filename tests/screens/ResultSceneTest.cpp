@@ -68,6 +68,26 @@ TEST_F(ResultSceneTest, StarsShownAndWhatIsSaved) {
   }
 }
 
+TEST_F(ResultSceneTest, AWinThatCannotBeSavedSaysSoAndFailsTheRun) {
+  ResultScene* saved = win(0, 500, 1);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->getNotSavedLabel(), nullptr);
+  EXPECT_TRUE(Director::getInstance()->getRunFailures().empty());
+
+  std::filesystem::remove(saves_ / LevelData::kFileName);
+  std::filesystem::create_directory(saves_ / LevelData::kFileName);
+  ResultScene* lost = win(1, 700, 1);
+  ASSERT_NE(lost, nullptr);
+  ASSERT_NE(lost->getNotSavedLabel(), nullptr);
+  EXPECT_EQ(lost->getNotSavedLabel()->getString(), "Progress could not be saved");
+  EXPECT_TRUE(lost->getNotSavedLabel()->isVisible());
+  const std::vector<std::string> failures = Director::getInstance()->getRunFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], "progress was not saved: " + saves_ / LevelData::kFileName +
+                             " is a folder, not a file");
+  EXPECT_FALSE(Director::getInstance()->isEndRequested()) << "the game goes on";
+}
+
 TEST_F(ResultSceneTest, AWorseWinKeepsTheBestStarsButSetsTheState) {
   record(20).locked = false;
   record(20).starsWon = 2;

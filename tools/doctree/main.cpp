@@ -1,6 +1,8 @@
 // doctree: loads a scene or asset document headless and prints its node tree
-// and every line the load wrote. Level designers use it to see where a
-// document puts things; tests use it to check built content.
+// and every line the load logged. A level's document is loaded as the game
+// starts that level, so that what the level scene looks for is checked too.
+// Level designers use it to see where a document puts things; with --check
+// it is the content check: any line the load logs fails the document.
 
 #include <SDL.h>
 #include <unistd.h>
@@ -10,30 +12,41 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
 #include "engine/data/FileUtils.h"
+#include "game/GameData.h"
+#include "game/GameEngine.h"
+#include "game/GameUserProperties.h"
+#include "game/LevelData.h"
+#include "game/LevelScene.h"
+#include "game/ProgressTables.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHScene.h"
-#include "tools/doctree/StdoutCapture.h"
+#include "tools/doctree/LoadLog.h"
 #include "tools/doctree/TreePrinter.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: doctree [--check] [--frames N] [--resources DIR] [--window WxH] FILE\n"
+    "usage: doctree [--check] [--level N] [--frames N] [--resources DIR] [--window WxH] FILE\n"
     "  FILE          a scene document (.lhplist) or an asset document (.lhasset[.plist]),\n"
-    "                relative to the resource folder or absolute\n"
-    "  --check       print nothing but failures; exit 1 when the document fails to load\n"
+    "                relative to the resource folder or absolute; Publish/N.lhplist is\n"
+    "                loaded as level N\n"
+    "  --check       print nothing but what the load logged, one line each naming the\n"
+    "                file and the node; exit 1 when it logged anything or failed\n"
+    "  --level N     load FILE as the game loads level N (1-60), whatever its name\n"
     "  --frames N    run the scene for N frames of 1/60 s before printing\n"
     "  --resources D the resource folder (default: the game's own)\n"
     "  --window WxH  the screen size in pixels the document is loaded for (default 1136x640)\n";
 
 struct Options {
   bool check = false;
+  int level = 0;  // 0: by the file's name
   long frames = 0;
   int width = 1136, height = 640;
   std::string resources;
@@ -58,6 +71,16 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
       std::exit(0);
     } else if (a == "--check") {
       o.check = true;
+    } else if (a == "--level") {
+      const char* v = value("--level");
+      if (!v) return false;
+      char* end = nullptr;
+      const long n = std::strtol(v, &end, 10);
+      if (*v == '\0' || *end != '\0' || n < 1 || n > cf::progress::kLevelCount) {
+        error = std::string("bad --level value: ") + v + " (expected 1 to 60)";
+        return false;
+      }
+      o.level = int(n);
     } else if (a == "--frames") {
       const char* v = value("--frames");
       if (!v) return false;
@@ -102,10 +125,8 @@ bool isAssetDocument(const std::string& path) {
 // An asset is loaded from beside a scene document; this host scene, written
 // to a temporary folder next to a link to the asset, gives it one.
 std::string writeHostScene(const std::string& assetFullPath, int w, int h, std::string& assetName,
-                           std::filesystem::path& dir) {
+                           const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
-  dir = fs::temp_directory_path() / ("doctree-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
   std::string file = fs::path(assetFullPath).filename().string();
   if (file.size() > 6 && file.compare(file.size() - 6, 6, ".plist") == 0)
     file.erase(file.size() - 6);
@@ -123,6 +144,29 @@ std::string writeHostScene(const std::string& assetFullPath, int w, int h, std::
   return host;
 }
 
+// N for a path ending in "Publish/N.lhplist" with N a level number, else 0.
+int levelOfPath(const std::string& path) {
+  static const std::regex kLevel(R"((^|/)Publish/([0-9]{1,2})\.lhplist$)");
+  std::smatch m;
+  if (!std::regex_search(path, m, kLevel)) return 0;
+  const int n = std::stoi(m[2].str());
+  return n >= 1 && n <= cf::progress::kLevelCount ? n : 0;
+}
+
+// What the game sets before it starts level `number`: its user-property
+// classes, the level and zone being played, and saves (kept in `saveDir`,
+// read now so that their lines are not the document's).
+void prepareLevelLoad(int number, const std::string& saveDir) {
+  cf::RegisterGameUserProperties();
+  cf::FileUtils::getInstance()->setWritablePath(saveDir);
+  cf::LoadLog quiet;
+  cf::GameData::GetInstance();
+  cf::LevelData::GetInstance();
+  cf::GameEngine* engine = cf::GameEngine::GetInstance();
+  engine->currentLevel = number - 1;
+  engine->currentZone = cf::progress::zoneOfLevel(number - 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,10 +180,14 @@ int main(int argc, char** argv) {
   cf::FileUtils* files = cf::FileUtils::getInstance();
   files->setResourceRoot(o.resources.empty() ? files->findResourceRoot(CF_RESOURCE_DIR)
                                              : o.resources);
+  namespace fs = std::filesystem;
+  const fs::path tempDir = fs::temp_directory_path() / ("doctree-" + std::to_string(::getpid()));
+  fs::create_directories(tempDir);
+  const int level = o.level > 0 ? o.level : levelOfPath(o.file);
+  if (level > 0) prepareLevelLoad(level, tempDir.string());
 
-  cf::StdoutCapture capture;
+  cf::LoadLog log;
   cf::RefPtr<cf::Node> root;
-  std::filesystem::path tempDir;
   if (isAssetDocument(o.file)) {
     std::string assetName;
     std::string host =
@@ -149,6 +197,10 @@ int main(int argc, char** argv) {
       cf::LHAsset* asset = cf::LHAsset::createWithName("asset", assetName, scene.get());
       if (asset && asset->getParent()) root = scene;
     }
+  } else if (level > 0) {
+    // Built by hand, not by the factory: its "DID INIT OK" is no finding.
+    auto scene = cf::RefPtr<cf::LevelScene>::adopt(new cf::LevelScene());
+    if (scene->initWithContentOfFile(o.file)) root = scene;
   } else {
     root = cf::LHScene::createWithContentOfFile(o.file);
   }
@@ -157,20 +209,31 @@ int main(int argc, char** argv) {
     director->runWithScene(static_cast<cf::Scene*>(root.get()));
     for (long i = 0; i < o.frames; ++i) director->mainLoop(float(director->getAnimationInterval()));
   }
-  std::string written = capture.finish();
-  if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
+  log.finish();
+  auto printLog = [&](std::ostream& out) {
+    for (const std::string& line : log.lines()) out << line << "\n";
+  };
 
+  int status = 0;
   if (!root) {
-    std::cout << written;
+    printLog(std::cout);
     std::cerr << "doctree: " << o.file << " did not load\n";
-    return 1;
-  }
-  if (!o.check) {
+    status = 1;
+  } else if (o.check) {
+    printLog(std::cout);
+    status = log.lines().empty() ? 0 : 1;
+  } else {
     std::ostringstream tree;
     cf::printNodeTree(tree, root.get());
     std::cout << tree.str();
-    if (!written.empty()) std::cout << "--- the load wrote:\n" << written;
+    if (!log.lines().empty()) {
+      std::cout << "--- the load logged:\n";
+      printLog(std::cout);
+    }
   }
+  root.reset();
   cf::Director::getInstance()->reset();
-  return 0;
+  std::error_code ec;
+  fs::remove_all(tempDir, ec);
+  return status;
 }

@@ -1,0 +1,366 @@
+#include "tools/solver/LevelTrial.h"
+
+#include <SDL.h>
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Director.h"
+#include "engine/core/Headless.h"
+#include "engine/core/InputScript.h"
+#include "engine/core/InputScriptPlayer.h"
+#include "engine/core/RunLimits.h"
+#include "engine/data/FileUtils.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Device.h"
+#include "game/GameData.h"
+#include "game/GameEngine.h"
+#include "game/GameHUDAsset.h"
+#include "game/GameUserProperties.h"
+#include "game/ProgressTables.h"
+#include "game/SceneRoutes.h"
+#include "game/Utility.h"
+#include "runtime/LHDocumentDiagnosis.h"
+#include "runtime/LHNodeProtocol.h"
+#include "runtime/physics/LHGameWorldNode.h"
+#include "runtime/physics/LHPhysicsProtocol.h"
+
+namespace cf::solver {
+
+namespace {
+
+// The game's headless window and its pinned random seed.
+constexpr int kWindowWidth = 1136, kWindowHeight = 640;
+constexpr uint64_t kGameSeed = 1;
+// A try that has not ended by then never will: the clock has run out.
+constexpr double kLongestTry = 80.0;
+// Shapes are held at most this long before being let go, and a try waits
+// at least this long after the last step before it calls things at rest.
+constexpr double kSettleFloor = 0.5;
+
+Vec2 sceneCentreOf(const Node* node) {
+  const Node* parent = node->getParent();
+  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+// The rectangle a node's own content covers in the scene, turned and scaled.
+Rect sceneBoundsOf(const Node* node) {
+  const Size s = node->getContentSize();
+  const Vec2 corners[] = {
+      node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({s.width, 0}),
+      node->convertToWorldSpace({0, s.height}), node->convertToWorldSpace({s.width, s.height})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The rectangle the game tests points against: content size around the
+// position, scale and rotation left out.
+Rect sceneTestRectOf(const Node* node) {
+  const Vec2 c = sceneCentreOf(node);
+  const Size s = node->getContentSize();
+  return Rect(c.x - s.width / 2, c.y - s.height / 2, s.width, s.height);
+}
+
+std::vector<Node*> nodesTagged(const LevelScene* scene, const char* tag) {
+  std::vector<Node*> out;
+  for (const RefPtr<Ref>& ref : *scene->getChildrenWithTags({tag}, true))
+    out.push_back(static_cast<Node*>(ref.get()));
+  return out;
+}
+
+bool carries(Node* node, const char* tag) {
+  LHNodeProtocol* p = LHNodeProtocol::LHGetNodeProtocol(node);
+  return p && p->containsTag(tag);
+}
+
+// The nearest fixture a ray from above meets, boundaries told apart.
+class SurfaceRay : public b2RayCastCallback {
+ public:
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&,
+                      float fraction) override {
+    if (fixture->IsSensor()) return -1;
+    hit = true;
+    at = point;
+    boundary = Utility::GetInstance()->isBoundary(
+        reinterpret_cast<Node*>(fixture->GetBody()->GetUserData().pointer));
+    return fraction;
+  }
+  bool hit = false, boundary = false;
+  b2Vec2 at;
+};
+
+}  // namespace
+
+LevelTrial::~LevelTrial() {
+  LevelScene::setOutcomeObserver(nullptr);
+  Director::getInstance()->reset();
+  if (!saveDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+  }
+}
+
+bool LevelTrial::open(int level, const std::string& resources, std::string* error) {
+  layout_ = {};
+  layout_.level = level;
+  if (!initHeadlessDirector(kWindowWidth, kWindowHeight)) {
+    *error = "no headless display";
+    return false;
+  }
+  FileUtils* files = FileUtils::getInstance();
+  files->setResourceRoot(resources);
+  std::string dir = (std::filesystem::temp_directory_path() / "cf-solver-XXXXXX").string();
+  if (!mkdtemp(dir.data())) {
+    *error =
+        "cannot make a scratch save folder in " + std::filesystem::temp_directory_path().string();
+    return false;
+  }
+  saveDir_ = dir;
+  files->setWritablePath(saveDir_);
+  RegisterGameUserProperties();
+  // A try ends where the level hands over: nothing is built after it.
+  sceneRoutes().result = []() -> Scene* { return nullptr; };
+  sceneRoutes().mainMenu = []() -> Scene* { return nullptr; };
+  if (level < 1 || level > progress::kLevelCount || !LevelDocumentExists(level)) {
+    *error = "there is no level " + std::to_string(level) + " (no " + LevelDocumentPath(level) +
+             " in " + resources + ")";
+    return false;
+  }
+  LevelScene* scene = startScene();
+  if (!scene) {
+    *error = describeDocumentFailure(LevelDocumentPath(level));
+    return false;
+  }
+  long frame = 0;
+  while (!scene->isPlaying() && frame * kFrameSeconds < 30) {
+    Director::getInstance()->mainLoop(float(kFrameSeconds));
+    ++frame;
+  }
+  if (!scene->isPlaying()) {
+    *error = "the level never starts taking touches";
+    return false;
+  }
+  layout_.playStart = double(frame) * kFrameSeconds;
+  readLayout(scene);
+  if (layout_.queue.empty()) {
+    *error = "the level queues no shape to drop";
+    return false;
+  }
+  return true;
+}
+
+LevelScene* LevelTrial::startScene() {
+  initHeadlessDirector(kWindowWidth, kWindowHeight);
+  Director* director = Director::getInstance();
+  director->setAnimationInterval(kFrameSeconds);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  InputSystem::reset();
+  setRandomSeed(kGameSeed);
+  GameData::GetInstance()->soundOn = false;
+  GameEngine* engine = GameEngine::GetInstance();
+  engine->currentLevel = layout_.level - 1;
+  engine->currentZone = progress::zoneOfLevel(layout_.level - 1);
+  engine->levelScore = 0;
+  engine->levelStars = 0;
+  LevelScene* scene = LevelScene::createScene(LevelDocumentPath(layout_.level));
+  if (!scene) return nullptr;
+  director->runWithScene(scene);
+  director->setRasterizing(false);
+  return scene;
+}
+
+void LevelTrial::readLayout(LevelScene* scene) {
+  LevelLayout& l = layout_;
+  if (Node* touch = scene->getTouchNode()) {
+    const Rect t = sceneBoundsOf(touch);
+    constexpr float inset = 2;
+    l.band = Rect(t.getMinX() + inset, t.getMinY() + inset + kFingerOffset,
+                  t.size.width - 2 * inset, t.size.height - 2 * inset);
+  }
+  const Size win = Director::getInstance()->getWinSize();
+  l.world = Rect(0, 0, win.width, win.height);
+  for (Node* n : nodesTagged(scene, "TAG_PLATFORMS")) {
+    l.platforms.push_back(sceneBoundsOf(n));
+    l.platformTests.push_back(sceneTestRectOf(n));
+  }
+  for (Node* n : nodesTagged(scene, "TAG_STAR_SLOT")) l.slots.push_back(sceneTestRectOf(n));
+  for (const char* name : {"shapeBoxEmpty", "shapeTriangleEmpty", "shapePentagonEmpty"})
+    if (Node* n = scene->getChildNodeWithName(name)) l.outlines.push_back(sceneTestRectOf(n));
+  if (Node* n = scene->getChildNodeWithName("WaterArea")) l.water.push_back(sceneBoundsOf(n));
+  if (Node* n = scene->getChildNodeWithName("waterLevel")) {
+    l.hasWaterLevel = true;
+    l.waterLevel = sceneCentreOf(n).y;
+    l.band.size.height -= std::max(0.0f, l.waterLevel - l.band.getMinY());
+    l.band.origin.y = std::max(l.band.origin.y, l.waterLevel);
+  }
+  for (const RefPtr<Ref>& ref : *scene->getWaterFlows()) {
+    auto* asset = LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(ref.get()));
+    if (Node* pump = asset ? asset->getChildNodeWithName("pump") : nullptr) {
+      const Rect r = sceneBoundsOf(pump);
+      l.pumps.push_back({r.getMidX(), r.getMidY()});
+    }
+  }
+  RefArray* hud = scene->getHudShapes();
+  for (std::size_t i = hud->count(); i-- > 0;) {
+    auto* shape = static_cast<Node*>(hud->getObjectAtIndex(i));
+    const Size s = shape->getContentSize();
+    l.queue.push_back(
+        {shape->getName(), std::max(s.width, s.height) / 2, carries(shape, "TAG_DARK_STAR")});
+  }
+  l.starsOffered = scene->getStarsOffered();
+  for (Node* n : nodesTagged(scene, "TAG_STAR")) l.freeStars.push_back(n->getName());
+  for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
+    auto* star = static_cast<Node*>(ref.get());
+    if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
+    for (const Rect& slot : l.slots)
+      if (slot.containsPoint(sceneCentreOf(star))) {
+        ++l.darkStarsInSlotsAtStart;
+        break;
+      }
+  }
+}
+
+float LevelTrial::surfaceAt(LevelScene* scene, float x) const {
+  b2World* world = scene->getBox2dWorld();
+  Node* gameWorld = scene->getGameWorldNode();
+  if (!world || !gameWorld) return kNoSurface;
+  const Vec2 top = gameWorld->convertToNodeSpace({x, layout_.world.getMaxY() - 1});
+  const Vec2 bottom = gameWorld->convertToNodeSpace({x, layout_.world.getMinY() - 1});
+  SurfaceRay ray;
+  world->RayCast(&ray, LHScene::metersFromPoint(top), LHScene::metersFromPoint(bottom));
+  if (!ray.hit || ray.boundary) return kNoSurface;
+  return gameWorld->convertToWorldSpace(LHScene::pointFromMeters(ray.at)).y;
+}
+
+bool LevelTrial::allRest(LevelScene* scene) const {
+  Node* waterLevel = scene->getChildNodeWithName("waterLevel");
+  for (const RefPtr<Ref>& ref : *scene->getPlacedShapes()) {
+    auto* shape = static_cast<Node*>(ref.get());
+    b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(shape);
+    if (!body || !body->IsAwake()) continue;
+    if (!Utility::GetInstance()->isVelocityVeryLow(shape, waterLevel, false)) return false;
+  }
+  return true;
+}
+
+void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
+  if (GameHUDAsset* hud = scene->getHud()) r.score = hud->getScore();
+  r.starsNow = int(layout_.freeStars.size());
+  for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
+    auto* star = static_cast<Node*>(ref.get());
+    if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
+    for (const Rect& slot : layout_.slots)
+      if (slot.containsPoint(sceneCentreOf(star))) {
+        ++r.starsNow;
+        break;
+      }
+  }
+  RefArray* placed = scene->getPlacedShapes();
+  const std::vector<int>& pending = scene->getPendingScores();
+  const std::size_t dropped = std::min(pending.size(), std::size_t(layout_.queue.size()));
+  r.awarded = 0;
+  for (std::size_t i = pending.size() - std::min(pending.size(), dropped); i < pending.size(); ++i)
+    r.awarded += pending[i] == 0;
+  r.shapes.clear();
+  for (const RefPtr<Ref>& ref : *placed)
+    r.shapes.push_back(sceneCentreOf(static_cast<Node*>(ref.get())));
+}
+
+TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
+  ++plays_;
+  TrialResult r;
+  InputScript script;
+  std::string error;
+  parseInputScript(scriptEvents(plan), "plan", script, &error);
+  InputScriptPlayer player(std::move(script));
+
+  bool told = false;
+  LevelScene::setOutcomeObserver([&](const LevelOutcome& o) {
+    if (told) return;
+    told = true;
+    r.outcome = o;
+  });
+  LevelScene* scene = startScene();
+  if (!scene) {
+    r.lost = true;
+    return r;
+  }
+  RefPtr<LevelScene> keep(scene);
+  const bool toOutcome = plan.drops() >= int(layout_.queue.size());
+  double lastRelease = layout_.playStart;
+  for (const PlanStep& s : plan.steps) lastRelease = std::max(lastRelease, s.release);
+  // Drops to watch: after each release the queue must be one shorter.
+  std::size_t nextDrop = 0;
+  std::vector<double> dropReleases;
+  for (const PlanStep& s : plan.steps)
+    if (s.kind == PlanStep::Kind::Drop) dropReleases.push_back(s.release);
+  const std::size_t queued = scene->getHudShapes()->count();
+
+  Director* director = Director::getInstance();
+  std::size_t nextSample = 0;
+  bool restedBefore = false;  // the level scores a shape the frame after it rests
+  for (long frame = 0;; ++frame) {
+    const double now = double(frame) * kFrameSeconds;
+    bool moreDue = false;
+    do {
+      moreDue = player.pushDueEvents(now, runlimits::kScriptEventsPerBatch);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) InputSystem::handleSDLEvent(e);
+    } while (moreDue);
+    director->mainLoop(float(kFrameSeconds));
+    const double after = now + kFrameSeconds;
+    if (told) {
+      r.finished = true;
+      r.lost = !r.outcome.won;
+      break;
+    }
+    if (scene->hasFailed()) {
+      r.lost = true;
+      break;
+    }
+    while (nextDrop < dropReleases.size() && after > dropReleases[nextDrop] + 1e-6) {
+      if (scene->getHudShapes()->count() + nextDrop + 1 > queued) {
+        r.refused = true;
+        break;
+      }
+      ++nextDrop;
+    }
+    if (r.refused || after > kLongestTry) break;
+    if (toOutcome || after < lastRelease + kSettleFloor) continue;
+    if (!r.rested && r.restAt == 0) {
+      const bool rests = allRest(scene);
+      if (rests && restedBefore) {
+        r.rested = true;
+        r.restAt = after;
+      } else if (after >= lastRelease + probe.restLimit) {
+        r.restAt = after;
+      }
+      restedBefore = rests;
+    }
+    if (r.restAt == 0) continue;
+    while (nextSample < probe.waitsAfterRest.size() &&
+           after >= r.restAt + probe.waitsAfterRest[nextSample] - 1e-6) {
+      Sample s;
+      s.time = after;
+      for (float x : probe.xs) s.surface.push_back(surfaceAt(scene, x));
+      r.samples.push_back(std::move(s));
+      ++nextSample;
+    }
+    if (nextSample >= probe.waitsAfterRest.size()) break;
+  }
+  measureEnd(scene, r);
+  LevelScene::setOutcomeObserver(nullptr);
+  return r;
+}
+
+}  // namespace cf::solver
