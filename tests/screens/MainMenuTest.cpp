@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/base/NotificationCenter.h"
 #include "engine/widgets/PageView.h"
 #include "game/SceneRoutes.h"
@@ -294,9 +296,20 @@ TEST_F(MainMenuTest, OverlaysSlideInOverTheDimmingAndLeaveByCloseOrBackKey) {
   };
   MainMenuScene* menu = openMenu();
   Node* buttons = menu->getChildNodeWithName("ButtonNode");
+  // The dimming lies over the whole menu, star bar and buttons included, and
+  // under the overlays: it is drawn after them, before the overlay.
+  const Node* ui = menu->getDisableLayer()->getParent();
+  auto depthInUi = [ui](const Node* n) {
+    while (n && n->getParent() != ui) n = n->getParent();
+    return n ? n->getLocalZOrder() : INT_MAX;
+  };
+  const int dim = menu->getDisableLayer()->getLocalZOrder();
+  EXPECT_GT(dim, depthInUi(buttons));
+  EXPECT_GT(dim, depthInUi(menu->getProgressLabel()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     ASSERT_NE((menu->*c.overlay)(), nullptr);
+    EXPECT_LT(dim, depthInUi((menu->*c.overlay)()));
     for (bool byBackKey : {false, true}) {
       tapNode(child(buttons, c.button));
       EXPECT_TRUE((menu->*c.shown)());
