@@ -24,6 +24,13 @@ namespace cf {
 
 namespace {
 
+// The one line a --level run prints on standard output, for its caller to
+// parse; everything else goes to the log.
+void printRunLine(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
 // The --level run's outcome line has been printed.
 bool outcomeTold = false;
 
@@ -41,9 +48,7 @@ Scene* startLevel(int number, bool endWithLevel) {
   LevelScene::setOutcomeObserver([endWithLevel](const LevelOutcome& o) {
     if (outcomeTold) return;
     outcomeTold = true;
-    // The one line standard output carries: what a caller parses.
-    std::fputs((describeLevelOutcome(o) + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    printRunLine(describeLevelOutcome(o));
     if (!endWithLevel) return;
     // The run ends here, before the result screen that would keep a win:
     // keep it as that screen does.
@@ -124,8 +129,7 @@ bool AppDelegate::goesOnAfterScript() {
 int AppDelegate::finishRun() {
   const int level = getOptions().level;
   if (!isHeadless() || level <= 0 || outcomeTold || !pausedLevel()) return 0;
-  std::printf("level %d unfinished: paused\n", level);
-  std::fflush(stdout);
+  printRunLine("level " + std::to_string(level) + " unfinished: paused");
   return 1;
 }
 

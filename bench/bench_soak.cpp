@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/Headless.h"
@@ -96,7 +97,7 @@ bool playOnce(const cf::InputScript& script) {
 
 void BM_SoakLevelReplay(benchmark::State& state) {
   using namespace cf;
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+  setLogSink({[](void*, std::string_view, std::string_view) {}, nullptr});  // a line per save
   if (!initHeadlessDirector(568, 320)) return state.SkipWithError("no headless frame");
   FileUtils::getInstance()->setResourceRoot(CF_TEST_RESOURCES);
   // Saves in memory where there is such a folder: a pass saves twice, and

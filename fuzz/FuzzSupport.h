@@ -10,7 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
+
 namespace cf::fuzz {
+
+// The readers' diagnostics, a line or more per refused input, go nowhere.
+inline void quietLog() {
+  setLogSink({[](void*, std::string_view, std::string_view) {}, nullptr});
+}
 
 // A fresh folder for this process, ending in '/'; removed at exit. Kept on
 // the heap so that it is still there when the exit handler runs.

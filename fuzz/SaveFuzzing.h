@@ -19,7 +19,7 @@ extern "C" int fsync(int) {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // a line per refused save is no news
+  cf::fuzz::quietLog();
   return 0;
 }
 

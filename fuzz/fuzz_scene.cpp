@@ -47,8 +47,7 @@ void linkTree(const std::filesystem::path& from, const std::filesystem::path& to
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace cf;
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
-  std::freopen("/dev/null", "w", stdout);  // the loader's diagnostics, one per input
+  cf::fuzz::quietLog();
   g_root = fuzz::scratchFolder() + "resources/";
   linkTree(fuzz::resourceRoot(), g_root);
   if (!initHeadlessDirector(568, 320)) std::abort();

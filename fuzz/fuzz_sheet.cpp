@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ cf::Texture2D* sheetTexture() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // a refusal per input is no news
+  cf::fuzz::quietLog();
   return 0;
 }
 

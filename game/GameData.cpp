@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "game/SaveFile.h"
@@ -57,12 +58,17 @@ ValueMap GameData::toFileMap() const {
 
 void GameData::fromFileMap(const ValueMap& map) {
   kept_.others = map;
-  kept_.others.erase(kSoundKey);
-  if (!readFlag(map, kSoundKey, soundOn)) kept_.unreadable = true;
-  for (int z = 0; z < progress::kPlayableZoneCount; ++z) {
-    kept_.others.erase(zoneKey(z));
-    if (!readFlag(map, zoneKey(z), zoneLocked[std::size_t(z)])) kept_.unreadable = true;
-  }
+  std::vector<std::string> unread;
+  auto read = [&](const std::string& key, bool& field) {
+    kept_.others.erase(key);
+    if (!readFlag(map, key, field)) unread.push_back(key);
+  };
+  read(kSoundKey, soundOn);
+  for (int z = 0; z < progress::kPlayableZoneCount; ++z)
+    read(zoneKey(z), zoneLocked[std::size_t(z)]);
+  if (unread.empty()) return;
+  const ValueMap asLoaded = toFileMap();
+  for (const std::string& key : unread) kept_.keepUnread(key, map.at(key), asLoaded.at(key));
 }
 
 bool GameData::SaveData() {

@@ -26,7 +26,8 @@ class GameData {
   // Defaults, then the file: missing → created with defaults; unparsable →
   // kept aside as "GameData.plist.broken-N" and replaced; a missing or
   // unreadable key keeps its default (an integer 0/1 reads as a flag); keys
-  // it does not know are written back by the next save.
+  // it does not know, and unreadable ones until the game changes them, are
+  // written back as they were by the next save (savefile::Kept).
   void LoadData();
   // Clears the zone's lock flag and saves. An index outside 0-3 logs
   // "Invalid Zone ID", changes nothing and still saves.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "game/SaveFile.h"
 #include "game/Utility.h"
@@ -85,6 +87,7 @@ ValueMap LevelData::toFileMap() const {
 
 void LevelData::fromFileMap(const ValueMap& map) {
   kept_.others = map;
+  std::vector<int> unread;
   for (int i = 0; i < progress::kLevelCount; ++i) {
     auto it = map.find(entryKey(i));
     if (it == map.end()) continue;
@@ -92,7 +95,13 @@ void LevelData::fromFileMap(const ValueMap& map) {
     // Level number and maxStars follow from the index, whatever the file says.
     if (it->second.getType() != Value::Type::VECTOR ||
         !readEntry(it->second.asValueVector(), levels[std::size_t(i)]))
-      kept_.unreadable = true;
+      unread.push_back(i);
+  }
+  if (unread.empty()) return;
+  const ValueMap asLoaded = toFileMap();
+  for (int i : unread) {
+    const std::string key = entryKey(i);
+    kept_.keepUnread(key, map.at(key), asLoaded.at(key));
   }
 }
 

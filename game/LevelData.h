@@ -24,7 +24,9 @@ class LevelData {
   virtual ~LevelData() = default;
 
   // Rewrites the file from memory, with the keys it does not know as they
-  // were, after keeping a copy of a file with unreadable entries (SaveFile.h).
+  // were and the entries it could not read whole as the file had them until
+  // the game changes them; before writing over one, the file is copied to
+  // "levelData.plist.broken-N" (savefile::Kept).
   // Never creates it: a missing file logs "File does not exist" and nothing
   // is written. True when written; else saveFailure() says why.
   bool SaveData();

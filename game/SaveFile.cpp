@@ -142,19 +142,31 @@ bool save(const std::string& path, const ValueMap& contents, Kept& kept, std::st
       return notSaved("the file could not be created at start: " + failed->second);
     return fail("File does not exist", path + " does not exist");
   }
-  if (kept.unreadable) {
+  ValueMap whole = contents;
+  std::vector<std::string> overwritten;
+  for (const auto& [key, raw] : kept.unread) {
+    auto it = whole.find(key);
+    if (it == whole.end()) continue;
+    if (it->second == kept.unreadAsLoaded[key])
+      it->second = raw;  // untouched since loading: as the file had it
+    else
+      overwritten.push_back(key);
+  }
+  if (!overwritten.empty()) {
     std::string error;
     const std::string copy = fileio::keepCopy(path, "broken", &error);
     if (copy.empty()) return notSaved("entries that could not be read would be lost: " + error);
-    logFormat("Saves", "save %s has entries that could not be read: kept as %s before it is rewritten",
-            path.c_str(), copy.c_str());
-    kept.unreadable = false;
+    logFormat("Saves", "save %s: %s could not be read and is written over: the file is kept as %s",
+              path.c_str(), overwritten.front().c_str(), copy.c_str());
   }
-  ValueMap whole = contents;
   for (const auto& [key, value] : kept.others) whole.emplace(key, value);
   std::string error;
   if (!plist::writeValueMapToFile(whole, path, &error))
     return fail("write plist file failed (" + error + "): progress not saved", error);
+  for (const std::string& key : overwritten) {
+    kept.unread.erase(key);
+    kept.unreadAsLoaded.erase(key);
+  }
   logFormat("Saves", "see the plist file at %s", path.c_str());
   return true;
 }

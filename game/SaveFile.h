@@ -16,12 +16,20 @@ std::string pathFor(const char* fileName);
 
 // What a loaded file held beyond what the game reads from it, so that a
 // rewrite loses nothing: keys the layout does not have (entries past
-// Level60, a note somebody added) are written back as they were, and a file
-// with an entry that could not be read is copied aside before the first
-// rewrite goes over it.
+// Level60, a note somebody added) are written back as they were, and so is
+// an entry of the layout that could not be read whole, for as long as the
+// game leaves it as it loaded it. An entry the game changes since is
+// written anew, after the file as it is is copied aside.
 struct Kept {
   ValueMap others;
-  bool unreadable = false;
+  ValueMap unread;          // such entries as the file held them
+  ValueMap unreadAsLoaded;  // what the game would have written for them just after loading
+  // Notes `key` as not read whole: `raw` from the file, `asLoaded` from the
+  // game's own layout right after loading.
+  void keepUnread(const std::string& key, const Value& raw, const Value& asLoaded) {
+    unread[key] = raw;
+    unreadAsLoaded[key] = asLoaded;
+  }
 };
 
 // Reads the file at `path` into `out` and returns true. When there is no
@@ -32,12 +40,13 @@ struct Kept {
 bool loadOrCreate(const std::string& path, ValueMap& out,
                   const std::function<void()>& saveDefaults);
 
-// Replaces the file with `contents` and `kept.others`. Never creates it:
-// nothing is written when there is no file (or a folder is there). When
-// `kept.unreadable`, the file as it is now is first kept as
-// "<path>.broken-N" (and the flag cleared); no copy, no write. Logs "see the
-// plist file at <path>" on success, else one line with the reason, which
-// `why` also gets. True when written.
+// Replaces the file with `contents` and what `kept` holds (see Kept). Never
+// creates it: nothing is written when there is no file (or a folder is
+// there). When an entry that could not be read is about to be written over,
+// the file as it is now is first kept as "<path>.broken-N" (no copy, no
+// write), and the entry no longer counts as unread. Logs "see the plist file
+// at <path>" on success, else one line with the reason, which `why` also
+// gets. True when written.
 bool save(const std::string& path, const ValueMap& contents, Kept& kept,
           std::string* why = nullptr);
 

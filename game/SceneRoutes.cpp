@@ -1,6 +1,5 @@
 #include "game/SceneRoutes.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/data/FileUtils.h"

@@ -93,7 +93,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
   LHScene* scene = LHScene::sceneOfNode(parent);
   if (!scene) {
     logFormat("Scene", "ERROR: asset %s (%s) not loaded: it has no layer of a scene to go in",
-                inputExcerpt(name).c_str(), inputExcerpt(assetFileName).c_str());
+              inputExcerpt(name).c_str(), inputExcerpt(assetFileName).c_str());
     return false;
   }
   NeutralWorld neutral(scene);
@@ -102,7 +102,7 @@ bool LHAsset::initWithName(const std::string& name, const std::string& assetFile
     // An asset outside the tree would be freed at the end of the frame while
     // its creator still points at it: failing lets the creator do without.
     logFormat("Scene", "ERROR: asset %s not loaded: %s", inputExcerpt(name).c_str(),
-                describeDocumentFailure(scene->assetPathForFile(assetFileName)).c_str());
+              describeDocumentFailure(scene->assetPathForFile(assetFileName)).c_str());
     return false;
   }
   parent->addChild(this);

@@ -21,8 +21,9 @@ namespace {
 constexpr Color3B kHeadingColour{0, 48, 255};
 constexpr Color3B kZoneNameColour{20, 92, 255};
 constexpr Color3B kLabelDefault{255, 255, 255};
-constexpr Color3B kEvenRowColour{0, 55, 255};
-constexpr Color3B kOddRowColour{69, 162, 255};
+// One colour on every row: a paler one on alternate rows read as locked
+// levels. Rows alternate by their stripe alone.
+constexpr Color3B kRowColour{0, 55, 255};
 constexpr float kHeadingSize = 28, kZoneNameSize = 28, kProgressSize = 22, kRowSize = 22;
 constexpr float kStarSpread = 15;  // points either side of "starsPos" for two stars
 
@@ -119,7 +120,7 @@ LHAsset* LeaderboardScreenAsset::AddLevelRow(int index) {
   if (!row) return nullptr;
   row->setTag(kLevelRowTag);
   const bool even = index % 2 == 0;
-  const Color3B colour = even ? kEvenRowColour : kOddRowColour;
+  const Color3B colour = kRowColour;
   const int number = index % progress::kLevelsPerZone + 1;
   const int best = LevelData::GetInstance()->levels[index].highScore;
   AddLabelAt(row, FindNamed(row, "labelLevelNo"), twoDigits(number), kRowSize, colour);

@@ -129,6 +129,9 @@ void MainMenuScene::CreateOverlays() {
     if (s.width > 0 && s.height > 0)
       m_disableLayer->setScale(win.width / s.width, win.height / s.height);
     m_disableLayer->setOpacity(0);
+    // Over everything of the menu (the star bar and the buttons too), under
+    // the overlay it dims the menu for.
+    m_disableLayer->setLocalZOrder(menu::kOverlayDepth - 1);
   }
   Node** overlays[] = {&m_aboutScreen, &m_shareScreen, &m_leaderboardScreen};
   const MenuOverlay kinds[] = {MenuOverlay::About, MenuOverlay::Share, MenuOverlay::Leaderboard};

@@ -137,9 +137,11 @@ void ResultScene::InitChilds() {
       AddLabelAt(world, FindNamed(this, "labelGameScore"),
                  std::to_string(GameEngine::GetInstance()->levelScore), kScoreSize, kScoreColour);
   UpdateStars();
-  // Next after the last level made so far leads to the menu: say why first.
+  // Next after the last level made so far leads to the menu: say why first,
+  // unless the place under the score says the progress was not saved.
   const int next = CurrentLevelNumber() + 1;
-  if (m_scoreLabel && next <= progress::kLevelCount && !LevelDocumentExists(next)) {
+  if (m_scoreLabel && !m_notSavedLabel && next <= progress::kLevelCount &&
+      !LevelDocumentExists(next)) {
     m_comingSoonLabel = AddLabelAt(world, nullptr, "More levels are coming soon!", kComingSoonSize,
                                    kComingSoonColour);
     m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());

@@ -16,6 +16,10 @@ drop (after "Go !", and after the tutorial where there is one), small, into
 docs/levels/N.png; then docs/levels/zone-Z.png lays a zone's levels out as a
 player first sees them.
 
+Score and time left are those of the committed solution
+(content/solutions/N.script) replayed through the game, or of the solver's
+win where there is none.
+
 --solver-output DIR reads the solver's report for level N from DIR/N.txt
 instead of running the solver (for a report kept from a slower run, or a
 stand-in while the solver is being written).
@@ -23,7 +27,8 @@ stand-in while the solver is being written).
 Besides the solver's own warnings the catalogue warns where a level breaks
 the house rules of docs/level-design.md: tolerance under 4 pt, a queue
 outside 3-10 shapes, and a chance over 10 % after a zone's first two levels
-or over 2 % in its last three (the solver itself warns of a star no play can
+or over 2 % in its last three, a zone none of whose levels leaves under 30 s,
+and a committed solution that does not win (the solver itself warns of a star no play can
 lose, a win that counts no settled shape, and a solution leaving more than
 45 s on the clock). A level
 the solver cannot win is listed as unsolved, with its line.
@@ -51,10 +56,11 @@ TUTORIAL_TAIL = 1.0  # the opening starts this long after the tutorial
 
 SOLVED = re.compile(
     r"^level (\d+) solved: stars (\d+) of (\d+), score (\d+), time left (\d+) s, "
-    r"chance ([0-9.]+) %, tolerance (\d+) pt, effort (\d+) tries$")
+    r"chance ([0-9.]+) %, tolerance (\d+) pt, effort (\d+|over \d+) tries$")
 UNSOLVED = re.compile(r"^level (\d+) unsolved after (\d+) tries$")
 WARNING = re.compile(r"^warning: level (\d+): (.*)$")
 HEAD = re.compile(r'^#\s*(.+?), level (\d+): "(.+)"\.?\s*$')
+WON = re.compile(r"^level (\d+) won: score (\d+), stars (\d+) of (\d+), time left (\d+) s$")
 
 # Queue entries by their sheet frame, as a player names them.
 SHAPE_WORDS = {
@@ -82,6 +88,7 @@ class Level:
         self.queue = []
         self.tutorial_seconds = 0.0
         self.report = None  # the solver's figures, or None
+        self.replay = ""  # the committed solution's outcome line
         self.unsolved = ""
         self.warnings = []
         self.shot = None
@@ -124,8 +131,13 @@ def solver_report(level, solver, resources, kept):
         if not path.exists():
             return f"no solver report {path}"
         return path.read_text(encoding="utf-8")
-    run = subprocess.run([solver, "--level", str(level.number), "--resources", resources],
-                         capture_output=True, text=True)
+    # A committed solution is what the level is graded on: the search alone
+    # may not win a level that is harder than it.
+    command = [solver, "--level", str(level.number), "--resources", resources]
+    script = ROOT / "content" / "solutions" / f"{level.number}.script"
+    if script.exists():
+        command += ["--solution", str(script)]
+    run = subprocess.run(command, capture_output=True, text=True)
     if run.returncode not in (0, 1):
         return f"the solver stopped with status {run.returncode}: {run.stderr.strip()[:300]}"
     return run.stdout
@@ -143,6 +155,20 @@ def read_report(level, text):
             level.unsolved = line
     if not level.report and not level.unsolved:
         level.unsolved = "no figures: " + (text.strip().splitlines() or ["(nothing)"])[-1][:300]
+
+
+def replay_solution(level, game, resources):
+    """The outcome line of content/solutions/N.script replayed through the game."""
+    script = ROOT / "content" / "solutions" / f"{level.number}.script"
+    if not script.exists():
+        return ""
+    with tempfile.TemporaryDirectory(prefix="catalogue-saves-") as saves:
+        run = subprocess.run(
+            [game, "--headless", "--window", SHOT_SIZE, "--level", str(level.number),
+             "--script", str(script), "--save-dir", saves, "--resources", resources],
+            capture_output=True, text=True)
+    lines = run.stdout.strip().splitlines()
+    return lines[-1] if lines else f"the replay printed nothing (status {run.returncode})"
 
 
 def screenshot(level, game, resources, out_dir):
@@ -179,6 +205,24 @@ def house_rules(level):
     return found
 
 
+def solution_figures(level):
+    """Score and time left: of the committed solution, else of the solver's win."""
+    if m := WON.match(level.replay):
+        return [m.group(2), f"{m.group(5)} s"]
+    if level.replay:
+        return [cell(level.replay), ""]
+    if level.report:
+        return [f"{level.report['score']} (solver)", f"{level.report['time_left']} s (solver)"]
+    return ["no solution", ""]
+
+
+def time_left(level):
+    """Seconds the committed solution (or the solver's win) leaves; 60 when unknown."""
+    if m := WON.match(level.replay):
+        return int(m.group(5))
+    return int(level.report["time_left"]) if level.report else 60
+
+
 def cell(text):
     return str(text).replace("|", "\\|").replace("\n", " ")
 
@@ -194,7 +238,11 @@ def write_catalogue(levels, out, shots_dir):
         "[level-design.md](level-design.md). Chance: the share of random plays that win",
         "with every star; tolerance: how far every drop of the solution may move",
         "sideways, either way, and still win; effort: the solver's tries to its first",
-        "full-star win. Score and time left are those of the solver's solution.",
+        "full-star win of its own (\"over K\": none in K tries). Stars, chance and",
+        "tolerance are graded on the committed solution where there is one. Score and",
+        "time left are those of the committed solution",
+        "(`content/solutions/N.script`) replayed through the game, or of the solver's",
+        "win (marked so) where the level has none.",
         "",
     ]
     for z, zone in enumerate(ZONES, start=1):
@@ -202,6 +250,8 @@ def write_catalogue(levels, out, shots_dir):
         if not in_zone:
             continue
         rows += [f"## {zone}", ""]
+        if len(in_zone) >= 3 and not any(time_left(lv) < 30 for lv in in_zone):
+            rows += ["Warning: no level of this zone leaves under 30 s on the clock.", ""]
         sheet = shots_dir / f"zone-{z}.png"
         if sheet.exists():
             rows += [f"![The {zone} levels as a player first sees them]({rel}/zone-{z}.png)", ""]
@@ -213,8 +263,9 @@ def write_catalogue(levels, out, shots_dir):
         for lv in in_zone:
             r = lv.report
             figures = ([f"{r['stars']} of {r['max_stars']}", f"{r['chance']} %",
-                        f"{r['tolerance']} pt", f"{r['effort']} tries", r["score"],
-                        f"{r['time_left']} s"] if r else [cell(lv.unsolved), "", "", "", "", ""])
+                        f"{r['tolerance']} pt", f"{r['effort']} tries"]
+                       if r else [cell(lv.unsolved), "", "", ""])
+            figures += solution_figures(lv)
             shot = f"![level {lv.number}]({rel}/{lv.number}.png)" if lv.shot else ""
             queue = f"{len(lv.queue)}: " + ", ".join(lv.queue)
             rows.append("| " + " | ".join(
@@ -264,8 +315,13 @@ def main():
                                           args.solver_output) for lv in levels}
         shots = {lv.number: pool.submit(screenshot, lv, str(game), resources, shots_dir)
                  for lv in levels}
+        replays = {lv.number: pool.submit(replay_solution, lv, str(game), resources)
+                   for lv in levels}
         for lv in levels:
             read_report(lv, reports[lv.number].result())
+            lv.replay = replays[lv.number].result()
+            if lv.replay and not WON.match(lv.replay):
+                lv.warnings.append(f"the committed solution does not win: {lv.replay}")
             problem = shots[lv.number].result()
             if problem:
                 print(f"level-catalogue: level {lv.number}: {problem}", file=sys.stderr)

@@ -150,6 +150,10 @@ bool Renderer::queueUntextured(const Mesh& mesh) {
     // A node whose transform has gone bad (a body that blew up) just draws
     // nothing.
     if (!std::isfinite(pv.x) || !std::isfinite(pv.y)) return false;
+    // Unused here, but SDL checks the texture coordinates of every vertex of
+    // the frame's array on each textured draw: one past [0, 1] would make
+    // it refuse all of them.
+    pv.u = pv.v = 0;
     vertices_.push_back(pv);
   }
   for (size_t i = 0; i < mesh.count; i += 3) {

@@ -174,6 +174,29 @@ TEST_F(BuiltArt, OverlayAssetsHoldTheNodesTheGameLooksUp) {
   }
 }
 
+// The queue tray is two frames side by side: the left one reaches a point
+// under the right one, so that no seam opens between them at any scale, and
+// together they span the 620 points of the drawing.
+TEST_F(BuiltArt, QueueTrayHalvesOverlapWithoutAGap) {
+  RefPtr<LHScene> sc = scene(kScreens[0]);
+  ASSERT_TRUE(sc);
+  LHAsset* hud = LHAsset::createWithName("GameHUD", "GameHUDAsset.lhasset", sc->getUINode());
+  ASSERT_NE(hud, nullptr);
+  Node* left = hud->getChildNodeWithName("hudTray_0");
+  Node* right = hud->getChildNodeWithName("hudTray_1");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  auto edges = [](const Node* n) {
+    const float half = n->getContentSize().width * n->getScaleX() / 2;
+    return std::pair{n->getPositionX() - half, n->getPositionX() + half};
+  };
+  const auto [leftFrom, leftTo] = edges(left);
+  const auto [rightFrom, rightTo] = edges(right);
+  EXPECT_NEAR(rightFrom, leftFrom + 310, 0.01);
+  EXPECT_NEAR(leftTo, rightFrom + 1, 0.01) << "a point under the right half";
+  EXPECT_NEAR(rightTo - leftFrom, 620, 0.01);
+}
+
 // The pause buttons wait out of view and their slide-in animations end on
 // screen: centred on the window, the asset's origin is the design's centre.
 TEST_F(BuiltArt, PauseButtonsSlideFromOutOfViewOntoTheScreen) {

@@ -225,6 +225,18 @@ TEST(Renderer, RepeatingTextureTilesCoordinatesBeyondOne) {
   }
 }
 
+TEST(Renderer, UntexturedCoordinatesDoNotSpoilTexturedTrianglesOfTheFrame) {
+  // A rope's strip carries texture coordinates past 1 even when it is drawn
+  // without a texture; SDL checks the coordinates of every vertex it is
+  // given, so they must not keep the textured triangles of the frame away.
+  Canvas canvas(40, 20);
+  RefPtr<Texture2D> blue = test::makeTexture(4, 4, [](int, int) { return test::kBlue; });
+  add(*canvas.renderer(), quad({0, 0, 20, 20}, {255, 0, 0, 255}, {0, -1, 3, 2.5f}));
+  add(*canvas.renderer(), quad({20, 0, 20, 20}, {255, 255, 255, 255}), blue.get());
+  canvas.renderer()->render();
+  expectPixels(canvas, {{10, 10, test::kRed}, {30, 10, test::kBlue}});
+}
+
 TEST(Renderer, TiledPiecesInterpolateCornerColours) {
   Canvas canvas(60, 10);
   RefPtr<Texture2D> white = test::makeTexture(1, 1, [](int, int) { return test::kWhite; });

@@ -153,7 +153,6 @@ TEST_F(ProgressStoreTest, ItemsAreReadByMeaningAndARewriteLosesNothing) {
   file["Level61"] = entry("61", false, "3", "999", "2");
   file["note"] = Value("kept by hand");
   ASSERT_TRUE(plist::writeValueMapToFile(file, levelFile()));
-  const std::string asRead = test::readText(levelFile());
   reload();
   const LevelRecord& l16 = levels()->levels[15];
   EXPECT_FALSE(l16.locked);
@@ -163,18 +162,30 @@ TEST_F(ProgressStoreTest, ItemsAreReadByMeaningAndARewriteLosesNothing) {
   EXPECT_TRUE(levels()->levels[16].locked) << "integer 1 is a set flag";
   EXPECT_EQ(levels()->levels[16].highScore, 0) << "2.5 points is not a score";
 
-  // The next win rewrites the file: level 16 as it was, the unknown keys
-  // kept, and the file as read kept once, as level 17's score is written over.
+  // A win elsewhere rewrites the file: level 16 as it was, the unknown keys
+  // kept, and level 17 as the file had it (2.5 is not lowered to 0), so
+  // nothing is written over and no copy is made.
   engine()->currentLevel = 0;
   engine()->SetLevelHighScore(700);
   ASSERT_TRUE(levels()->SaveData());
-  ASSERT_TRUE(levels()->SaveData());
   ValueMap saved = readSaveFile(levelFile());
   EXPECT_EQ(saved["Level16"], Value(entry("16", false, "3", "24525", "2")));
+  EXPECT_EQ(saved["Level17"], file["Level17"]);
   EXPECT_EQ(saved["Level61"], file["Level61"]);
   EXPECT_EQ(saved["note"], Value("kept by hand"));
-  EXPECT_EQ(test::readText(levelFile() + ".broken-1"), asRead);
+  EXPECT_FALSE(std::filesystem::exists(levelFile() + ".broken-1"));
+
+  // Winning level 17 writes over its unreadable score: the file as it was
+  // is kept first, once.
+  const std::string beforeWin = test::readText(levelFile());
+  engine()->currentLevel = 16;
+  engine()->SetLevelHighScore(900);
+  ASSERT_TRUE(levels()->SaveData());
+  ASSERT_TRUE(levels()->SaveData());
+  EXPECT_EQ(test::readText(levelFile() + ".broken-1"), beforeWin);
+  EXPECT_NE(beforeWin.find("<real>2.5</real>"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(levelFile() + ".broken-2")) << "one copy is enough";
+  EXPECT_EQ(readSaveFile(levelFile())["Level17"], Value(entry("17", true, "0", "900", "0")));
 
   // A file with nothing unreadable is rewritten without a copy.
   reload();

@@ -66,22 +66,24 @@ TEST_F(LeaderboardScreenTest, FreshProgressListsEveryZoneAndLevelInOrder) {
   }
 }
 
-TEST_F(LeaderboardScreenTest, RowsAlternateColourAndStripe) {
+// Rows alternate by their stripe only: a paler text on every other row read
+// as a locked level.
+TEST_F(LeaderboardScreenTest, RowsAlternateTheirStripeButNotTheirColour) {
   ASSERT_NE(win(7, 100, 0), nullptr);
+  const Color3B colour{0, 55, 255};
   const struct {
     int level;
     bool stripe;
-    Color3B colour;
-  } cases[] = {{0, true, {0, 55, 255}}, {1, false, {69, 162, 255}}, {59, false, {69, 162, 255}}};
+  } cases[] = {{0, true}, {1, false}, {2, true}, {59, false}};
   for (const auto& c : cases) {
     Node* r = row(c.level);
     EXPECT_EQ(FindNamed(r, "forscroll")->isVisible(), c.stripe) << c.level;
     for (Node* child : r->getChildren()) {
       if (dynamic_cast<Label*>(child)) {
-        EXPECT_EQ(child->getColor(), c.colour) << c.level;
+        EXPECT_EQ(child->getColor(), colour) << c.level;
       }
     }
-    for (LHSprite* star : stars(r)) EXPECT_EQ(star->getColor(), c.colour) << c.level;
+    for (LHSprite* star : stars(r)) EXPECT_EQ(star->getColor(), colour) << c.level;
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/base/NotificationCenter.h"
 #include "engine/widgets/PageView.h"
 #include "game/SceneRoutes.h"
@@ -151,20 +153,32 @@ TEST_F(MainMenuTest, OnlyOpenLevelsOfAShownGridLaunch) {
 }
 
 TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
-  // Winning level 3 opens level 4, whose document the game does not hold.
-  ASSERT_FALSE(LevelDocumentExists(4));
-  winStars(3);
-  LevelData::GetInstance()->levels[3].locked = false;
+  // Winning every level before the first one whose document the game does
+  // not hold yet opens that one; which level that is moves as levels land.
+  int missing = 2;
+  while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
+  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
+  const int index = missing - 1, zone = progress::zoneOfLevel(index);
+  const int tile = index % progress::kLevelsPerZone;
+  int before = 0;
+  for (int i = 0; i < index; ++i) before += progress::maxStarsOfLevel(i);
+  winStars(before);
+  GameData::GetInstance()->zoneLocked[std::size_t(zone)] = false;
+  LevelData::GetInstance()->levels[std::size_t(index)].locked = false;
   MainMenuScene* menu = openMenu();
   LevelScreenAsset* grid = menu->getLevelScreen();
-  goToPage(1);
-  tapNode(child(menu->getZoneCard(0), "zone"));
+  goToPage(1 + zone);
+  tapNode(child(menu->getZoneCard(zone), "zone"));
   ASSERT_TRUE(menu->isLevelScreenShown());
-  EXPECT_EQ(frameOf(child(grid->getLevelTile(2), "levelBG"), "levelStates"), cf::menu::kTileFull);
-  EXPECT_EQ(frameOf(child(grid->getLevelTile(3), "levelBG"), "levelStates"), cf::menu::kTileLocked);
+  if (tile > 0) {
+    EXPECT_EQ(frameOf(child(grid->getLevelTile(tile - 1), "levelBG"), "levelStates"),
+              cf::menu::kTileFull);
+  }
+  EXPECT_EQ(frameOf(child(grid->getLevelTile(tile), "levelBG"), "levelStates"),
+            cf::menu::kTileLocked);
 
   testing::internal::CaptureStdout();
-  tapNode(grid->getLevelNode(3));
+  tapNode(grid->getLevelNode(tile));
   runFor(0.6);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(running(), menu);
@@ -282,9 +296,20 @@ TEST_F(MainMenuTest, OverlaysSlideInOverTheDimmingAndLeaveByCloseOrBackKey) {
   };
   MainMenuScene* menu = openMenu();
   Node* buttons = menu->getChildNodeWithName("ButtonNode");
+  // The dimming lies over the whole menu, star bar and buttons included, and
+  // under the overlays: it is drawn after them, before the overlay.
+  const Node* ui = menu->getDisableLayer()->getParent();
+  auto depthInUi = [ui](const Node* n) {
+    while (n && n->getParent() != ui) n = n->getParent();
+    return n ? n->getLocalZOrder() : INT_MAX;
+  };
+  const int dim = menu->getDisableLayer()->getLocalZOrder();
+  EXPECT_GT(dim, depthInUi(buttons));
+  EXPECT_GT(dim, depthInUi(menu->getProgressLabel()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     ASSERT_NE((menu->*c.overlay)(), nullptr);
+    EXPECT_LT(dim, depthInUi((menu->*c.overlay)()));
     for (bool byBackKey : {false, true}) {
       tapNode(child(buttons, c.button));
       EXPECT_TRUE((menu->*c.shown)());

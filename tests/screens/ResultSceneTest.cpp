@@ -1,8 +1,6 @@
 // The result screen after a won level: what it saves, what its buttons and
 // the back key lead to, and the score board over it.
 
-#include <vector>
-
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/SceneRoutes.h"
@@ -142,19 +140,19 @@ TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
   }
 }
 
-// After the last level made so far (one whose next level has no document
-// yet) Next leads to the menu, and the screen says more levels are coming;
-// where the next level exists, or after the very last one, it says nothing of
-// the kind. The levels are found in the built content, which grows.
+// After the last level made so far (3 and 17: 4 and 18 do not exist) Next leads to
+// the menu, and the screen says more levels are coming; where the next level
+// exists, or after the very last one, it says nothing of the kind.
 TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
-  struct Case {
+  // The first level whose document the game does not hold yet moves as
+  // levels land; the one before it is the last made so far.
+  int missing = 2;
+  while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
+  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
+  const struct {
     int level;
     bool announced;
-  };
-  std::vector<Case> cases = {{0, false}};
-  for (int n = 1; n < 60; ++n)
-    if (LevelDocumentExists(n) && !LevelDocumentExists(n + 1)) cases.push_back({n - 1, true});
-  cases.push_back({59, false});
+  } cases[] = {{0, false}, {missing - 2, true}, {16, true}, {59, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level + 1);
     ASSERT_NE(win(c.level, 10, 1), nullptr);

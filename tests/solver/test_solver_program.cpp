@@ -79,6 +79,41 @@ TEST(SolverProgram, AWinFoundFromScratchReplaysThroughTheGameToTheSameOutcome) {
       << game.output;
 }
 
+// A level the search cannot win in its tries is still graded on the
+// committed solution a designer proved; a script that does not win proves
+// nothing.
+TEST(SolverProgram, ACommittedSolutionIsGradedAsItStands) {
+  TempDir dir;
+  const std::string solution = std::string(CF_TEST_SOURCE_DIR) + "/content/solutions/3.script";
+  const cf::test::ProgramRun game = runCommand(
+      std::string(CF_GAME_PROGRAM) + " --headless --level 3 --script " + solution + " --save-dir " +
+      (dir / "saves") + " --resources " CF_TEST_RESOURCES " 2>/dev/null");
+  std::smatch won;
+  const std::string outcome = linesOf(game.output).back();
+  ASSERT_TRUE(std::regex_match(
+      outcome, won, std::regex(R"(level 3 won: score (\d+), stars 1 of 1, time left (\d+) s)")))
+      << game.output;
+  const cf::test::ProgramRun run = runCommand(
+      solver("--level 3 --tries 3 --solution " + solution + " --resources " CF_TEST_RESOURCES));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::regex_match(
+      linesOf(run.output).back(),
+      std::regex("level 3 solved: stars 1 of 1, score " + won[1].str() + ", time left " +
+                 won[2].str() +
+                 R"( s, chance \d+(\.\d)? %, tolerance \d+ pt, effort over 3 tries)")))
+      << run.output;
+
+  const std::string wrong =
+      std::string(CF_TEST_FIXTURES) + "/wrong_plays/3-triangle-in-the-middle.script";
+  const cf::test::ProgramRun lost = runCommand(
+      solver("--level 3 --tries 3 --solution " + wrong + " --resources " CF_TEST_RESOURCES));
+  EXPECT_NE(lost.status, 0) << lost.output;
+  EXPECT_NE(lost.output.find("level 3: " + wrong + " does not win with every star"),
+            std::string::npos)
+      << lost.output;
+  EXPECT_EQ(linesOf(lost.output).back(), "level 3 unsolved after 3 tries") << lost.output;
+}
+
 TEST(SolverProgram, ALevelThatCannotBePlayedOrABadCommandIsOneLineAndAFailure) {
   TempDir empty;
   struct Case {

@@ -249,7 +249,15 @@ void LevelTrial::readLayout(LevelScene* scene) {
   }
   l.starsOffered = scene->getStarsOffered();
   l.placedAtStart = int(scene->getPlacedShapes()->count());
-  for (Node* n : nodesTagged(scene, "TAG_STAR")) l.freeStars.push_back(n->getName());
+  for (Node* n : nodesTagged(scene, "TAG_STAR")) {
+    ++l.goldStars;
+    // A gold star still to be dropped, or one that can fall, is lost with
+    // the level when a wrong play sends it out of the world: it is at stake.
+    b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(n);
+    const bool queued = hud->containsObject(n);
+    if (!queued && !(body && body->GetType() == b2_dynamicBody))
+      l.freeStars.push_back(n->getName());
+  }
   for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
     auto* star = static_cast<Node*>(ref.get());
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
@@ -298,7 +306,7 @@ bool LevelTrial::allRest(LevelScene* scene) const {
 
 void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
   if (GameHUDAsset* hud = scene->getHud()) r.score = hud->getScore();
-  r.starsNow = int(layout_.freeStars.size());
+  r.starsNow = layout_.goldStars;
   for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
     auto* star = static_cast<Node*>(ref.get());
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;

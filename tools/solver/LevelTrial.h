@@ -54,6 +54,7 @@ struct LevelLayout {
   std::vector<QueuedShape> queue;  // first to drop first
   int starsOffered = 0;
   int placedAtStart = 0;                         // shapes in play before the first drop
+  int goldStars = 0;                             // star nodes, queued ones too
   std::vector<std::string> freeStars;            // star nodes counted whatever is played
   std::vector<std::string> starsInSlotsAtStart;  // dark stars resting in a slot already
   bool hasWaterLevel = false;

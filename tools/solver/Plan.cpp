@@ -80,4 +80,43 @@ std::string scriptText(const Plan& plan, const std::vector<std::string>& header)
   return out;
 }
 
+bool planFromScript(const std::string& path, const std::vector<Vec2>& pumps, Plan& out,
+                    std::string* error) {
+  constexpr float kPumpReach = 50;
+  InputScript script;
+  if (!loadInputScript(path, script, error)) return false;
+  out.steps.clear();
+  bool pressed = false;
+  double pressAt = 0;
+  Vec2 pressPoint;
+  for (const ScriptEvent& e : script.events) {
+    using Kind = ScriptEvent::Kind;
+    const std::string where = path + ":" + std::to_string(e.line) + ": ";
+    if (e.kind == Kind::PointerMove) continue;
+    if (e.kind == Kind::PointerDown && !pressed) {
+      pressed = true;
+      pressAt = e.time;
+      pressPoint = e.point;
+      continue;
+    }
+    if (e.kind == Kind::PointerUp && pressed) {
+      pressed = false;
+      PlanStep step{
+          PlanStep::Kind::Drop, pressAt, e.time, {e.point.x, e.point.y + kFingerOffset}, "shape"};
+      for (const Vec2& pump : pumps)
+        if (pressPoint.distance(pump) <= kPumpReach)
+          step = {PlanStep::Kind::Pump, pressAt, e.time, pump, "pump"};
+      out.steps.push_back(step);
+      continue;
+    }
+    if (error) *error = where + "only presses and releases of one pointer can be replayed";
+    return false;
+  }
+  if (pressed) {
+    if (error) *error = path + ": the last press is never released";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace cf::solver

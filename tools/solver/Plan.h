@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InputScript.h"
 #include "engine/math/Geometry.h"
 
 namespace cf::solver {
@@ -44,5 +45,14 @@ std::string scriptEvents(const Plan& plan);
 // A whole script in the house style: a header of comment lines (`header`,
 // each line prefixed with "# "), then the events with a comment per line.
 std::string scriptText(const Plan& plan, const std::vector<std::string>& header);
+
+// The plan of a written script (a committed solution): each press and its
+// release is one step, a pump touch where it lands within `pumpReach` points
+// of one of `pumps`, a drop otherwise (let go where the finger lifts, the
+// held shape kFingerOffset above it; drags between are not replayed). False
+// with one line in `error` for a script the solver cannot replay (keys,
+// second fingers, a press without its release).
+bool planFromScript(const std::string& path, const std::vector<Vec2>& pumps, Plan& out,
+                    std::string* error);
 
 }  // namespace cf::solver

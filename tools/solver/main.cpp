@@ -24,11 +24,16 @@ using namespace cf::solver;
 
 const char* kUsage =
     "usage: solver --level N [--resources DIR] [--out FILE] [--tries K] [--seed S]\n"
+    "              [--solution FILE]\n"
     "  --level N      the level to solve, 1-60\n"
     "  --resources D  the built resource folder (default: the game's own)\n"
     "  --out FILE     write the win found as an input script (cairnfall --script FILE)\n"
     "  --tries K      plays the search may make before it gives up (default 1000)\n"
     "  --seed S       seed of the random plays behind the chance figure (default 1)\n"
+    "  --solution F   grade this script (a committed solution) instead of the win the\n"
+    "                 search finds: stars, score, time left, tolerance and the warnings\n"
+    "                 are its own; effort is still the search's (\"over K\" when the\n"
+    "                 search finds no win of its own in K tries)\n"
     "Figures: chance is the share of 200 random plays (each shape dropped at a random x\n"
     "over the platforms and a random height in the drop band, 0.5-3 s after the one\n"
     "before; where there are pumps, one held for 0-5 s after the last drop) that win\n"
@@ -42,7 +47,7 @@ const char* kUsage =
 
 struct Options {
   int level = 0;
-  std::string resources, out;
+  std::string resources, out, solution;
   int tries = 1000;
   unsigned long long seed = 1;
 };
@@ -68,7 +73,8 @@ std::string parseArgs(int argc, char** argv, Options& o) {
       std::printf("solver %s\n", CF_VERSION);
       std::exit(0);
     }
-    if (a != "--level" && a != "--resources" && a != "--out" && a != "--tries" && a != "--seed")
+    if (a != "--level" && a != "--resources" && a != "--out" && a != "--tries" && a != "--seed" &&
+        a != "--solution")
       return "unknown argument: " + a;
     if (i + 1 >= argc) return a + " needs a value";
     const char* v = argv[++i];
@@ -83,6 +89,8 @@ std::string parseArgs(int argc, char** argv, Options& o) {
     } else if (a == "--seed") {
       if (!parseNumber(v, 0, (1LL << 62), n)) return std::string("bad --seed value: ") + v;
       o.seed = (unsigned long long)n;
+    } else if (a == "--solution") {
+      o.solution = v;
     } else if (a == "--resources") {
       o.resources = v;
     } else {
@@ -123,20 +131,42 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "solver: level %d: %s\n", o.level, error.c_str());
     return 1;
   }
+  Plan given;
+  if (!o.solution.empty() && !planFromScript(o.solution, trial.layout().pumps, given, &error)) {
+    std::fprintf(stderr, "solver: %s\n", error.c_str());
+    return 2;
+  }
   Search search(trial, o.tries);
   search.setTrace(std::getenv("CF_SOLVER_TRACE") != nullptr);
   const SearchResult found = search.run();
+  // What the figures are of: the committed solution where one is given.
+  SearchResult graded = found;
+  if (!o.solution.empty()) {
+    const TrialResult played = trial.play(given, Probe());
+    if (played.wonAllStars()) {
+      graded.solved = true;
+      graded.plan = given;
+      graded.result = played;
+    } else {
+      const std::string why = played.finished ? ": " + cf::describeLevelOutcome(played.outcome)
+                              : played.lost   ? ": it loses"
+                                              : " (no outcome)";
+      std::fprintf(report, "level %d: %s does not win with every star%s\n", o.level,
+                   o.solution.c_str(), why.c_str());
+      graded.solved = false;
+    }
+  }
   auto warn = [&] {
-    for (const std::string& w : designWarnings(trial.layout(), found))
+    for (const std::string& w : designWarnings(trial.layout(), graded))
       std::fprintf(report, "warning: level %d: %s\n", o.level, w.c_str());
   };
-  if (!found.solved) {
+  if (!graded.solved) {
     warn();
     std::fprintf(report, "level %d unsolved after %d tries\n", o.level, found.tries);
     return 1;
   }
-  const Grades grades = gradeLevel(trial, found, o.seed);
-  if (!o.out.empty()) {
+  const Grades grades = gradeLevel(trial, graded, o.seed);
+  if (!o.out.empty() && found.solved) {
     std::ofstream file(o.out);
     file << scriptText(found.plan, scriptHeader(trial.layout(), found));
     if (!file.flush()) {
@@ -147,11 +177,16 @@ int main(int argc, char** argv) {
   warn();
   std::fprintf(report, "level %d: %d tries in the search, %d random plays, %d tolerance plays\n",
                o.level, found.tries, grades.randomPlays, grades.tolerancePlays);
-  const cf::LevelOutcome& out = found.result.outcome;
+  if (!found.solved)
+    std::fprintf(report, "level %d: the search found no win of its own; the figures are of %s\n",
+                 o.level, o.solution.c_str());
+  const std::string effort =
+      found.solved ? std::to_string(found.effort) : "over " + std::to_string(found.tries);
+  const cf::LevelOutcome& out = graded.result.outcome;
   std::fprintf(report,
                "level %d solved: stars %d of %d, score %d, time left %d s, chance %s %%, "
-               "tolerance %d pt, effort %d tries\n",
+               "tolerance %d pt, effort %s tries\n",
                o.level, out.stars, out.maxStars, out.score, out.timeLeft,
-               formatPercent(grades.chance).c_str(), grades.tolerance, found.effort);
+               formatPercent(grades.chance).c_str(), grades.tolerance, effort.c_str());
   return 0;
 }

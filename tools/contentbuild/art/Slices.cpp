@@ -24,7 +24,7 @@ std::vector<ArtFrame> slicedFrames(const std::string& name, int width, int heigh
   for (int i = 0; i < count; ++i) {
     ArtFrame f;
     f.name = name + "_" + std::to_string(i);
-    f.width = strip;
+    f.width = strip + (i + 1 < count ? kSliceOverlap : 0);
     f.height = height;
     f.draw = shifted(draw, i * strip, 0);
     out.push_back(std::move(f));

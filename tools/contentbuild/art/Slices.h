@@ -12,7 +12,13 @@
 namespace cf::content {
 
 // Frames NAME_0 … NAME_{count-1}, left to right, each width / count points
-// wide, showing one drawing of width x height points.
+// wide, showing one drawing of width x height points. Every strip but the
+// last carries kSliceOverlap more points of the drawing, which the next strip
+// covers: at a scale that puts the join between pixels, the filtered edges of
+// two frames of a sheet let the background through as a light seam, and the
+// strip underneath closes it. Documents place strip i's left edge at
+// i × width / count, so its centre sits kSliceOverlap / 2 further right.
+inline constexpr int kSliceOverlap = 1;
 std::vector<ArtFrame> slicedFrames(const std::string& name, int width, int height, int count,
                                    const DrawFunction& draw);
 
