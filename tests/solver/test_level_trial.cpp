@@ -101,12 +101,12 @@ TEST(SolverTrial, RandomPlaysDropOverThePlatformsInsideTheBandAndRepeatWithTheir
 
 namespace {
 
-// The hand-written win of level 32 (content/solutions/32.script): the pump
-// keeps the stars moving under the roof to the end, so nothing ever rests.
+// A win of the swell fixture that stands in for level 32: the swell and the
+// pump keep the stars moving under the roof to the end, so nothing ever rests.
 TEST(SolverTrial, AWinWhoseScoreCountsNoShapeAtRestIsWarned) {
   LevelTrial trial;
   std::string error;
-  ASSERT_TRUE(trial.open(32, CF_TEST_RESOURCES, &error)) << error;
+  ASSERT_TRUE(trial.open(32, CF_TEST_LEVEL_FIXTURES, &error)) << error;
   Plan plan;
   plan.steps.push_back({PlanStep::Kind::Drop, 4.0, 4.5, {400, 290}, "shapeStarGrey1"});
   plan.steps.push_back({PlanStep::Kind::Drop, 6.0, 6.5, {520, 290}, "shapeStarGrey2"});
