@@ -36,6 +36,33 @@ Vec2 CentreOf(const Node* node) {
   return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }
 
+// The control's box in world points.
+Rect WorldBox(const Node* node) {
+  const Size s = node->getContentSize();
+  const Vec2 corners[] = {
+      node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({s.width, 0}),
+      node->convertToWorldSpace({s.width, s.height}), node->convertToWorldSpace({0, s.height})};
+  float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+  for (const Vec2& c : corners) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    bottom = std::min(bottom, c.y);
+    top = std::max(top, c.y);
+  }
+  return Rect(left, bottom, right - left, top - bottom);
+}
+
+// A layer that takes every touch over the whole window (a dimming behind an
+// overlay) catches taps; it is not a control to walk to.
+bool CoversScreen(const Node* node) {
+  Director* d = Director::getInstance();
+  const Vec2 o = d->getVisibleOrigin();
+  const Size v = d->getVisibleSize();
+  const Rect box = WorldBox(node);
+  return box.getMinX() <= o.x && box.getMinY() <= o.y && box.getMaxX() >= o.x + v.width &&
+         box.getMaxY() >= o.y + v.height;
+}
+
 bool OnScreen(Vec2 p) {
   Director* d = Director::getInstance();
   const Vec2 o = d->getVisibleOrigin();
@@ -67,7 +94,8 @@ std::vector<Node*> KeyFocus::controls() const {
     // Scrolling pages take taps for their content; they are not a control.
     if (dynamic_cast<ScrollView*>(n)) continue;
     const Size s = n->getContentSize();
-    if (s.width <= 0 || s.height <= 0 || !ShownAll(n) || !OnScreen(CentreOf(n))) continue;
+    if (s.width <= 0 || s.height <= 0 || !ShownAll(n) || !OnScreen(CentreOf(n)) || CoversScreen(n))
+      continue;
     if (accepts_ && !accepts_(n)) continue;
     out.push_back(n);
   }
@@ -152,25 +180,14 @@ void KeyFocus::drawRing() {
     focused_ = nullptr;
     return;
   }
-  const Size s = control->getContentSize();
-  const Vec2 corners[] = {control->convertToWorldSpace({0, 0}),
-                          control->convertToWorldSpace({s.width, 0}),
-                          control->convertToWorldSpace({s.width, s.height}),
-                          control->convertToWorldSpace({0, s.height})};
-  float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-  for (const Vec2& c : corners) {
-    left = std::min(left, c.x);
-    right = std::max(right, c.x);
-    bottom = std::min(bottom, c.y);
-    top = std::max(top, c.y);
-  }
-  const Vec2 lo = convertToNodeSpace({left - kRingMargin, bottom - kRingMargin});
-  const Vec2 hi = convertToNodeSpace({right + kRingMargin, top + kRingMargin});
-  const Vec2 box[] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-  for (int i = 0; i < 4; ++i) {
-    ring_->drawSegment(box[i], box[(i + 1) % 4], kRingWidth + 1.5f, kRingOuter);
-  }
-  for (int i = 0; i < 4; ++i) ring_->drawSegment(box[i], box[(i + 1) % 4], kRingWidth, kRingInner);
+  const Rect box = WorldBox(control);
+  const Vec2 lo = convertToNodeSpace({box.getMinX() - kRingMargin, box.getMinY() - kRingMargin});
+  const Vec2 hi = convertToNodeSpace({box.getMaxX() + kRingMargin, box.getMaxY() + kRingMargin});
+  const Vec2 ring[] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  for (int i = 0; i < 4; ++i)
+    ring_->drawSegment(ring[i], ring[(i + 1) % 4], kRingWidth + 1.5f, kRingOuter);
+  for (int i = 0; i < 4; ++i)
+    ring_->drawSegment(ring[i], ring[(i + 1) % 4], kRingWidth, kRingInner);
 }
 
 }  // namespace cf
