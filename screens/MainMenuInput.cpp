@@ -89,10 +89,10 @@ void MainMenuScene::CreateTouchListeners() {
   m_keyFocus = KeyFocus::create([this](const Node* n) { return TakesKeyFocus(n); });
   addChild(m_keyFocus, kKeyFocusZ);
   m_keyListener = EventListenerKeyboard::create();
+  // A key's tap goes where a finger's would: the handlers refuse it as they
+  // refuse a tap while the menu is busy.
   m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) {
-    if (!m_touchDisabled || m_aboutShown || m_shareShown || m_leaderboardShown ||
-        m_levelScreenShown)
-      m_keyFocus->onKey(code, true);
+    m_keyFocus->onKey(code, true);
   };
   m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) {
     m_keyFocus->onKey(code, false);
