@@ -1,5 +1,6 @@
 // The level's listeners: drop touches on "touchNode", the restart and pause
-// buttons of the bottom HUD, the back key, and the boundary rule of the
+// buttons of the bottom HUD, the keys (drops by Space and the arrows, the
+// back key, the pause overlay's focus), and the boundary rule of the
 // scene's contact callbacks.
 
 #include <algorithm>
