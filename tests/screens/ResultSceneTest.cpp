@@ -1,6 +1,8 @@
 // The result screen after a won level: what it saves, what its buttons and
 // the back key lead to, and the score board over it.
 
+#include <vector>
+
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/SceneRoutes.h"
@@ -140,19 +142,21 @@ TEST_F(ResultSceneTest, ReplayAndExitAndNextAfterTheLastLevel) {
   }
 }
 
-// After the last level made so far (3 and 17: 4 and 18 do not exist) Next leads to
-// the menu, and the screen says more levels are coming; where the next level
-// exists, or after the very last one, it says nothing of the kind.
+// After the last level made so far (one whose next level has no document
+// yet) Next leads to the menu, and the screen says more levels are coming;
+// where the next level exists, or after the very last one, it says nothing of
+// the kind.
 TEST_F(ResultSceneTest, AfterTheLastLevelMadeSoFarMoreLevelsAreAnnounced) {
-  // The first level whose document the game does not hold yet moves as
-  // levels land; the one before it is the last made so far.
-  int missing = 2;
-  while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
-  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
-  const struct {
+  // The levels without a document yet move as levels land: every level just
+  // before such a gap is a last one made so far.
+  struct Case {
     int level;
     bool announced;
-  } cases[] = {{0, false}, {missing - 2, true}, {16, true}, {59, false}};
+  };
+  std::vector<Case> cases = {{0, false}};
+  for (int n = 2; n < progress::kLevelCount; ++n)
+    if (LevelDocumentExists(n) && !LevelDocumentExists(n + 1)) cases.push_back({n - 1, true});
+  cases.push_back({progress::kLevelCount - 1, false});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level + 1);
     ASSERT_NE(win(c.level, 10, 1), nullptr);
