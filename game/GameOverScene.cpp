@@ -7,6 +7,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/KeyFocus.h"
 #include "game/LevelTuning.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
@@ -92,8 +93,12 @@ void GameOverScene::CreateListeners() {
   Node* const buttons[] = {retryButton_, exitButton_};
   AttachToControls(touches, buttons, 2);
 
+  auto* focus = KeyFocus::create(nullptr);
+  addChild(focus, kKeyFocusZ);
   auto* keys = EventListenerKeyboard::create();
-  keys->onKeyReleased = [](EventKeyboard::KeyCode code, Event*) {
+  keys->onKeyPressed = [focus](EventKeyboard::KeyCode code, Event*) { focus->onKey(code, true); };
+  keys->onKeyReleased = [focus](EventKeyboard::KeyCode code, Event*) {
+    focus->onKey(code, false);
     if (code == EventKeyboard::KeyCode::KEY_BACK) ReplaceWithMainMenu(level::kSceneFade);
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);

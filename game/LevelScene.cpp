@@ -14,6 +14,7 @@
 #include "game/GameHUDAsset.h"
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
+#include "game/KeyFocus.h"
 #include "game/LevelContract.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
@@ -275,6 +276,7 @@ void LevelScene::ShowBanner(const std::string& text) {
 
 void LevelScene::update(float dt) {
   if (paused_) return;
+  MoveHeldByKeys(dt);
   FollowWaterLevel();
   MoveCirclePlatforms(dt);
   ShapeSettleScore();
@@ -319,6 +321,7 @@ void LevelScene::PauseGame() {
 
 void LevelScene::ResumeGame() {
   freeze_.release();
+  if (pauseFocus_) pauseFocus_->clear();
   paused_ = false;
 }
 

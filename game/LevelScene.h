@@ -63,6 +63,7 @@ namespace cf {
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class GameHUDAsset;
+class KeyFocus;
 class Label;
 class LHAsset;
 class LHSprite;
@@ -124,6 +125,11 @@ class LevelScene : public LHScene {
   bool onButtonTouchBegan(Touch* touch, Event* event);
   void onButtonTouchEnded(Touch* touch, Event* event);
   void onKeyReleased(int keyCode, Event* event);
+  // Keys play like a finger at the band: Space picks the next shape up at
+  // the band's middle and drops the held one, the arrows move it over the band.
+  void onKeyPressed(int keyCode, Event* event);
+  void KeyPickOrDrop();
+  void MoveHeldByKeys(float dt);
 
   // --- feeding and dropping (LevelSceneShapes.cpp); points in scene points
   void AdjustHUDShapes();
@@ -289,11 +295,18 @@ class LevelScene : public LHScene {
   LHAsset* timeBonusAsset_ = nullptr;
   Label* timeBonusLabel_ = nullptr;
   Node* boundaryFlash_ = nullptr;
+  KeyFocus* pauseFocus_ = nullptr;  // over the pause overlay's buttons
 
   LevelFreeze freeze_;  // held while paused
   RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
   RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
   RefPtr<EventListenerKeyboard> keyboardListener_;
+
+  // The keys' finger (scene points, on the band) while they hold a shape.
+  Vec2 keyFinger_;
+  bool keyHolding_ = false;
+  int keyStepX_ = 0;  // arrows held: -1, 0, +1 on each axis
+  int keyStepY_ = 0;
 
   int startStage_ = 0;
   bool playing_ = false;

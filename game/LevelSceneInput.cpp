@@ -1,5 +1,6 @@
 // The level's listeners: drop touches on "touchNode", the restart and pause
-// buttons of the bottom HUD, the back key, and the boundary rule of the
+// buttons of the bottom HUD, the keys (drops by Space and the arrows, the
+// back key, the pause overlay's focus), and the boundary rule of the
 // scene's contact callbacks.
 
 #include <algorithm>
@@ -10,10 +11,13 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/DrawNode.h"
 #include "game/GameSound.h"
+#include "game/KeyFocus.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
+#include "game/PauseScreenAsset.h"
 #include "game/SceneRoutes.h"
 #include "game/TouchTargets.h"
 #include "game/Utility.h"
@@ -46,17 +50,26 @@ void LevelScene::CreateEventListener() {
   AttachToControls(buttonTouchListener_.get(), buttons.data(), int(buttons.size()));
 
   keyboardListener_ = EventListenerKeyboard::create();
-  keyboardListener_->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
+  keyboardListener_->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* e) {
+    onKeyPressed(int(code), e);
+  };
   keyboardListener_->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) {
     onKeyReleased(int(code), e);
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener_.get(), this);
+
+  if (pauseScreen_) {
+    // The pause overlay runs while the level is held, so its focus lives there.
+    pauseFocus_ = KeyFocus::create([this](const Node* n) { return IsWithin(n, pauseScreen_); });
+    pauseScreen_->addChild(pauseFocus_, kKeyFocusZ);
+  }
 }
 
 bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
   if (!TakesDrops()) return false;
   if (!TakesDropAt(touch->getLocation())) return false;
   if (TouchIsOnControl(touch)) return false;
+  keyHolding_ = false;  // a finger takes over from the keys
   PickShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   return true;
 }
@@ -129,7 +142,65 @@ void LevelScene::onButtonTouchEnded(Touch* touch, Event* event) {
   }
 }
 
+void LevelScene::onKeyPressed(int keyCode, Event*) {
+  using Key = EventKeyboard::KeyCode;
+  const auto key = Key(keyCode);
+  if (paused_ && pauseFocus_ && pauseFocus_->onKey(key, true)) return;
+  switch (key) {
+    case Key::KEY_LEFT_ARROW:
+      keyStepX_ = -1;
+      break;
+    case Key::KEY_RIGHT_ARROW:
+      keyStepX_ = 1;
+      break;
+    case Key::KEY_UP_ARROW:
+      keyStepY_ = 1;
+      break;
+    case Key::KEY_DOWN_ARROW:
+      keyStepY_ = -1;
+      break;
+    case Key::KEY_SPACE:
+      KeyPickOrDrop();
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelScene::KeyPickOrDrop() {
+  if (!TakesDrops() || !touchNode_) return;
+  if (keyHolding_) {
+    keyHolding_ = false;
+    ReleaseShape(keyFinger_ + Vec2(0, level::kFingerOffset));
+    return;
+  }
+  if (hudShapes_->count() == 0 || InputSystem::getActiveTouchCount() > 0) return;
+  const Size band = touchNode_->getContentSize();
+  keyFinger_ = touchNode_->convertToWorldSpace(Vec2(band.width / 2, band.height / 2));
+  keyHolding_ = true;
+  PickShape(keyFinger_ + Vec2(0, level::kFingerOffset));
+}
+
+void LevelScene::MoveHeldByKeys(float dt) {
+  if (!keyHolding_ || !TakesDrops() || (keyStepX_ == 0 && keyStepY_ == 0)) return;
+  const Size band = touchNode_->getContentSize();
+  Vec2 local = touchNode_->convertToNodeSpace(keyFinger_);
+  local.x = std::clamp(local.x + float(keyStepX_) * level::kKeyMoveSpeed * dt, 0.0f, band.width);
+  local.y = std::clamp(local.y + float(keyStepY_) * level::kKeyMoveSpeed * dt, 0.0f, band.height);
+  const Vec2 to = touchNode_->convertToWorldSpace(local);
+  MoveShape(to - keyFinger_);
+  keyFinger_ = to;
+}
+
 void LevelScene::onKeyReleased(int keyCode, Event*) {
+  using Key = EventKeyboard::KeyCode;
+  const auto key = Key(keyCode);
+  if (pauseFocus_) pauseFocus_->onKey(key, false);
+  if ((key == Key::KEY_LEFT_ARROW && keyStepX_ < 0) ||
+      (key == Key::KEY_RIGHT_ARROW && keyStepX_ > 0))
+    keyStepX_ = 0;
+  if ((key == Key::KEY_DOWN_ARROW && keyStepY_ < 0) || (key == Key::KEY_UP_ARROW && keyStepY_ > 0))
+    keyStepY_ = 0;
   if (keyCode != int(EventKeyboard::KeyCode::KEY_BACK) || !playing_) return;
   if (paused_)
     ReplaceWithMainMenu(level::kSceneFade);

@@ -17,6 +17,7 @@ constexpr float kBannerFontSize = 64;         // "Ready?", "Go !"
 constexpr float kRotatingShapePeriod = 3.0f;  // one turn of a "TAG_ROTATING" queued shape
 
 // Feeding and dropping
+constexpr float kKeyMoveSpeed = 300;     // points a second an arrow moves a held shape
 constexpr float kFingerOffset = 150;     // a held shape sits this far above the finger
 constexpr float kQueueSpacing = 60;      // between waiting shapes, to the left
 constexpr float kQueueMove = 0.1f;       // the queue closing up after a drop

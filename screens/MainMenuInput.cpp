@@ -10,10 +10,12 @@
 #include "game/ButtonLabels.h"
 #include "game/GameData.h"
 #include "game/GameSound.h"
+#include "game/KeyFocus.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
 #include "runtime/LHNode.h"
 #include "runtime/LHSprite.h"
+#include "screens/LevelScreenAsset.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MenuTables.h"
 #include "screens/ShareService.h"
@@ -84,11 +86,32 @@ void MainMenuScene::CreateTouchListeners() {
                                                                    control);
   SetControlTouch(m_backButton, false);
 
+  m_keyFocus = KeyFocus::create([this](const Node* n) { return TakesKeyFocus(n); });
+  addChild(m_keyFocus, kKeyFocusZ);
   m_keyListener = EventListenerKeyboard::create();
+  // A key's tap goes where a finger's would: the handlers refuse it as they
+  // refuse a tap while the menu is busy.
+  m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) {
+    m_keyFocus->onKey(code, true);
+  };
   m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) {
+    m_keyFocus->onKey(code, false);
     onKeyReleased(code, e);
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener.get(), this);
+}
+
+bool MainMenuScene::TakesKeyFocus(const Node* control) const {
+  if (control == m_disableLayer) return false;
+  const std::pair<bool, const Node*> layers[] = {{m_aboutShown, m_aboutScreen},
+                                                 {m_shareShown, m_shareScreen},
+                                                 {m_levelScreenShown, m_levelScreen},
+                                                 {m_leaderboardShown, m_leaderboardScreen}};
+  for (const auto& [shown, layer] : layers)
+    if (shown) return IsWithin(control, layer);
+  for (const auto& layer : layers)
+    if (IsWithin(control, layer.second)) return false;
+  return true;
 }
 
 bool MainMenuScene::onButtonTouchBegan(Touch* touch, Event* event) {

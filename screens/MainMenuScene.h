@@ -22,6 +22,7 @@
 namespace cf {
 
 class EventListenerKeyboard;
+class KeyFocus;
 class EventListenerTouchOneByOne;
 class Label;
 class LevelScreenAsset;
@@ -75,6 +76,9 @@ class MainMenuScene : public LHScene {
   bool onButtonTouchBegan(Touch* touch, Event* event);
   void onButtonTouchEnded(Touch* touch, Event* event);
   void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
+  // The controls keys walk now: those of the overlay or grid on top, else
+  // the page's.
+  bool TakesKeyFocus(const Node* control) const;
 
   // For tests and screenshots.
   int getCurrentPage() const { return m_currentPage; }
@@ -99,6 +103,7 @@ class MainMenuScene : public LHScene {
   bool isTouchDisabled() const { return m_touchDisabled; }
   const RefArray* getZoneNumberDots() const { return m_zoneNumberDots.get(); }
   const RefArray* getZoneNumberLabels() const { return m_zoneNumberLabels.get(); }
+  KeyFocus* getKeyFocus() const { return m_keyFocus; }
 
  private:
   // The dimming layer and the three overlays, out of view.
@@ -133,6 +138,7 @@ class MainMenuScene : public LHScene {
   Node* m_shareScreen = nullptr;
   Node* m_leaderboardScreen = nullptr;
   LHSprite* m_disableLayer = nullptr;
+  KeyFocus* m_keyFocus = nullptr;
   LHAsset* m_zoneNumberAsset = nullptr;
   RefPtr<RefArray> m_zoneNumberDots;    // reversed document order: dot of page 1 first
   RefPtr<RefArray> m_zoneNumberLabels;  // one per dot, same order

@@ -14,6 +14,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/KeyFocus.h"
 #include "game/LevelData.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
@@ -241,8 +242,17 @@ void ResultScene::CreateListeners() {
   Node* const buttons[] = {m_exitButton,     m_restartButton, m_nextButton,
                            m_facebookButton, m_tweetButton,   m_leaderButton};
   AttachToControls(m_touchListener, buttons, 6);
+  // With the score board up only its own controls; else the buttons.
+  m_keyFocus = KeyFocus::create([this](const Node* n) {
+    return n != m_disableLayer && m_leaderboardShown == IsWithin(n, m_leaderboardScreen);
+  });
+  addChild(m_keyFocus, kKeyFocusZ);
   m_keyListener = EventListenerKeyboard::create();
+  m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) {
+    m_keyFocus->onKey(code, true);
+  };
   m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
+    m_keyFocus->onKey(code, false);
     onKeyReleased(code, event);
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener, this);

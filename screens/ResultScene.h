@@ -17,6 +17,7 @@ namespace cf {
 
 class Event;
 class EventListenerKeyboard;
+class KeyFocus;
 class EventListenerTouchOneByOne;
 class LHAsset;
 class LHSprite;
@@ -83,6 +84,7 @@ class ResultScene : public LHScene {
   Label* getNotSavedLabel() const { return m_notSavedLabel; }
   LeaderboardScreenAsset* getLeaderboard() const { return m_leaderboardScreen; }
   LHSprite* getDisableLayer() const { return m_disableLayer; }
+  KeyFocus* getKeyFocus() const { return m_keyFocus; }
   bool isLeaderboardShown() const { return m_leaderboardShown; }
   bool isTouchDisabled() const { return m_touchDisabled; }
 
@@ -113,6 +115,7 @@ class ResultScene : public LHScene {
   // Owned by the event dispatcher.
   EventListenerTouchOneByOne* m_touchListener = nullptr;
   EventListenerKeyboard* m_keyListener = nullptr;
+  KeyFocus* m_keyFocus = nullptr;
 };
 
 }  // namespace cf

@@ -17,6 +17,7 @@
 #include "engine/core/RunLimits.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/SaveFolder.h"
+#include "engine/input/GameControllers.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
@@ -162,6 +163,8 @@ int Application::startSdl(const std::string& program) {
     std::fprintf(stderr, "%s: cannot start SDL: %s\n", program.c_str(), SDL_GetError());
     return 1;
   }
+  // Headless runs take their input from scripts only.
+  if (!options_.headless) GameControllers::start();
   return 0;
 }
 

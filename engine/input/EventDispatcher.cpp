@@ -446,4 +446,13 @@ void EventDispatcher::Impl::dispatchMouse(EventMouse* ev) {
   });
 }
 
+std::vector<Node*> EventDispatcher::touchTargets() const {
+  std::vector<Node*> out;
+  for (const auto& l : impl_->sorted(EventListener::Type::TOUCH_ONE_BY_ONE)) {
+    if (!Impl::canReceive(l.get()) || !l->node_) continue;
+    if (std::find(out.begin(), out.end(), l->node_) == out.end()) out.push_back(l->node_);
+  }
+  return out;
+}
+
 }  // namespace cf

@@ -6,6 +6,7 @@
 // nothing. When a node dies its listeners are removed.
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -43,6 +44,9 @@ class EventDispatcher : public Ref {
   // callback and loses the claim.
   void cancelTouchForOtherListeners(Touch* touch, EventListener* keeper);
   bool hasEventListenersForTarget(Node* target) const;
+  // The nodes whose one-by-one touch listeners would be handed a touch now,
+  // front-most first, each once (keyboard focus walks them).
+  std::vector<Node*> touchTargets() const;
   std::size_t getListenerCount() const;
 
  private:

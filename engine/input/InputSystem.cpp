@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/GameControllers.h"
 #include "engine/input/Touch.h"
 
 namespace cf {
@@ -281,6 +282,13 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
         state().mouseHeld = false;
         cancelAllTouches();
       }
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      GameControllers::handleSDLEvent(e);
       break;
     default:
       break;

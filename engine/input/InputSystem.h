@@ -8,6 +8,7 @@
 // - The wheel becomes an EventMouse MOUSE_SCROLL at the cursor.
 // - Keys become EventKeyboard presses and releases (key repeats are dropped);
 //   Escape and the device back button both arrive as KEY_BACK (== KEY_ESCAPE).
+// - Game controllers become keys too (GameControllers.h).
 // Window pixels become world points through Director::convertToGL.
 //
 // The dispatch* entries take world points directly, for tests and scripts.
