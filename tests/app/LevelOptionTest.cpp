@@ -23,19 +23,26 @@ namespace {
 const std::string kResources = std::string(" --resources ") + CF_TEST_RESOURCES;
 
 TEST(LevelOption, RefusedLevelsNameTheProblem) {
+  // The missing level is looked for in an empty content folder, so that the
+  // case still holds once every level of the game has its document.
+  test::TempDir noContent;
+  const std::string emptyResources = " --resources " + noContent.path();
   struct Case {
     const char* args;
+    const std::string& resources;
     const char* line;
   };
   const Case cases[] = {
-      {"--level 0", "bad value '0' for --level (expected a level number from 1 to 60)"},
-      {"--level 61", "bad value '61' for --level (expected a level number from 1 to 60)"},
-      {"--level 59", "there is no level 59 yet (no Publish/59.lhplist in the game's content)"},
+      {"--level 0", kResources, "bad value '0' for --level (expected a level number from 1 to 60)"},
+      {"--level 61", kResources,
+       "bad value '61' for --level (expected a level number from 1 to 60)"},
+      {"--level 59", emptyResources,
+       "there is no level 59 yet (no Publish/59.lhplist in the game's content)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     test::GameRun run =
-        test::runGame(std::string("--headless ") + c.args + kResources, "2>&1 >/dev/null");
+        test::runGame(std::string("--headless ") + c.args + c.resources, "2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output.substr(0, run.output.find('\n')), std::string("cairnfall: ") + c.line);
   }
