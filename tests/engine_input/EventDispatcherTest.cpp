@@ -1,5 +1,5 @@
 #include "engine/input/EventDispatcher.h"
-#include "tests/engine_input/InputTestSupport.h"
+#include "tests/support/StageTest.h"
 
 namespace cf::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/input/GameControllers.h"
-#include "tests/engine_input/InputTestSupport.h"
+#include "tests/support/StageTest.h"
 
 namespace cf::test {
 namespace {

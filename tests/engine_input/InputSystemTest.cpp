@@ -1,7 +1,7 @@
 #include <SDL.h>
 
 #include "engine/input/InputSystem.h"
-#include "tests/engine_input/InputTestSupport.h"
+#include "tests/support/StageTest.h"
 
 namespace cf::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/PageView.h"
-#include "tests/engine_input/InputTestSupport.h"
+#include "tests/support/StageTest.h"
 #include "tests/support/DirectorFrames.h"
 
 namespace cf::test {

@@ -174,18 +174,19 @@ int inkCount(const test::Canvas& c, Pred pred) {
   return n;
 }
 
+bool isRed(uint32_t c) {
+  return test::Canvas::red(c) > 200 && test::Canvas::green(c) < 60 && test::Canvas::blue(c) < 60;
+}
+bool isBlue(uint32_t c) {
+  return test::Canvas::blue(c) > 200 && test::Canvas::red(c) < 60 && test::Canvas::green(c) < 60;
+}
+
 TEST(Label, TextColourAndShadowQuadDrawnOffset) {
   test::Canvas canvas(160, 100);
   Label* l = Label::createWithTTF("H", kFont, 52);
   ASSERT_TRUE(l);
   l->setPosition(80, 50);
   l->setTextColor(Color4B(255, 0, 0, 255));
-  auto isRed = [](uint32_t c) {
-    return test::Canvas::red(c) > 200 && test::Canvas::green(c) < 60 && test::Canvas::blue(c) < 60;
-  };
-  auto isBlue = [](uint32_t c) {
-    return test::Canvas::blue(c) > 200 && test::Canvas::red(c) < 60 && test::Canvas::green(c) < 60;
-  };
 
   canvas.draw(l);
   EXPECT_EQ(canvas.renderer()->getDrawnTriangles(), 2u);
@@ -216,12 +217,6 @@ TEST(Label, OutlineRingsTheTextOnEverySide) {
   ASSERT_TRUE(l);
   l->setPosition(80, 50);
   l->setTextColor(Color4B(255, 0, 0, 255));
-  auto isRed = [](uint32_t c) {
-    return test::Canvas::red(c) > 200 && test::Canvas::green(c) < 60 && test::Canvas::blue(c) < 60;
-  };
-  auto isBlue = [](uint32_t c) {
-    return test::Canvas::blue(c) > 200 && test::Canvas::red(c) < 60 && test::Canvas::green(c) < 60;
-  };
   canvas.draw(l);
   const Rect text = inkBox(canvas, isRed);
   const int redPixels = inkCount(canvas, isRed);

@@ -15,22 +15,15 @@
 #include "engine/scene/Scene.h"
 #include "game/KeyFocus.h"
 #include "tests/support/ScopedDirector.h"
+#include "tests/support/StageTest.h"
 
 namespace cf::test {
 namespace {
 
 using K = EventKeyboard::KeyCode;
 
-class KeyFocusTest : public ::testing::Test {
+class KeyFocusTest : public StageTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(initHeadlessDirector(480, 320));
-    InputSystem::reset();
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-  }
-  void TearDown() override { InputSystem::reset(); }
-
   // A control named `name` over `rect`, logging the taps that end on it.
   Node* control(const std::string& name, const Rect& rect, Node* parent = nullptr) {
     Node* n = Node::create();
@@ -64,7 +57,6 @@ class KeyFocusTest : public ::testing::Test {
   }
 
   ScopedDirector director;
-  Scene* scene = nullptr;
   std::vector<std::string> taps;
 };
 

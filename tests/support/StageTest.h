@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up for the input tests: a running scene on a headless director
+// Shared set-up for tests of input on a stage: a running scene on a headless director
 // and listeners that write what they receive into a log.
 
 #include <gtest/gtest.h>
