@@ -18,6 +18,7 @@
 #include "game/LevelContract.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
+#include "game/Notifications.h"
 #include "game/PauseScreenAsset.h"
 #include "game/SceneRoutes.h"
 #include "game/Utility.h"
@@ -100,7 +101,7 @@ bool LevelScene::initWithContentOfFile(const std::string& path) {
     StartOpening();
   }
   NotificationCenter::getInstance()->addObserver(
-      this, [this] { ResumeGame(); }, "GamePaused");
+      this, [this] { ResumeGame(); }, notification::kGamePaused);
   return loaded;
 }
 

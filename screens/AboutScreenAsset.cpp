@@ -4,6 +4,7 @@
 #include "engine/input/Event.h"
 #include "game/BuildSettings.h"
 #include "game/GameFactories.h"
+#include "game/Notifications.h"
 #include "game/TouchTargets.h"
 #include "screens/OverlayControls.h"
 #include "screens/ShareService.h"
@@ -48,7 +49,7 @@ void AboutScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   const std::string name = TargetName(event);
   if (name == "contactUsButton") OpenSupportMail();
   if (name == "popBackButton")
-    NotificationCenter::getInstance()->postNotification("RemoveAboutScreen");
+    NotificationCenter::getInstance()->postNotification(notification::kRemoveAboutScreen);
 }
 
 }  // namespace cf

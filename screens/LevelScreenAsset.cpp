@@ -10,6 +10,7 @@
 #include "game/GameSound.h"
 #include "game/LevelData.h"
 #include "game/LevelPos.h"
+#include "game/Notifications.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
@@ -193,7 +194,7 @@ void LevelScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   GameSound::GetInstance()->StopAllMusic();
   engine->currentLevel = index;
   logFormat("Menu", "GAMEENGINE: CURR LEVEL ID: %d", index + 1);
-  NotificationCenter::getInstance()->postNotification("LaunchLevel");
+  NotificationCenter::getInstance()->postNotification(notification::kLaunchLevel);
 }
 
 }  // namespace cf

@@ -12,6 +12,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/Notifications.h"
 #include "game/Utility.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHNode.h"
@@ -40,13 +41,13 @@ bool MainMenuScene::initWithContentOfFile(const std::string& path) {
   Loading();
   NotificationCenter* centre = NotificationCenter::getInstance();
   centre->addObserver(
-      this, [this] { RemoveAboutScreen(nullptr); }, "RemoveAboutScreen");
+      this, [this] { RemoveAboutScreen(nullptr); }, notification::kRemoveAboutScreen);
   centre->addObserver(
-      this, [this] { RemoveShareScreen(nullptr); }, "RemoveShareScreen");
+      this, [this] { RemoveShareScreen(nullptr); }, notification::kRemoveShareScreen);
   centre->addObserver(
-      this, [this] { LaunchLevel(nullptr); }, "LaunchLevel");
+      this, [this] { LaunchLevel(nullptr); }, notification::kLaunchLevel);
   centre->addObserver(
-      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+      this, [this] { RemoveLeaderboardScreen(nullptr); }, notification::kRemoveLeaderboard);
   GameSound::GetInstance()->LoadAllSounds();
   GameSound::GetInstance()->PlayMenuMusic();
   return true;

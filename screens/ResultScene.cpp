@@ -16,6 +16,7 @@
 #include "game/GameSound.h"
 #include "game/KeyFocus.h"
 #include "game/LevelData.h"
+#include "game/Notifications.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
@@ -89,7 +90,7 @@ bool ResultScene::initWithContentOfFile(const std::string& path) {
   InitChilds();
   CreateListeners();
   NotificationCenter::getInstance()->addObserver(
-      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+      this, [this] { RemoveLeaderboardScreen(nullptr); }, notification::kRemoveLeaderboard);
   return true;
 }
 

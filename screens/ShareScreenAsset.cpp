@@ -4,6 +4,7 @@
 #include "engine/input/Event.h"
 #include "game/BuildSettings.h"
 #include "game/GameFactories.h"
+#include "game/Notifications.h"
 #include "game/TouchTargets.h"
 #include "screens/OverlayControls.h"
 #include "screens/ShareService.h"
@@ -45,7 +46,7 @@ void ShareScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
     ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, kShareMessage, "", "");
   if (name == "tweeter") ShareOnTwitter(kShareMessage, settings::kGameTitle, "gameIcon.png");
   if (name == "popBackButton")
-    NotificationCenter::getInstance()->postNotification("RemoveShareScreen");
+    NotificationCenter::getInstance()->postNotification(notification::kRemoveShareScreen);
 }
 
 }  // namespace cf

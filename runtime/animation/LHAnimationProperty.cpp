@@ -9,6 +9,7 @@
 #include "engine/base/InputExcerpt.h"
 #include "engine/base/Log.h"
 #include "runtime/LHNodeProtocol.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
 #include "runtime/animation/LHChildrenOpacitiesProperty.h"
@@ -36,18 +37,18 @@ PropertyMaker maker() {
 
 const std::map<std::string, PropertyMaker>& propertyClasses() {
   static const std::map<std::string, PropertyMaker> classes = {
-      {"LHPositionProperty", maker<LHPositionProperty>()},
-      {"LHChildrenPositionsProperty", maker<LHChildrenPositionsProperty>()},
-      {"LHRotationProperty", maker<LHRotationProperty>()},
-      {"LHChildrenRotationsProperty", maker<LHChildrenRotationsProperty>()},
-      {"LHScaleProperty", maker<LHScaleProperty>()},
-      {"LHChildrenScalesProperty", maker<LHChildrenScalesProperty>()},
-      {"LHOpacityProperty", maker<LHOpacityProperty>()},
-      {"LHChildrenOpacitiesProperty", maker<LHChildrenOpacitiesProperty>()},
-      {"LHSpriteFrameProperty", maker<LHSpriteFrameProperty>()},
-      {"LHChildrenSpriteFramesProperty", maker<LHChildrenSpriteFramesProperty>()},
-      {"LHRootBoneProperty", maker<LHRootBoneProperty>()},
-      {"LHCameraActivateProperty", maker<LHCameraActivateProperty>()},
+      {propertytype::kPosition, maker<LHPositionProperty>()},
+      {propertytype::kChildrenPositions, maker<LHChildrenPositionsProperty>()},
+      {propertytype::kRotation, maker<LHRotationProperty>()},
+      {propertytype::kChildrenRotations, maker<LHChildrenRotationsProperty>()},
+      {propertytype::kScale, maker<LHScaleProperty>()},
+      {propertytype::kChildrenScales, maker<LHChildrenScalesProperty>()},
+      {propertytype::kOpacity, maker<LHOpacityProperty>()},
+      {propertytype::kChildrenOpacities, maker<LHChildrenOpacitiesProperty>()},
+      {propertytype::kSpriteFrame, maker<LHSpriteFrameProperty>()},
+      {propertytype::kChildrenSpriteFrames, maker<LHChildrenSpriteFramesProperty>()},
+      {propertytype::kRootBone, maker<LHRootBoneProperty>()},
+      {propertytype::kCameraActivate, maker<LHCameraActivateProperty>()},
   };
   return classes;
 }

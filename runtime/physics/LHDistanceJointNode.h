@@ -2,6 +2,7 @@
 // Keeps the two anchors at the distance they stand apart when the joint is
 // made, rigidly or as a spring ("frequency" in hertz, "dampingRatio").
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHDistanceJointNode : public LHJointNodeBase {
   LHDistanceJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isDistanceJointNode() const override { return true; }
-  const char* documentType() const override { return "LHDistanceJoint"; }
+  const char* documentType() const override { return nodetype::kDistanceJoint; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -15,7 +16,7 @@ class LHGearJointNode : public LHJointNodeBase {
   LHGearJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isGearJointNode() const override { return true; }
-  const char* documentType() const override { return "LHGearJoint"; }
+  const char* documentType() const override { return nodetype::kGearJoint; }
   bool lateLoading() override;
 
   // Looks both joint nodes up by unique id: below the parent when that is a

@@ -2,6 +2,7 @@
 // A slider along an axis through anchor A, with optional translation limits
 // and motor.
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHPrismaticJointNode : public LHJointNodeBase {
   LHPrismaticJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isPrismaticJointNode() const override { return true; }
-  const char* documentType() const override { return "LHPrismaticJoint"; }
+  const char* documentType() const override { return nodetype::kPrismaticJoint; }
   bool getEnableLimit() const { return enableLimit_; }
   bool getEnableMotor() const { return enableMotor_; }
   // Metres, ordered lower <= upper.

@@ -2,6 +2,7 @@
 // Two bodies hung from two fixed ground points by one rope running over
 // them; "ratio" gears the two sides (it must be positive).
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHPulleyJointNode : public LHJointNodeBase {
   LHPulleyJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isPulleyJointNode() const override { return true; }
-  const char* documentType() const override { return "LHPulleyJoint"; }
+  const char* documentType() const override { return nodetype::kPulleyJoint; }
   // Scene points.
   Vec2 getGroundAnchorA() const { return groundAnchorA_; }
   Vec2 getGroundAnchorB() const { return groundAnchorB_; }

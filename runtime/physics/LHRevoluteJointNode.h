@@ -2,6 +2,7 @@
 // A hinge at anchor A, with optional angle limits and motor. Document angles
 // are clockwise degrees and the motor speed clockwise turns per second.
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHRevoluteJointNode : public LHJointNodeBase {
   LHRevoluteJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isRevoluteJointNode() const override { return true; }
-  const char* documentType() const override { return "LHRevoluteJoint"; }
+  const char* documentType() const override { return nodetype::kRevoluteJoint; }
   bool getEnableLimit() const { return enableLimit_; }
   bool getEnableMotor() const { return enableMotor_; }
   // Radians, counter-clockwise, ordered lower <= upper.

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/base/Ref.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 #include "runtime/physics/LHRopeCurve.h"
 
@@ -28,7 +29,7 @@ class LHRopeJointNode : public LHJointNodeBase {
   ~LHRopeJointNode() override;
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isRopeJointNode() const override { return true; }
-  const char* documentType() const override { return "LHRopeJoint"; }
+  const char* documentType() const override { return nodetype::kRopeJoint; }
   // Draws the rope (whole or both halves) and runs the fade after a cut. A
   // rope whose nodes were not found draws nothing and is not retried.
   void visit(Renderer* renderer, const AffineTransform& parentTransform,

@@ -2,6 +2,7 @@
 // Glues two bodies together at anchor A, rigidly or with an angular spring
 // ("frequency" in hertz, "dampingRatio").
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHWeldJointNode : public LHJointNodeBase {
   LHWeldJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isLHWeldJointNode() const override { return true; }
-  const char* documentType() const override { return "LHWeldJoint"; }
+  const char* documentType() const override { return nodetype::kWeldJoint; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

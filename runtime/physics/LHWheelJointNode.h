@@ -2,6 +2,7 @@
 // A wheel on a sprung axle: body B turns freely at anchor A and slides along
 // the axis against a spring, with an optional motor.
 
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
@@ -14,7 +15,7 @@ class LHWheelJointNode : public LHJointNodeBase {
   LHWheelJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isWheelJointNode() const override { return true; }
-  const char* documentType() const override { return "LHWheelJoint"; }
+  const char* documentType() const override { return nodetype::kWheelJoint; }
   bool getEnableMotor() const { return enableMotor_; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
