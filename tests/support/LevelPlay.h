@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/InputScript.h"
@@ -22,6 +23,7 @@
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
+#include "game/ShapeQueue.h"
 #include "screens/FrontEndRoutes.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/ScopedSaveFolder.h"
@@ -63,6 +65,13 @@ class LevelPlay : public ::testing::Test {
     level_ = scene;
     keep_ = scene;
     return scene;
+  }
+
+  // The points each placed shape still has to score, in placing order.
+  std::vector<int> pendingScores() const {
+    std::vector<int> points;
+    for (const PlacedShape& shape : level_->rules().placed) points.push_back(shape.pendingScore);
+    return points;
   }
 
   double now() const { return double(frames_) * kFrame; }

@@ -1,22 +1,13 @@
-// Circle platforms that move: emitters send out a round platform every few
-// seconds that drifts sideways for good, and moving circles are document
-// sprites animated by their "move" animation, each shadowed by a hidden
-// circle platform that follows it frame by frame.
-//
-// Both are kinematic bodies driven by their velocity, never set to new
-// places: a platform put somewhere else leaves a shape asleep on it hanging
-// in the air and slides through a resting one, while a moving body wakes
-// and carries or pushes what it touches.
+#include "game/CirclePlatforms.h"
 
 #include <box2d/b2_body.h>
 
 #include <algorithm>
 
-#include "engine/base/Collections.h"
 #include "engine/core/Director.h"
-#include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/MovingCircleDelay.h"
+#include "runtime/LHScene.h"
 #include "runtime/LHSprite.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
@@ -56,20 +47,31 @@ LHUserPropertyProtocol* userPropertyOf(Node* node) {
   return protocol ? protocol->getUserProperty() : nullptr;
 }
 
+// The game-world parent of the platforms.
+Node* gameWorld(LHScene& level) {
+  Node* world = level.getGameWorldNode();
+  return world ? static_cast<Node*>(world) : static_cast<Node*>(&level);
+}
+
 }  // namespace
 
-void LevelScene::SetUpCirclePlatforms() {
-  circleEmitters_ = getChildrenWithTags({"TAG_CIRCLE_PLATFORM_EMITTER"}, true);
+bool CirclePlatforms::isWanted(LHScene& level) {
+  return level.getChildrenWithTags({"TAG_CIRCLE_PLATFORM_EMITTER"}, true)->count() > 0 ||
+         level.getChildrenWithTags({"TAG_MOVING_CIRCLES"}, true)->count() > 0;
+}
+
+void CirclePlatforms::setUp() {
+  circleEmitters_ = level_.getChildrenWithTags({"TAG_CIRCLE_PLATFORM_EMITTER"}, true);
   for (std::size_t i = 0; i < circleEmitters_->count(); ++i)
     emittedCircles_.emplace_back(RefArray::create());
   if (circleEmitters_->count() > 0)
-    schedule([this](float dt) { GenerateCirclePlatform(dt); }, level::kEmitterPeriod,
-             kRepeatForever, level::kEmitterFirst, kEmitterKey);
+    level_.schedule([this](float dt) { GenerateCirclePlatform(dt); }, level::kEmitterPeriod,
+                    kRepeatForever, level::kEmitterFirst, kEmitterKey);
 
-  movingCircles_ = getChildrenWithTags({"TAG_MOVING_CIRCLES"}, true);
+  movingCircles_ = level_.getChildrenWithTags({"TAG_MOVING_CIRCLES"}, true);
   for (const RefPtr<Ref>& ref : *movingCircles_) {
     auto* circle = static_cast<Node*>(ref.get());
-    LHSprite* marker = createCirclePlatform(gameWorld());
+    LHSprite* marker = createCirclePlatform(gameWorld(level_));
     if (marker) {
       marker->setVisible(false);
       marker->setPosition(positionIn(circle, marker->getParent()));
@@ -78,15 +80,15 @@ void LevelScene::SetUpCirclePlatforms() {
     movingCircleMarkers_->addObject(marker ? static_cast<Ref*>(marker)
                                            : static_cast<Ref*>(Node::create()));
     if (auto* delay = dynamic_cast<MovingCircleDelay*>(userPropertyOf(circle)))
-      scheduleOnce([this](float dt) { StartAnimOfMovingCircle(dt); }, delay->delay,
-                   kMovingCirclesKey);
+      level_.scheduleOnce([this](float dt) { StartAnimOfMovingCircle(dt); }, delay->delay,
+                          kMovingCirclesKey);
   }
 }
 
-void LevelScene::GenerateCirclePlatform(float) {
+void CirclePlatforms::GenerateCirclePlatform(float) {
   for (std::size_t i = 0; i < circleEmitters_->count(); ++i) {
     auto* emitter = static_cast<Node*>(circleEmitters_->getObjectAtIndex(i));
-    LHSprite* circle = createCirclePlatform(gameWorld());
+    LHSprite* circle = createCirclePlatform(gameWorld(level_));
     if (!circle) continue;
     circle->setPosition(positionIn(emitter, circle->getParent()));
     emittedCircles_[i]->addObject(circle);
@@ -98,7 +100,7 @@ void LevelScene::GenerateCirclePlatform(float) {
   }
 }
 
-void LevelScene::StartAnimOfMovingCircle(float) {
+void CirclePlatforms::StartAnimOfMovingCircle(float) {
   for (const RefPtr<Ref>& ref : *movingCircles_) {
     auto* circle = static_cast<Node*>(ref.get());
     if (!userPropertyOf(circle)) continue;
@@ -112,10 +114,8 @@ void LevelScene::StartAnimOfMovingCircle(float) {
   }
 }
 
-// Each hidden platform is given the speed that brings it onto its circle by
-// the end of this frame's step.
-void LevelScene::UpdateMovingCirclesPosition(float dt) {
-  LHGameWorldNode* world = getGameWorldNode();
+void CirclePlatforms::UpdateMovingCirclesPosition(float dt) {
+  LHGameWorldNode* world = level_.getGameWorldNode();
   if (!world || dt <= 0) return;
   const float stepped = std::min(dt, world->getFixedTimeStep() * float(world->getMaxSteps()));
   for (std::size_t i = 0; i < movingCircles_->count(); ++i) {

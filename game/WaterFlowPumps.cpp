@@ -1,15 +1,12 @@
-// Water flows: assets with a "WaterFlow" user property and a "pump" child.
-// While the pump is held the asset's particles stream out and the gravity
-// area the property names pushes shapes; a continuous flow streams from the
-// start until its pump is first let go.
+#include "game/WaterFlowPumps.h"
 
 #include "engine/base/InputExcerpt.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/WaterFlow.h"
+#include "runtime/LHScene.h"
 #include "runtime/water/LHGravityArea.h"
 
 namespace cf {
@@ -39,7 +36,7 @@ void keepPumpReachable(Node* pump) {
 
 // The pump's flow: its particles' emission rate and its gravity area's force.
 // A name that finds no gravity area changes the particles alone.
-void DriveFlow(const LevelScene& scene, Node* pump, float emission, float force) {
+void DriveFlow(const LHScene& scene, Node* pump, float emission, float force) {
   Node* asset = pump ? pump->getParent() : nullptr;
   const WaterFlow* flow = flowPropertyOf(asset);
   if (!flow) return;
@@ -53,8 +50,12 @@ void DriveFlow(const LevelScene& scene, Node* pump, float emission, float force)
 
 }  // namespace
 
-void LevelScene::SetUpWaterFlows() {
-  for (const RefPtr<Ref>& ref : *getChildrenWithTags({"TAG_WATER_FLOW"}, true)) {
+bool WaterFlowPumps::isWanted(LHScene& level) {
+  return level.getChildrenWithTags({"TAG_WATER_FLOW"}, true)->count() > 0;
+}
+
+void WaterFlowPumps::setUp() {
+  for (const RefPtr<Ref>& ref : *level_.getChildrenWithTags({"TAG_WATER_FLOW"}, true)) {
     auto* asset = static_cast<Node*>(ref.get());
     const WaterFlow* flow = flowPropertyOf(asset);
     Node* pump = pumpOf(asset);
@@ -77,12 +78,24 @@ void LevelScene::SetUpWaterFlows() {
   }
 }
 
-void LevelScene::StartWaterFlow(Node* pump) {
-  DriveFlow(*this, pump, level::kPumpEmission, level::kPumpForce);
+std::vector<Node*> WaterFlowPumps::controls() const {
+  std::vector<Node*> pumps;
+  for (const RefPtr<Ref>& flow : *waterFlows_)
+    pumps.push_back(pumpOf(static_cast<Node*>(flow.get())));
+  return pumps;
 }
 
-void LevelScene::StopWaterFlow(Node* pump) {
-  DriveFlow(*this, pump, 0, 0);
+bool WaterFlowPumps::onControlBegan(Node* pump) {
+  StartWaterFlow(pump);
+  return true;
+}
+
+void WaterFlowPumps::StartWaterFlow(Node* pump) {
+  DriveFlow(level_, pump, level::kPumpEmission, level::kPumpForce);
+}
+
+void WaterFlowPumps::StopWaterFlow(Node* pump) {
+  DriveFlow(level_, pump, 0, 0);
 }
 
 }  // namespace cf

@@ -1,6 +1,4 @@
-// Feeding and dropping: the queue in the HUD, the shape held under the
-// finger, the refusal over platforms and shapes, and the exchange of a
-// queued sprite for a physics twin in the game world.
+#include "game/ShapeQueue.h"
 
 #include <box2d/b2_body.h>
 
@@ -9,7 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/InputExcerpt.h"
 #include "engine/base/Log.h"
-#include "game/LevelScene.h"
+#include "game/LevelRules.h"
+#include "game/LevelSpace.h"
 #include "game/LevelTuning.h"
 #include "game/Utility.h"
 #include "runtime/LHSprite.h"
@@ -19,7 +18,6 @@ namespace cf {
 namespace {
 
 const char* const kBlinkKey = "LevelScene::BlinkShape";
-const char* const kCountdownKey = "LevelScene::LevelCleared";
 // The fade of one blink: stopped with the blinking, or it would dim the
 // shape again after full opacity is restored.
 constexpr int kBlinkFadeTag = 0x626c6e6b;
@@ -37,41 +35,44 @@ bool carries(Node* node, const char* tag) {
 
 }  // namespace
 
-void LevelScene::AdjustHUDShapes() {
-  const std::size_t count = hudShapes_->count();
+ShapeQueue::ShapeQueue(Context context, RefPtr<RefArray> queued)
+    : context_(std::move(context)), shapes_(std::move(queued)) {}
+
+void ShapeQueue::AdjustHUDShapes() {
+  const std::size_t count = shapes_->count();
   if (count == 0) return;
-  moveInScene(nodeAt(hudShapes_.get(), count - 1), hudPoint("nextShapePos"), level::kQueueMove);
-  const Vec2 ref = hudPoint("shapeRefPos");
+  moveInScene(nodeAt(shapes_.get(), count - 1), hudPoint(context_.hud, "nextShapePos"),
+              level::kQueueMove);
+  const Vec2 ref = hudPoint(context_.hud, "shapeRefPos");
   for (std::size_t i = 1; i < count; ++i)
-    moveInScene(nodeAt(hudShapes_.get(), count - 1 - i),
+    moveInScene(nodeAt(shapes_.get(), count - 1 - i),
                 {ref.x - level::kQueueSpacing * float(i - 1), ref.y}, level::kQueueMove);
 }
 
-void LevelScene::PickShape(Vec2 point) {
-  if (hudShapes_->count() == 0) return;
-  currentShape_ = static_cast<Node*>(hudShapes_->getLastObject());
+void ShapeQueue::PickShape(Vec2 point) {
+  if (shapes_->count() == 0) return;
+  currentShape_ = static_cast<Node*>(shapes_->getLastObject());
   currentShape_->setLocalZOrder(level::kPickedZOrder);
   currentShape_->setScale(level::kPickedScale);
   FlyHeldShapeTo(AboveWater(toParentSpaceOf(nullptr, point, currentShape_)), level::kPickMove);
 }
 
-Vec2 LevelScene::AboveWater(Vec2 point) {
-  if (waterLevelNode_) {
-    const float waterY =
-        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), currentShape_).y;
+Vec2 ShapeQueue::AboveWater(Vec2 point) const {
+  if (Node* water = context_.rules->waterLevel) {
+    const float waterY = toParentSpaceOf(water, water->getPosition(), currentShape_).y;
     if (waterY > point.y) point.y = waterY;
   }
   return point;
 }
 
-void LevelScene::FlyHeldShapeTo(Vec2 target, float seconds) {
+void ShapeQueue::FlyHeldShapeTo(Vec2 target, float seconds) {
   heldTarget_ = target;
   Action* flight = MoveTo::create(seconds, target);
   flight->setTag(kPickFlightTag);
   currentShape_->runAction(flight);
 }
 
-void LevelScene::MoveShape(Vec2 delta) {
+void ShapeQueue::MoveShape(Vec2 delta) {
   if (!currentShape_) return;
   auto* flight = dynamic_cast<ActionInterval*>(currentShape_->getActionByTag(kPickFlightTag));
   if (flight && !flight->isDone()) {
@@ -84,17 +85,17 @@ void LevelScene::MoveShape(Vec2 delta) {
     currentShape_->setPosition(AboveWater(currentShape_->getPosition() + delta));
   }
   if (isCurrShapeOverlapping()) {
-    if (!blinking_ && !isScheduled(kBlinkKey))
-      schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod, kRepeatForever,
-               level::kBlinkPeriod, kBlinkKey);
+    if (!blinking_ && !context_.host->isScheduled(kBlinkKey))
+      context_.host->schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod,
+                              kRepeatForever, level::kBlinkPeriod, kBlinkKey);
   } else if (blinking_) {
     StopBlinking();
   }
 }
 
-void LevelScene::BlinkShape(float) {
+void ShapeQueue::BlinkShape(float) {
   if (!currentShape_) {
-    unschedule(kBlinkKey);
+    context_.host->unschedule(kBlinkKey);
     blinking_ = false;
     return;
   }
@@ -106,39 +107,39 @@ void LevelScene::BlinkShape(float) {
   blinking_ = true;
 }
 
-bool LevelScene::isCurrShapeOverlapping() {
+bool ShapeQueue::isCurrShapeOverlapping() {
   if (!currentShape_) return false;
   Utility* u = Utility::GetInstance();
   const Vec2 c = currentShape_->getPosition();
-  for (const RefPtr<Ref>& ref : *placedShapes_) {
-    auto* shape = static_cast<Node*>(ref.get());
+  for (const PlacedShape& placed : context_.rules->placed) {
+    Node* shape = placed.node.get();
     if (u->IsNodeConatainsPoint(shape, toParentSpaceOf(currentShape_, c, shape)) &&
         shape->isVisible())
       return true;
   }
-  for (const RefPtr<Ref>& ref : *platforms_) {
+  for (const RefPtr<Ref>& ref : *context_.platforms) {
     auto* platform = static_cast<Node*>(ref.get());
     if (u->IsNodeConatainsPoint(platform, toParentSpaceOf(currentShape_, c, platform))) return true;
   }
   return false;
 }
 
-void LevelScene::MoveBackShapeToPos() {
+void ShapeQueue::MoveBackShapeToPos() {
   currentShape_->stopActionByTag(kPickFlightTag);
-  const Vec2 next = toParentSpaceOf(nullptr, hudPoint("nextShapePos"), currentShape_);
+  const Vec2 next = toParentSpaceOf(nullptr, hudPoint(context_.hud, "nextShapePos"), currentShape_);
   currentShape_->runAction(MoveTo::create(level::kRefusedMove, next));
   currentShape_->runAction(ScaleTo::create(level::kRefusedMove, level::kRefusedScale));
   StopBlinking();
 }
 
-void LevelScene::StopBlinking() {
-  unschedule(kBlinkKey);
+void ShapeQueue::StopBlinking() {
+  context_.host->unschedule(kBlinkKey);
   currentShape_->stopActionByTag(kBlinkFadeTag);
   currentShape_->setOpacity(255);
   blinking_ = false;
 }
 
-void LevelScene::ReleaseShape(Vec2 point) {
+void ShapeQueue::ReleaseShape(Vec2 point) {
   if (!currentShape_) return;
   if (isCurrShapeOverlapping()) {
     MoveBackShapeToPos();
@@ -147,45 +148,41 @@ void LevelScene::ReleaseShape(Vec2 point) {
   if (!LHPhysicsProtocol::LHGetBox2dBody(currentShape_)) ExchangeWithPhysicsShape(point);
   AdjustHUDShapes();
   currentShape_ = nullptr;
-  if (hudShapes_->count() == 0)
-    schedule([this](float dt) { LevelCleared(dt); }, level::kCountdownTick,
-             level::kCountdownRepeats, level::kCountdownStart, kCountdownKey);
+  if (shapes_->count() == 0 && context_.onEmptied) context_.onEmptied();
 }
 
-void LevelScene::ExchangeWithPhysicsShape(Vec2 point) {
+void ShapeQueue::ExchangeWithPhysicsShape(Vec2 point) {
   Node* queued = currentShape_;
   queued->stopAllActions();
   queued->setVisible(false);
   LHSprite* shape = LHSprite::createWithSpriteName(Utility::GetInstance()->isShape(queued),
-                                                   "Shapes.png", "Publish/", gameWorld());
+                                                   "Shapes.png", "Publish/", context_.gameWorld);
   RefPtr<Node> keep(queued);
-  hudShapes_->removeObjectAtIndex(hudShapes_->count() - 1);
+  shapes_->removeObjectAtIndex(shapes_->count() - 1);
   if (!shape) {
     // A queue entry the sheet has no frame for is used up; nothing falls.
     logFormat("Level", "no shape frame for %s in Shapes.png",
               inputExcerpt(queued->getName()).c_str());
     return;
   }
-  shapeGhosts_->addObject(queued);
   shape->setRotation(queued->getRotation());
   Vec2 at = point;
-  if (waterLevelNode_) {
-    const float waterY =
-        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), nullptr).y;
+  if (Node* water = context_.rules->waterLevel) {
+    const float waterY = toParentSpaceOf(water, water->getPosition(), nullptr).y;
     if (waterY > at.y) at.y = waterY;
   }
-  shape->setPosition(gameWorld()->convertToNodeSpace(at));
+  shape->setPosition(context_.gameWorld->convertToNodeSpace(at));
+  LevelRules& rules = *context_.rules;
   if (carries(queued, "TAG_DARK_STAR")) {
-    for (std::size_t i = 0; i < darkStars_->count(); ++i) {
-      if (LHPhysicsProtocol::LHGetBox2dBody(nodeAt(darkStars_.get(), i))) continue;
-      darkStars_->removeObjectAtIndex(i);
-      darkStars_->insertObject(shape, i);
+    // The queued dark star's place in the count goes to the shape in play.
+    for (Node*& dark : rules.darkStars) {
+      if (LHPhysicsProtocol::LHGetBox2dBody(dark)) continue;
+      dark = shape;
       break;
     }
   }
   if (carries(queued, "TAG_SHAPE_EXPLOSIVE")) shape->setTag(level::kExplosiveShapeTag);
-  placedShapes_->addObject(shape);
-  pendingScores_.push_back(Utility::GetInstance()->ShapeScore(shape));
+  rules.placed.push_back({shape, Utility::GetInstance()->ShapeScore(shape), queued});
 }
 
 }  // namespace cf

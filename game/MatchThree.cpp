@@ -1,8 +1,4 @@
-// The rules of the "Match Three" zone, run each frame after scoring: settled
-// shapes of one family touching in a group of three or more leave play, and
-// two settled explosive shapes in contact blow up, throwing a ring of
-// invisible particle bodies at their neighbours. Removed shapes keep their
-// places in the parallel arrays; their points stay awarded.
+#include "game/MatchThree.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -15,31 +11,24 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "game/GameEngine.h"
-#include "game/LevelScene.h"
+#include "game/LevelRules.h"
 #include "game/LevelTuning.h"
 #include "game/Utility.h"
+#include "runtime/LHScene.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
 namespace cf {
 
 namespace {
 
-Node* nodeAt(const RefArray* array, std::size_t i) {
-  return static_cast<Node*>(array->getObjectAtIndex(i));
-}
-
 b2Body* bodyOf(Node* node) {
   return LHPhysicsProtocol::LHGetBox2dBody(node);
-}
-
-bool inMatchThreeZone() {
-  return GameEngine::GetInstance()->currentZone == level::kMatchThreeZone;
 }
 
 // The exploded shape's ghost pops where the shape rests, from full opacity:
 // a ghost that already faded with its score pop would otherwise stay unseen.
 void PopExplodedGhost(Node* ghost, Node* shape) {
+  if (!ghost) return;
   ghost->stopAllActions();
   ghost->setPosition(ghost->getParent() && shape->getParent()
                          ? ghost->getParent()->convertToNodeSpace(
@@ -55,14 +44,13 @@ void PopExplodedGhost(Node* ghost, Node* shape) {
 
 }  // namespace
 
-void LevelScene::RunMatchThree() {
-  if (!inMatchThreeZone()) return;
+void MatchThree::afterScoring() {
   RetireSpentParticles();
   Match3Explosion();
   Match3();
 }
 
-void LevelScene::RetireSpentParticles() {
+void MatchThree::RetireSpentParticles() {
   // A spent particle, at rest against a shape, kept that shape awake for
   // good: it would never sleep, never score and hold up the completion.
   constexpr float spent = level::kBlastParticleSpentSpeed;
@@ -76,7 +64,7 @@ void LevelScene::RetireSpentParticles() {
   });
 }
 
-void LevelScene::RemoveFromPlay(Node* shape) {
+void MatchThree::RemoveFromPlay(Node* shape) {
   if (b2Body* body = bodyOf(shape)) {
     // Asleep as well as disabled, in this order: dropping its contacts wakes
     // the body, a disabled body never falls asleep by itself, and the
@@ -87,7 +75,7 @@ void LevelScene::RemoveFromPlay(Node* shape) {
   shape->setVisible(false);
 }
 
-bool LevelScene::BodiesInContact(b2Body* bodyA, b2Body* bodyB) {
+bool MatchThree::BodiesInContact(b2Body* bodyA, b2Body* bodyB) {
   if (!bodyA || !bodyB) return false;
   for (b2ContactEdge* edge = bodyA->GetContactList(); edge; edge = edge->next) {
     b2Contact* contact = edge->contact;
@@ -99,24 +87,23 @@ bool LevelScene::BodiesInContact(b2Body* bodyA, b2Body* bodyB) {
   return false;
 }
 
-void LevelScene::Match3RecurrsiveLoop(Node* sprite) {
+void MatchThree::Match3RecurrsiveLoop(Node* sprite) {
   Utility* u = Utility::GetInstance();
-  for (const RefPtr<Ref>& ref : *placedShapes_) {
+  for (const PlacedShape& placed : rules_.placed) {
     if (!sprite->isVisible()) return;
-    auto* other = static_cast<Node*>(ref.get());
+    Node* other = placed.node.get();
     if (!bodyOf(sprite) || !bodyOf(other)) continue;
     if (!BodiesInContact(bodyOf(sprite), bodyOf(other))) continue;
-    if (!hasSettled(sprite) || !hasSettled(other)) continue;
+    if (!rules_.hasSettled(sprite) || !rules_.hasSettled(other)) continue;
     if (!u->isShapeOfSameFamiliy(u->isShape(sprite), u->isShape(other))) continue;
     if (std::find(matchGroup_.begin(), matchGroup_.end(), other) != matchGroup_.end()) continue;
     matchGroup_.push_back(other);
   }
 }
 
-void LevelScene::Match3() {
-  for (const RefPtr<Ref>& ref : *placedShapes_) {
-    auto* start = static_cast<Node*>(ref.get());
-    matchGroup_.push_back(start);
+void MatchThree::Match3() {
+  for (const PlacedShape& placed : rules_.placed) {
+    matchGroup_.push_back(placed.node.get());
     // Breadth first: members join at the end, so each is expanded once.
     for (std::size_t j = 0; j < matchGroup_.size(); ++j) Match3RecurrsiveLoop(matchGroup_[j]);
     if (matchGroup_.size() >= level::kMatchGroupMin)
@@ -125,29 +112,31 @@ void LevelScene::Match3() {
   }
 }
 
-void LevelScene::Match3Explosion() {
-  const std::size_t count = placedShapes_->count();
+void MatchThree::Match3Explosion() {
+  std::vector<PlacedShape>& placed = rules_.placed;
+  const std::size_t count = placed.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Node* p = nodeAt(placedShapes_.get(), i);
+    Node* p = placed[i].node.get();
     for (std::size_t c = 0; c < count && p->isVisible(); ++c) {
       if (c == i) continue;
-      Node* q = nodeAt(placedShapes_.get(), c);
-      if (!BodiesInContact(bodyOf(p), bodyOf(q)) || !hasSettled(p) || !hasSettled(q)) continue;
+      Node* q = placed[c].node.get();
+      if (!BodiesInContact(bodyOf(p), bodyOf(q)) || !rules_.hasSettled(p) || !rules_.hasSettled(q))
+        continue;
       if (p->getTag() != level::kExplosiveShapeTag || q->getTag() != level::kExplosiveShapeTag)
         continue;
       logFormat("Level", "Explosion");
       explode_particle(bodyOf(p));
       explode_particle(bodyOf(q));
-      for (auto [shape, index] : {std::pair{p, i}, std::pair{q, c}}) {
-        RemoveFromPlay(shape);
-        PopExplodedGhost(nodeAt(shapeGhosts_.get(), index), shape);
+      for (std::size_t index : {i, c}) {
+        RemoveFromPlay(placed[index].node.get());
+        PopExplodedGhost(placed[index].ghost.get(), placed[index].node.get());
       }
     }
   }
 }
 
-void LevelScene::explode_particle(b2Body* body) {
-  b2World* world = body ? getBox2dWorld() : nullptr;
+void MatchThree::explode_particle(b2Body* body) {
+  b2World* world = body ? level_.getBox2dWorld() : nullptr;
   if (!world) return;
   b2CircleShape circle;
   circle.m_radius = level::kBlastParticleRadius;
