@@ -110,6 +110,7 @@ void LevelScene::Loading() {
   scheduleUpdate();
   AdjustPositions();
   AdjustHUDShapes();
+  hint_.SetUp(*this);
 }
 
 void LevelScene::InitChilds() {
@@ -283,6 +284,7 @@ void LevelScene::update(float dt) {
   RunMatchThree();
   if (hud_ && int(hud_->getTimeLeft()) <= 0 && hudShapes_->count() > 0) Fail(LevelFailure::Time);
   isLevelComplete();
+  hint_.Update();
   if (failed_) {
     StopFrameLoop();
     EndPlay();
@@ -343,6 +345,7 @@ void LevelScene::ShowResultScreen(float) {
 bool LevelScene::HandOver(bool won) {
   if (handedOver_) return false;
   handedOver_ = true;
+  hint_.Finish(won);
   if (!outcomeObserver()) return true;
   LevelOutcome o;
   o.levelNumber = CurrentLevelNumber();
