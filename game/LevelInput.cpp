@@ -69,7 +69,7 @@ LevelComponent* LevelInput::ownerOf(const Node* node) const {
 bool LevelInput::onLevelTouchBegan(Touch* touch, Event*) {
   if (!level_.TakesDrops()) return false;
   if (!TakesDropAt(touch->getLocation())) return false;
-  if (TouchIsOnControl(touch)) return false;
+  if (PointIsOnControl(touch->getLocation())) return false;
   keyHolding_ = false;  // a finger takes over from the keys
   level_.queue().PickShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   return true;
@@ -87,14 +87,20 @@ bool LevelInput::TakesDropAt(Vec2 scenePoint) const {
 }
 
 // The buttons and pumps below and beside the band answer their own touches.
-bool LevelInput::TouchIsOnControl(const Touch* touch) const {
+bool LevelInput::PointIsOnControl(Vec2 scenePoint) const {
   const LevelNodes& nodes = level_.nodes();
-  if (TouchIsOnNode(touch, nodes.restartButton) || TouchIsOnNode(touch, nodes.pauseButton))
+  if (PointIsOnNode(scenePoint, nodes.restartButton) ||
+      PointIsOnNode(scenePoint, nodes.pauseButton))
     return true;
   for (const auto& component : level_.components())
     for (Node* control : component->controls())
-      if (TouchIsOnNode(touch, control)) return true;
+      if (PointIsOnNode(scenePoint, control)) return true;
   return false;
+}
+
+std::optional<Vec2> LevelInput::DropPointOfPlay(Vec2 press, Vec2 release) const {
+  if (!TakesDropAt(press) || PointIsOnControl(press) || !TakesDropAt(release)) return std::nullopt;
+  return level_.queue().RaisedToWaterLevel(IntoDropBand(release) + Vec2(0, level::kFingerOffset));
 }
 
 // A finger below the band holds its shape as if on the band's lower edge.

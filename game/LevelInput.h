@@ -5,6 +5,8 @@
 // held one, the arrows move it over the band, the back key pauses and, while
 // paused, leaves for the menu; the pause overlay's focus walks its buttons.
 
+#include <optional>
+
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -29,6 +31,11 @@ class LevelInput {
   void CreateEventListener();
   // Moves a shape the keys hold by the arrows held, `dt` seconds' worth.
   void MoveHeldByKeys(float dt);
+  // Where a finger pressed at `press` and let go at `release` (scene points)
+  // drops the next shape, in scene points, as a finger's play does; none
+  // when that play drops nothing (a press off the band or on a button or a
+  // pump, a release off the band). The hint puts its ghost there.
+  std::optional<Vec2> DropPointOfPlay(Vec2 press, Vec2 release) const;
   // Over the pause overlay's buttons; null without an overlay.
   KeyFocus* pauseFocus() const { return pauseFocus_; }
 
@@ -45,7 +52,7 @@ class LevelInput {
   // place for the held shape, kept inside "touchNode".
   bool TakesDropAt(Vec2 scenePoint) const;
   Vec2 IntoDropBand(Vec2 scenePoint) const;
-  bool TouchIsOnControl(const Touch* touch) const;
+  bool PointIsOnControl(Vec2 scenePoint) const;
   // The mechanic whose control `node` is, or null.
   LevelComponent* ownerOf(const Node* node) const;
 

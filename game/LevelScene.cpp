@@ -85,6 +85,7 @@ void LevelScene::Loading() {
   scheduleUpdate();
   AdjustPositions(*this, nodes_.hud, nodes_.hudBottom, currentZone());
   queue_->AdjustHUDShapes();
+  hint_.SetUp(*this);
 }
 
 void LevelScene::InitChilds() {
@@ -170,6 +171,7 @@ void LevelScene::update(float dt) {
       LevelRules::isOutOfTime(int(nodes_.hud->getTimeLeft()), queue_->getHudShapes()->count()))
     Fail(LevelFailure::Time);
   isLevelComplete();
+  hint_.Update();
   if (phase_ == LevelPhase::Failed) {
     EndPlay();
     scheduleOnce([this](float dt) { LevelFailed(dt); }, level::kFailureDelay, kFailKey);

@@ -44,6 +44,7 @@
 #include "game/LevelComponent.h"
 #include "game/LevelFailure.h"
 #include "game/LevelFreeze.h"
+#include "game/LevelHint.h"
 #include "game/LevelOutcome.h"
 #include "game/LevelPhase.h"
 #include "game/LevelRules.h"
@@ -118,6 +119,8 @@ class LevelScene : public LHScene {
   LevelRules& rules() { return rules_; }
   const LevelRules& rules() const { return rules_; }
   ShapeQueue& queue() const { return *queue_; }
+  LevelInput& input() const { return *input_; }
+  LevelHint& getHint() { return hint_; }
   const std::vector<std::unique_ptr<LevelComponent>>& components() const { return components_; }
   // The registered mechanic of type T, or null when the level has none.
   template <class T>
@@ -169,6 +172,7 @@ class LevelScene : public LHScene {
   std::vector<std::unique_ptr<LevelComponent>> components_;
   LevelNodes nodes_;
   LevelFreeze freeze_;  // held while paused
+  LevelHint hint_;
 
   LevelPhase phase_ = LevelPhase::Opening;
   bool paused_ = false;

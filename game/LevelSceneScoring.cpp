@@ -136,6 +136,7 @@ void LevelScene::ShowResultScreen(float) {
 bool LevelScene::HandOver(bool won) {
   if (leaving_) return false;
   leaving_ = true;
+  hint_.Finish(won);
   if (!outcomeObserver()) return true;
   LevelOutcome o;
   o.levelNumber = CurrentLevelNumber();

@@ -65,6 +65,14 @@ Vec2 ShapeQueue::AboveWater(Vec2 point) const {
   return point;
 }
 
+Vec2 ShapeQueue::RaisedToWaterLevel(Vec2 scenePoint) const {
+  if (Node* water = context_.rules->waterLevel) {
+    const float waterY = toParentSpaceOf(water, water->getPosition(), nullptr).y;
+    if (waterY > scenePoint.y) scenePoint.y = waterY;
+  }
+  return scenePoint;
+}
+
 void ShapeQueue::FlyHeldShapeTo(Vec2 target, float seconds) {
   heldTarget_ = target;
   Action* flight = MoveTo::create(seconds, target);
@@ -166,12 +174,7 @@ void ShapeQueue::ExchangeWithPhysicsShape(Vec2 point) {
     return;
   }
   shape->setRotation(queued->getRotation());
-  Vec2 at = point;
-  if (Node* water = context_.rules->waterLevel) {
-    const float waterY = toParentSpaceOf(water, water->getPosition(), nullptr).y;
-    if (waterY > at.y) at.y = waterY;
-  }
-  shape->setPosition(context_.gameWorld->convertToNodeSpace(at));
+  shape->setPosition(context_.gameWorld->convertToNodeSpace(RaisedToWaterLevel(point)));
   LevelRules& rules = *context_.rules;
   if (carries(queued, "TAG_DARK_STAR")) {
     // The queued dark star's place in the count goes to the shape in play.

@@ -55,6 +55,8 @@ class ShapeQueue {
   void ReleaseShape(Vec2 point);
   // The queued sprite leaves the queue for a physics twin at `point`.
   void ExchangeWithPhysicsShape(Vec2 point);
+  // `scenePoint` raised to the water level: where a drop there lands.
+  Vec2 RaisedToWaterLevel(Vec2 scenePoint) const;
 
  private:
   // `point` (in the held shape's parent space) raised to the water level.

@@ -14,6 +14,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/HintTuning.h"
 #include "game/KeyFocus.h"
 #include "game/LevelData.h"
 #include "game/Notifications.h"
@@ -148,6 +149,17 @@ void ResultScene::InitChilds() {
                                    kComingSoonColour);
     m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());
     m_comingSoonLabel->setPosition(m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
+  }
+  // Saved as any win; only the screen says a hint helped: under the score,
+  // or over its title when that place says more.
+  if (GameEngine::GetInstance()->levelHinted && m_scoreLabel && m_scoreTitleLabel) {
+    m_hintNote =
+        AddLabelAt(world, nullptr, "with a hint", hint::kResultNoteSize, hint::kResultNoteColour);
+    m_hintNote->setAnchorPoint(m_scoreLabel->getAnchorPoint());
+    const bool taken = m_comingSoonLabel || m_notSavedLabel;
+    m_hintNote->setPosition(taken ? m_scoreTitleLabel->getPosition() +
+                                        Vec2(0, hint::kResultNoteAboveTitle)
+                                  : m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
   }
 
   m_facebookButton = spriteNamed(this, "facebookButton");

@@ -77,6 +77,8 @@ class ResultScene : public LHScene {
   // "More levels are coming soon!" when the level after this one is not
   // made yet (Next then leads to the menu); null otherwise.
   Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // "with a hint" under the stars after a level won with a hint; else null.
+  Label* getHintNote() const { return m_hintNote; }
   // The zone's own sky put in for the document's first-zone one; null in
   // the first zone.
   Node* getZoneSky() const { return m_sky; }
@@ -106,6 +108,7 @@ class ResultScene : public LHScene {
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
+  Label* m_hintNote = nullptr;
   Node* m_sky = nullptr;
   Label* m_notSavedLabel = nullptr;
   LHSprite* m_disableLayer = nullptr;
