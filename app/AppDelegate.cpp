@@ -11,6 +11,7 @@
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
 #include "game/LevelData.h"
+#include "game/LevelResult.h"
 #include "game/LevelScene.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
@@ -18,7 +19,6 @@
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
-#include "screens/ResultScene.h"
 
 namespace cf {
 
@@ -50,9 +50,9 @@ Scene* startLevel(int number, bool endWithLevel) {
     outcomeTold = true;
     printRunLine(describeLevelOutcome(o));
     if (!endWithLevel) return;
-    // The run ends here, before the result screen that would keep a win:
-    // keep it as that screen does.
-    if (o.won) ResultScene::CommitResult();
+    // The run ends here, before the level records a win for the result
+    // screen: record it all the same.
+    RecordLevelResult(o);
     Director::getInstance()->end();
   });
   return LevelScene::createScene(LevelDocumentPath(number));

@@ -11,6 +11,7 @@
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
 #include "game/LevelEffects.h"
+#include "game/LevelResult.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/PauseScreenAsset.h"
@@ -29,6 +30,19 @@ const char* const kResultKey = "LevelScene::ShowResultScreen";
 std::function<void(const LevelOutcome&)>& outcomeObserver() {
   static std::function<void(const LevelOutcome&)> observer;
   return observer;
+}
+
+LevelOutcome outcomeOf(const LevelScene& level, bool won) {
+  const GameHUDAsset* hud = level.nodes().hud;
+  LevelOutcome o;
+  o.levelNumber = CurrentLevelNumber();
+  o.won = won;
+  o.score = hud ? hud->getScore() : GameEngine::GetInstance()->levelScore;
+  o.stars = GameEngine::GetInstance()->levelStars;
+  o.maxStars = level.rules().starsOffered;
+  o.timeLeft = hud ? int(hud->getTimeLeft()) : 0;
+  o.failure = won ? LevelFailure::None : level.getFailure();
+  return o;
 }
 
 }  // namespace
@@ -128,6 +142,8 @@ void LevelScene::LevelFailed(float) {
 void LevelScene::ShowResultScreen(float) {
   unscheduleAllCallbacks();
   if (!HandOver(true)) return;
+  // The win becomes progress before the result screen shows it.
+  RecordLevelResult(outcomeOf(*this, true));
   ReplaceWithResult(level::kOutcomeFade);
 }
 
@@ -138,15 +154,7 @@ bool LevelScene::HandOver(bool won) {
   leaving_ = true;
   hint_.Finish(won);
   if (!outcomeObserver()) return true;
-  LevelOutcome o;
-  o.levelNumber = CurrentLevelNumber();
-  o.won = won;
-  o.score = nodes_.hud ? nodes_.hud->getScore() : GameEngine::GetInstance()->levelScore;
-  o.stars = GameEngine::GetInstance()->levelStars;
-  o.maxStars = rules_.starsOffered;
-  o.timeLeft = nodes_.hud ? int(nodes_.hud->getTimeLeft()) : 0;
-  o.failure = won ? LevelFailure::None : failure_;
-  outcomeObserver()(o);
+  outcomeObserver()(outcomeOf(*this, won));
   // An observer that ends the run with the outcome has had all it wanted:
   // the next screen would be built only to be thrown away.
   return !Director::getInstance()->isEndRequested();

@@ -203,7 +203,6 @@ void ResultScene::UpdateStars() {
     poseStar(star1, stars == 1 || stars == 2);
     poseStar(star3, stars == 2);
   }
-  CommitResult();
   if (!LevelData::GetInstance()->saveFailure().empty()) ShowNotSaved();
 }
 
@@ -217,29 +216,6 @@ void ResultScene::ShowNotSaved() {
   m_notSavedLabel->setPosition(
       owner->convertToNodeSpace(Vec2(win.width / 2, win.height * kNotSavedHeight)));
   m_notSavedLabel->enableShadow();
-}
-
-int ResultScene::CommitResult() {
-  GameEngine* engine = GameEngine::GetInstance();
-  const int index = engine->currentLevel;
-  if (!progress::isLevelIndex(index)) return -1;
-  const int stars = engine->levelStars;
-  const int offered = progress::maxStarsOfLevel(index);
-  // More stars than the level has would write a record no level can hold.
-  if (stars < 1 || stars > offered) return -1;
-  const int state =
-      stars == offered ? progress::kLevelStateWonFully : progress::kLevelStateWonPartly;
-  engine->SetLevelStarsEarned(stars);
-  engine->SetLevelHighScore(engine->levelScore);
-  engine->SetLevelState(index, state);
-  LevelData* data = LevelData::GetInstance();
-  if (progress::isLevelIndex(index + 1) && data->levels[index + 1].locked) {
-    engine->SetLevelLocked(index + 1, false);
-    engine->SetLevelState(index + 1, progress::kLevelStateUnlocked);
-  }
-  if (!data->SaveData())
-    Director::getInstance()->failRun("progress was not saved: " + data->saveFailure(), false);
-  return state;
 }
 
 std::string ResultScene::ShareText() {

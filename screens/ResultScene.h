@@ -1,9 +1,8 @@
 #pragma once
 // The result screen of a won level ("Publish/ResultScreen.lhplist"): the
-// stars won and the level's score, and the moment the result becomes saved
-// progress. Built once per won level; while it is made it keeps the best
-// score and stars, sets the level's state, unlocks the next level and saves
-// "levelData.plist", so every way out keeps the result. Its buttons replay
+// stars won and the level's score as the level recorded them
+// (game/LevelResult.h: GameEngine's levelScore and levelStars), and a line
+// when they could not be saved. Its buttons replay
 // the level, go on to the next one (the menu after level 60), go back to the
 // menu, share the score, or slide in the score board; while the board is up
 // the buttons refuse touches and the back key closes the board.
@@ -37,8 +36,8 @@ class ResultScene : public LHScene {
   bool initWithContentOfFile(const std::string& path) override;
 
   void InitChilds();
-  // Shows the stars won and commits the result (CommitResult); a save that
-  // failed shows a line saying so (ShowNotSaved).
+  // Shows the stars won; a save of the result that failed shows a line
+  // saying so (ShowNotSaved).
   void UpdateStars();
   void ShowZoneSky();
   void ShowNotSaved();
@@ -51,12 +50,6 @@ class ResultScene : public LHScene {
   void onButtonTouchEnded(Touch* touch, Event* event);
   void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
 
-  // Saves GameEngine's levelScore and levelStars for its currentLevel: the
-  // better score and stars kept, the level's state set (3 with every star,
-  // 2 with one of two), the next level unlocked, "levelData.plist" saved.
-  // Nothing for a result without stars. The state written, or -1. A save
-  // that fails makes the run end failed (Director::failRun), not stop.
-  static int CommitResult();
   // "Hey, Can you beat my score of S in Level N of ZONE !" for GameEngine's
   // levelScore, currentLevel and currentZone.
   static std::string ShareText();
