@@ -6,14 +6,10 @@
 #include "runtime/LHNodeTypeNames.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
-#include "runtime/animation/LHChildrenOpacitiesProperty.h"
-#include "runtime/animation/LHChildrenPositionsProperty.h"
-#include "runtime/animation/LHChildrenRotationsProperty.h"
-#include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHChildrenSpriteFramesProperty.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/animation/LHRootBoneProperty.h"
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 
 namespace cf {
 
