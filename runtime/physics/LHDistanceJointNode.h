@@ -2,20 +2,15 @@
 // Keeps the two anchors at the distance they stand apart when the joint is
 // made, rigidly or as a spring ("frequency" in hertz, "dampingRatio").
 
-#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
 
-class LHDistanceJointNode : public LHJointNodeBase {
+class LHDistanceJointNode : public LHJointNodeOf<LHDistanceJointNode, nodetype::kDistanceJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHDistanceJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHDistanceJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isDistanceJointNode() const override { return true; }
-  const char* documentType() const override { return nodetype::kDistanceJoint; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

@@ -2,20 +2,15 @@
 // Two bodies hung from two fixed ground points by one rope running over
 // them; "ratio" gears the two sides (it must be positive).
 
-#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
 
-class LHPulleyJointNode : public LHJointNodeBase {
+class LHPulleyJointNode : public LHJointNodeOf<LHPulleyJointNode, nodetype::kPulleyJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHPulleyJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHPulleyJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isPulleyJointNode() const override { return true; }
-  const char* documentType() const override { return nodetype::kPulleyJoint; }
   // Scene points.
   Vec2 getGroundAnchorA() const { return groundAnchorA_; }
   Vec2 getGroundAnchorB() const { return groundAnchorB_; }

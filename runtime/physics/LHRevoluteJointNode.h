@@ -2,20 +2,15 @@
 // A hinge at anchor A, with optional angle limits and motor. Document angles
 // are clockwise degrees and the motor speed clockwise turns per second.
 
-#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
 
-class LHRevoluteJointNode : public LHJointNodeBase {
+class LHRevoluteJointNode : public LHJointNodeOf<LHRevoluteJointNode, nodetype::kRevoluteJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHRevoluteJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHRevoluteJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isRevoluteJointNode() const override { return true; }
-  const char* documentType() const override { return nodetype::kRevoluteJoint; }
   bool getEnableLimit() const { return enableLimit_; }
   bool getEnableMotor() const { return enableMotor_; }
   // Radians, counter-clockwise, ordered lower <= upper.

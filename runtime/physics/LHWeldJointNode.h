@@ -2,20 +2,15 @@
 // Glues two bodies together at anchor A, rigidly or with an angular spring
 // ("frequency" in hertz, "dampingRatio").
 
-#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
 
-class LHWeldJointNode : public LHJointNodeBase {
+class LHWeldJointNode : public LHJointNodeOf<LHWeldJointNode, nodetype::kWeldJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHWeldJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHWeldJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isLHWeldJointNode() const override { return true; }
-  const char* documentType() const override { return nodetype::kWeldJoint; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

@@ -2,20 +2,15 @@
 // A wheel on a sprung axle: body B turns freely at anchor A and slides along
 // the axis against a spring, with an optional motor.
 
-#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointNodeBase.h"
 
 namespace cf {
 
-class LHWheelJointNode : public LHJointNodeBase {
+class LHWheelJointNode : public LHJointNodeOf<LHWheelJointNode, nodetype::kWheelJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHWheelJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHWheelJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isWheelJointNode() const override { return true; }
-  const char* documentType() const override { return nodetype::kWheelJoint; }
   bool getEnableMotor() const { return enableMotor_; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
