@@ -91,7 +91,7 @@ bool ResultScene::initWithContentOfFile(const std::string& path) {
   InitChilds();
   CreateListeners();
   NotificationCenter::getInstance()->addObserver(
-      this, [this] { RemoveLeaderboardScreen(nullptr); }, notification::kRemoveLeaderboard);
+      this, [this] { RemoveLeaderboardScreen(); }, notification::kRemoveLeaderboard);
   return true;
 }
 
@@ -105,7 +105,6 @@ LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
   return ripple;
 }
 
-// The document carries the first zone's sky: the zone just played shows its own.
 void ResultScene::ShowZoneSky() {
   const int zone = GameEngine::GetInstance()->currentZone;
   if (zone <= 0 || zone >= progress::kPlayableZoneCount) return;
@@ -264,7 +263,7 @@ void ResultScene::ShowLeaderboardScreen() {
   m_leaderboardShown = true;
 }
 
-void ResultScene::RemoveLeaderboardScreen(Ref*) {
+void ResultScene::RemoveLeaderboardScreen() {
   ShowDisableLayer(false);
   if (m_leaderboardScreen) {
     SlideOverlayTo(m_leaderboardScreen, offScreen(), false, timing::kOverlaySlide);
@@ -315,7 +314,7 @@ void ResultScene::onButtonTouchEnded(Touch* touch, Event* event) {
 void ResultScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
   if (code != EventKeyboard::KeyCode::KEY_BACK) return;
   if (m_leaderboardShown) {
-    RemoveLeaderboardScreen(nullptr);
+    RemoveLeaderboardScreen();
   } else {
     Exit();
   }

@@ -35,28 +35,13 @@ class ResultScene : public LHScene {
   ~ResultScene() override;
   bool initWithContentOfFile(const std::string& path) override;
 
-  void InitChilds();
-  // Shows the stars won; a save of the result that failed shows a line
-  // saying so (ShowNotSaved).
-  void UpdateStars();
-  void ShowZoneSky();
-  void ShowNotSaved();
-  void CreateListeners();
-  void ShowDisableLayer(bool on);
-  void ShowLeaderboardScreen();
-  void RemoveLeaderboardScreen(Ref* object);
-
+  // The buttons' touches (MakeControlListener).
   bool onButtonTouchBegan(Touch* touch, Event* event);
   void onButtonTouchEnded(Touch* touch, Event* event);
-  void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
 
   // "Hey, Can you beat my score of S in Level N of ZONE !" for GameEngine's
   // levelScore, currentLevel and currentZone.
   static std::string ShareText();
-  // The three ways on, as the buttons take them.
-  static void NextLevel();
-  static void Replay();
-  static void Exit();
 
   LHSprite* getStar(int i) const;  // 1 to 3
   LHSprite* getExitButton() const { return m_exitButton; }
@@ -84,6 +69,27 @@ class ResultScene : public LHScene {
   bool isTouchDisabled() const { return m_touchDisabled; }
 
  private:
+  // --- set-up, in this order
+  // The zone's sky, the buttons and their ripples, the labels, the stars,
+  // the dimming layer and the score board.
+  void InitChilds();
+  // The document carries the first zone's sky: the zone just played shows its own.
+  void ShowZoneSky();
+  // Shows the stars won; a save of the result that failed shows a line
+  // saying so (ShowNotSaved).
+  void UpdateStars();
+  void ShowNotSaved();
+  // The buttons' listener and the key focus over them.
+  void CreateListeners();
+
+  void ShowDisableLayer(bool on);
+  void ShowLeaderboardScreen();
+  void RemoveLeaderboardScreen();
+  void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
+  // The three ways on, as the buttons take them.
+  static void NextLevel();
+  static void Replay();
+  static void Exit();
   LHSprite* AddRipple(const char* frame, LHSprite* button);
   LHSprite* RippleOf(const std::string& button) const;
 
