@@ -45,6 +45,9 @@
 // (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
 // explosive pairs of the "Match Three" zone), LevelSceneCircles.cpp (emitted
 // and moving circle platforms), LevelSceneWaterFlow.cpp (water flows, pumps).
+// The hint of the next drop is a part of its own (game/LevelHint.h), set up
+// after the queue, updated after the completion check, told the outcome at
+// the hand-over.
 
 #include <functional>
 #include <optional>
