@@ -17,7 +17,8 @@ constexpr const char* kBadgeName = "watchBadge";
 // buttons (design points, y up); the badge at a tile's top right corner.
 constexpr Vec2 kResultButtonAt{896, 90};
 constexpr float kResultButtonHeight = 60;
-constexpr float kBadgeHeight = 38;
+constexpr float kBadgeHeight = 34;
+constexpr Vec2 kBadgeInset{14, 10};  // from the tile's top right corner, points
 constexpr int kBadgeZ = 10;
 constexpr const char* kBadgeText = "\xe2\x96\xb6";  // "▶"
 
@@ -43,7 +44,7 @@ void ShowTileWatchBadge(Node* levelNode, int levelNumber, bool offered) {
   if (!badge) {
     badge = PillButton::create(kBadgeName, kBadgeText, kBadgeHeight);
     const Size tile = levelNode->getContentSize();
-    badge->setPosition(tile.width, tile.height);
+    badge->setPosition(Vec2(tile.width, tile.height) - kBadgeInset);
     levelNode->addChild(badge, kBadgeZ);
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
