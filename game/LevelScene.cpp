@@ -17,6 +17,7 @@
 #include "game/LevelEffects.h"
 #include "game/LevelInput.h"
 #include "game/LevelPieces.h"
+#include "game/LevelReplay.h"
 #include "game/LevelSpace.h"
 #include "game/LevelTuning.h"
 #include "game/MatchThree.h"
@@ -82,6 +83,7 @@ void LevelScene::Loading() {
   InitChilds();
   input_ = std::make_unique<LevelInput>(*this);
   input_->CreateEventListener();
+  AttachLevelReplay(*this);
   scheduleUpdate();
   AdjustPositions(*this, nodes_.hud, nodes_.hudBottom, currentZone());
   queue_->AdjustHUDShapes();

@@ -11,6 +11,7 @@
 #include "game/GameOverScene.h"
 #include "game/GameSound.h"
 #include "game/LevelEffects.h"
+#include "game/LevelReplay.h"
 #include "game/LevelResult.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
@@ -153,8 +154,10 @@ bool LevelScene::HandOver(bool won) {
   if (leaving_) return false;
   leaving_ = true;
   hint_.Finish(won);
-  if (!outcomeObserver()) return true;
-  outcomeObserver()(outcomeOf(*this, won));
+  const LevelOutcome outcome = outcomeOf(*this, won);
+  if (outcomeObserver()) outcomeObserver()(outcome);
+  // A watched run goes back where it came from, and one played is recorded.
+  if (!LevelReplayHandsOver(*this, outcome)) return false;
   // An observer that ends the run with the outcome has had all it wanted:
   // the next screen would be built only to be thrown away.
   return !Director::getInstance()->isEndRequested();

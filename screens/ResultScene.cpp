@@ -18,7 +18,9 @@
 #include "game/KeyFocus.h"
 #include "game/LevelData.h"
 #include "game/Notifications.h"
+#include "game/PillButton.h"
 #include "game/ProgressTables.h"
+#include "game/ReplayWatch.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
@@ -31,6 +33,7 @@
 #include "screens/OverlayControls.h"
 #include "screens/ScreenTimings.h"
 #include "screens/ShareService.h"
+#include "screens/WatchOffer.h"
 
 namespace cf {
 
@@ -161,6 +164,7 @@ void ResultScene::InitChilds() {
                                   : m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
   }
 
+  m_watchButton = AddResultWatchButton(getUINode(), CurrentLevelNumber());
   m_facebookButton = spriteNamed(this, "facebookButton");
   m_tweetButton = spriteNamed(this, "tweeterButton");
   m_leaderButton = spriteNamed(this, "leaderButton");
@@ -227,9 +231,9 @@ std::string ResultScene::ShareText() {
 
 void ResultScene::CreateListeners() {
   m_touchListener = MakeControlListener(this);
-  Node* const buttons[] = {m_exitButton,     m_restartButton, m_nextButton,
-                           m_facebookButton, m_tweetButton,   m_leaderButton};
-  AttachToControls(m_touchListener, buttons, 6);
+  Node* const buttons[] = {m_exitButton,  m_restartButton, m_nextButton, m_facebookButton,
+                           m_tweetButton, m_leaderButton,  m_watchButton};
+  AttachToControls(m_touchListener, buttons, 7);
   // With the score board up only its own controls; else the buttons.
   m_keyFocus = KeyFocus::create([this](const Node* n) {
     return n != m_disableLayer && m_leaderboardShown == IsWithin(n, m_leaderboardScreen);
@@ -309,6 +313,7 @@ void ResultScene::onButtonTouchEnded(Touch* touch, Event* event) {
     ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, ShareText(), "", "");
   if (name == "tweeterButton") ShareOnTwitter(ShareText(), settings::kGameTitle, "gameIcon.png");
   if (name == "leaderButton") ShowLeaderboardScreen();
+  if (name == kWatchButtonName) replay::WatchKeptRun(CurrentLevelNumber());
 }
 
 void ResultScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {

@@ -4,7 +4,8 @@
 // (game/LevelResult.h: GameEngine's levelScore and levelStars), and a line
 // when they could not be saved. Its buttons replay
 // the level, go on to the next one (the menu after level 60), go back to the
-// menu, share the score, or slide in the score board; while the board is up
+// menu, share the score, watch the level's kept run (WatchOffer.h), or slide
+// in the score board; while the board is up
 // the buttons refuse touches and the back key closes the board.
 
 #include <string>
@@ -22,6 +23,7 @@ class LHAsset;
 class LHSprite;
 class Label;
 class LeaderboardScreenAsset;
+class PillButton;
 class Touch;
 
 class ResultScene : public LHScene {
@@ -51,6 +53,8 @@ class ResultScene : public LHScene {
   LHSprite* getFacebookButton() const { return m_facebookButton; }
   LHSprite* getTweetButton() const { return m_tweetButton; }
   LHSprite* getLeaderButton() const { return m_leaderButton; }
+  // "WATCH", when the level has a kept run; null otherwise.
+  PillButton* getWatchButton() const { return m_watchButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
   // "More levels are coming soon!" when the level after this one is not
   // made yet (Next then leads to the menu); null otherwise.
@@ -104,6 +108,7 @@ class ResultScene : public LHScene {
   LHSprite* m_facebookButton = nullptr;
   LHSprite* m_tweetButton = nullptr;
   LHSprite* m_leaderButton = nullptr;
+  PillButton* m_watchButton = nullptr;
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
