@@ -33,6 +33,11 @@
 //
 // Files: LevelScene.cpp (set-up, opening, frame loop, pause),
 // LevelSceneScoring.cpp (settling, scoring, countdown, the ways out).
+// The hint of the next drop (LevelHint.h) is set up after the queue, updated
+// after the completion check and told the outcome at the hand-over; the
+// replay (LevelReplay.h) is attached after the listeners and told the
+// outcome after the observer. A won level's outcome becomes progress
+// (LevelResult.h) just before the result screen shows it.
 
 #include <functional>
 #include <memory>
