@@ -16,6 +16,7 @@
 #include "game/GameSound.h"
 #include "game/KeyFocus.h"
 #include "game/LevelContract.h"
+#include "game/LevelReplay.h"
 #include "game/LevelTuning.h"
 #include "game/NodeActions.h"
 #include "game/PauseScreenAsset.h"
@@ -107,9 +108,11 @@ bool LevelScene::initWithContentOfFile(const std::string& path) {
 void LevelScene::Loading() {
   InitChilds();
   CreateEventListener();
+  AttachLevelReplay(*this);
   scheduleUpdate();
   AdjustPositions();
   AdjustHUDShapes();
+  hint_.SetUp(*this);
 }
 
 void LevelScene::InitChilds() {
@@ -283,6 +286,7 @@ void LevelScene::update(float dt) {
   RunMatchThree();
   if (hud_ && int(hud_->getTimeLeft()) <= 0 && hudShapes_->count() > 0) Fail(LevelFailure::Time);
   isLevelComplete();
+  hint_.Update();
   if (failed_) {
     StopFrameLoop();
     EndPlay();
@@ -343,7 +347,7 @@ void LevelScene::ShowResultScreen(float) {
 bool LevelScene::HandOver(bool won) {
   if (handedOver_) return false;
   handedOver_ = true;
-  if (!outcomeObserver()) return true;
+  hint_.Finish(won);
   LevelOutcome o;
   o.levelNumber = CurrentLevelNumber();
   o.won = won;
@@ -352,7 +356,9 @@ bool LevelScene::HandOver(bool won) {
   o.maxStars = starsOffered_;
   o.timeLeft = hud_ ? int(hud_->getTimeLeft()) : 0;
   o.failure = won ? LevelFailure::None : failure_;
-  outcomeObserver()(o);
+  if (outcomeObserver()) outcomeObserver()(o);
+  // A watched run goes back where it came from, and one played is recorded.
+  if (!LevelReplayHandsOver(*this, o)) return false;
   // An observer that ends the run with the outcome has had all it wanted:
   // the next screen would be built only to be thrown away.
   return !Director::getInstance()->isEndRequested();

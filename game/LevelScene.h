@@ -45,8 +45,12 @@
 // (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
 // explosive pairs of the "Match Three" zone), LevelSceneCircles.cpp (emitted
 // and moving circle platforms), LevelSceneWaterFlow.cpp (water flows, pumps).
+// The hint of the next drop is a part of its own (game/LevelHint.h), set up
+// after the queue, updated after the completion check, told the outcome at
+// the hand-over.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,7 @@
 #include "engine/base/Ref.h"
 #include "game/LevelFailure.h"
 #include "game/LevelFreeze.h"
+#include "game/LevelHint.h"
 #include "runtime/LHScene.h"
 
 class b2Body;
@@ -140,6 +145,11 @@ class LevelScene : public LHScene {
   void MoveBackShapeToPos();
   void ReleaseShape(Vec2 point);
   void ExchangeWithPhysicsShape(Vec2 point);
+  // Where a finger pressed at `press` and let go at `release` (scene points)
+  // drops the next shape, in scene points, as a finger's play does; none
+  // when that play drops nothing (a press off the band or on a button or a
+  // pump, a release off the band). The hint puts its ghost there.
+  std::optional<Vec2> DropPointOfPlay(Vec2 press, Vec2 release) const;
 
   // --- settling, scoring, completion (LevelSceneScoring.cpp)
   void ShapeSettleScore();
@@ -204,6 +214,7 @@ class LevelScene : public LHScene {
   RefArray* getMovingCircles() const { return movingCircles_.get(); }
   RefArray* getMovingCircleMarkers() const { return movingCircleMarkers_.get(); }
   RefArray* getWaterFlows() const { return waterFlows_.get(); }
+  LevelHint& getHint() { return hint_; }
 
  private:
   // Keeps the water surface where the (possibly animated) water-level node is.
@@ -225,9 +236,11 @@ class LevelScene : public LHScene {
   // place for the held shape, kept inside "touchNode".
   bool TakesDropAt(Vec2 scenePoint) const;
   Vec2 IntoDropBand(Vec2 scenePoint) const;
-  bool TouchIsOnControl(const Touch* touch) const;
+  bool PointIsOnControl(Vec2 scenePoint) const;
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point);
+  // The same for a scene point: where a drop there lands.
+  Vec2 RaisedToWaterLevel(Vec2 scenePoint) const;
   // Flies the held shape to `target` in its parent space.
   void FlyHeldShapeTo(Vec2 target, float seconds);
   // Unschedules the blinking and restores the held shape's full opacity at once.
@@ -298,6 +311,7 @@ class LevelScene : public LHScene {
   KeyFocus* pauseFocus_ = nullptr;  // over the pause overlay's buttons
 
   LevelFreeze freeze_;  // held while paused
+  LevelHint hint_;
   RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
   RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
   RefPtr<EventListenerKeyboard> keyboardListener_;

@@ -68,7 +68,7 @@ void LevelScene::CreateEventListener() {
 bool LevelScene::onLevelTouchBegan(Touch* touch, Event*) {
   if (!TakesDrops()) return false;
   if (!TakesDropAt(touch->getLocation())) return false;
-  if (TouchIsOnControl(touch)) return false;
+  if (PointIsOnControl(touch->getLocation())) return false;
   keyHolding_ = false;  // a finger takes over from the keys
   PickShape(IntoDropBand(touch->getLocation()) + Vec2(0, level::kFingerOffset));
   return true;
@@ -85,13 +85,19 @@ bool LevelScene::TakesDropAt(Vec2 scenePoint) const {
 }
 
 // The buttons and pumps below and beside the band answer their own touches.
-bool LevelScene::TouchIsOnControl(const Touch* touch) const {
-  if (TouchIsOnNode(touch, restartButton_) || TouchIsOnNode(touch, pauseButton_)) return true;
+bool LevelScene::PointIsOnControl(Vec2 scenePoint) const {
+  if (PointIsOnNode(scenePoint, restartButton_) || PointIsOnNode(scenePoint, pauseButton_))
+    return true;
   for (const RefPtr<Ref>& flow : *waterFlows_)
-    if (TouchIsOnNode(touch, LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(flow.get()))
-                                 ->getChildNodeWithName("pump")))
+    if (PointIsOnNode(scenePoint, LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(flow.get()))
+                                      ->getChildNodeWithName("pump")))
       return true;
   return false;
+}
+
+std::optional<Vec2> LevelScene::DropPointOfPlay(Vec2 press, Vec2 release) const {
+  if (!TakesDropAt(press) || PointIsOnControl(press) || !TakesDropAt(release)) return std::nullopt;
+  return RaisedToWaterLevel(IntoDropBand(release) + Vec2(0, level::kFingerOffset));
 }
 
 // A finger below the band holds its shape as if on the band's lower edge.

@@ -64,6 +64,15 @@ Vec2 LevelScene::AboveWater(Vec2 point) {
   return point;
 }
 
+Vec2 LevelScene::RaisedToWaterLevel(Vec2 scenePoint) const {
+  if (waterLevelNode_) {
+    const float waterY =
+        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), nullptr).y;
+    if (waterY > scenePoint.y) scenePoint.y = waterY;
+  }
+  return scenePoint;
+}
+
 void LevelScene::FlyHeldShapeTo(Vec2 target, float seconds) {
   heldTarget_ = target;
   Action* flight = MoveTo::create(seconds, target);
@@ -168,13 +177,7 @@ void LevelScene::ExchangeWithPhysicsShape(Vec2 point) {
   }
   shapeGhosts_->addObject(queued);
   shape->setRotation(queued->getRotation());
-  Vec2 at = point;
-  if (waterLevelNode_) {
-    const float waterY =
-        toParentSpaceOf(waterLevelNode_, waterLevelNode_->getPosition(), nullptr).y;
-    if (waterY > at.y) at.y = waterY;
-  }
-  shape->setPosition(gameWorld()->convertToNodeSpace(at));
+  shape->setPosition(gameWorld()->convertToNodeSpace(RaisedToWaterLevel(point)));
   if (carries(queued, "TAG_DARK_STAR")) {
     for (std::size_t i = 0; i < darkStars_->count(); ++i) {
       if (LHPhysicsProtocol::LHGetBox2dBody(nodeAt(darkStars_.get(), i))) continue;

@@ -17,6 +17,7 @@
 #include "runtime/LHSprite.h"
 #include "screens/MenuTables.h"
 #include "screens/MenuWidgets.h"
+#include "screens/WatchOffer.h"
 
 namespace cf {
 
@@ -148,6 +149,7 @@ void LevelScreenAsset::UpdateZoneProgress() {
     const int index = LevelIndexOf(getLevelNode(i));
     if (!progress::isLevelIndex(index)) continue;
     ShowStars(tile, zone == 0, LevelData::GetInstance()->levels[index].starsWon);
+    ShowTileWatchBadge(getLevelNode(i), index + 1, Playable(index));
   }
   SetTouch(true);
 }
@@ -168,6 +170,7 @@ void LevelScreenAsset::SetTouch(bool on) {
       node->getEventDispatcher()->resumeEventListenersForTarget(node);
     else
       node->getEventDispatcher()->pauseEventListenersForTarget(node);
+    SetTileWatchTouch(node, on);
   }
 }
 

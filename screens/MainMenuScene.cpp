@@ -197,6 +197,8 @@ void MainMenuScene::UpdateGameProgress() {
   const int won = engine->GetTotalStarsWon();
   const int total = engine->GetTotalStars();
   Node* strip = m_progressHud ? m_progressHud->getChildNodeWithName("gameProgressStrip") : nullptr;
+  // The scripted runs read the title page's count from the log.
+  logFormat("Menu", "stars on the title page: %d / %d", won, total);
   if (m_progressLabel) {
     m_progressLabel->setString(StarsOutOf(won, total));
     if (strip) m_progressLabel->setLocalZOrder(strip->getLocalZOrder() + 1);

@@ -14,9 +14,12 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/HintTuning.h"
 #include "game/KeyFocus.h"
 #include "game/LevelData.h"
+#include "game/PillButton.h"
 #include "game/ProgressTables.h"
+#include "game/ReplayWatch.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
@@ -29,6 +32,7 @@
 #include "screens/OverlayControls.h"
 #include "screens/ScreenTimings.h"
 #include "screens/ShareService.h"
+#include "screens/WatchOffer.h"
 
 namespace cf {
 
@@ -148,7 +152,19 @@ void ResultScene::InitChilds() {
     m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());
     m_comingSoonLabel->setPosition(m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
   }
+  // Saved as any win; only the screen says a hint helped: under the score,
+  // or over its title when that place says more.
+  if (GameEngine::GetInstance()->levelHinted && m_scoreLabel && m_scoreTitleLabel) {
+    m_hintNote =
+        AddLabelAt(world, nullptr, "with a hint", hint::kResultNoteSize, hint::kResultNoteColour);
+    m_hintNote->setAnchorPoint(m_scoreLabel->getAnchorPoint());
+    const bool taken = m_comingSoonLabel || m_notSavedLabel;
+    m_hintNote->setPosition(taken ? m_scoreTitleLabel->getPosition() +
+                                        Vec2(0, hint::kResultNoteAboveTitle)
+                                  : m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
+  }
 
+  m_watchButton = AddResultWatchButton(getUINode(), CurrentLevelNumber());
   m_facebookButton = spriteNamed(this, "facebookButton");
   m_tweetButton = spriteNamed(this, "tweeterButton");
   m_leaderButton = spriteNamed(this, "leaderButton");
@@ -239,9 +255,9 @@ std::string ResultScene::ShareText() {
 
 void ResultScene::CreateListeners() {
   m_touchListener = MakeControlListener(this);
-  Node* const buttons[] = {m_exitButton,     m_restartButton, m_nextButton,
-                           m_facebookButton, m_tweetButton,   m_leaderButton};
-  AttachToControls(m_touchListener, buttons, 6);
+  Node* const buttons[] = {m_exitButton,  m_restartButton, m_nextButton, m_facebookButton,
+                           m_tweetButton, m_leaderButton,  m_watchButton};
+  AttachToControls(m_touchListener, buttons, 7);
   // With the score board up only its own controls; else the buttons.
   m_keyFocus = KeyFocus::create([this](const Node* n) {
     return n != m_disableLayer && m_leaderboardShown == IsWithin(n, m_leaderboardScreen);
@@ -321,6 +337,7 @@ void ResultScene::onButtonTouchEnded(Touch* touch, Event* event) {
     ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, ShareText(), "", "");
   if (name == "tweeterButton") ShareOnTwitter(ShareText(), settings::kGameTitle, "gameIcon.png");
   if (name == "leaderButton") ShowLeaderboardScreen();
+  if (name == kWatchButtonName) replay::WatchKeptRun(CurrentLevelNumber());
 }
 
 void ResultScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {

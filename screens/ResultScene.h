@@ -5,7 +5,8 @@
 // score and stars, sets the level's state, unlocks the next level and saves
 // "levelData.plist", so every way out keeps the result. Its buttons replay
 // the level, go on to the next one (the menu after level 60), go back to the
-// menu, share the score, or slide in the score board; while the board is up
+// menu, share the score, watch the level's kept run (WatchOffer.h), or slide
+// in the score board; while the board is up
 // the buttons refuse touches and the back key closes the board.
 
 #include <string>
@@ -23,6 +24,7 @@ class LHAsset;
 class LHSprite;
 class Label;
 class LeaderboardScreenAsset;
+class PillButton;
 class Touch;
 
 class ResultScene : public LHScene {
@@ -73,10 +75,14 @@ class ResultScene : public LHScene {
   LHSprite* getFacebookButton() const { return m_facebookButton; }
   LHSprite* getTweetButton() const { return m_tweetButton; }
   LHSprite* getLeaderButton() const { return m_leaderButton; }
+  // "WATCH", when the level has a kept run; null otherwise.
+  PillButton* getWatchButton() const { return m_watchButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
   // "More levels are coming soon!" when the level after this one is not
   // made yet (Next then leads to the menu); null otherwise.
   Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // "with a hint" under the stars after a level won with a hint; else null.
+  Label* getHintNote() const { return m_hintNote; }
   // The zone's own sky put in for the document's first-zone one; null in
   // the first zone.
   Node* getZoneSky() const { return m_sky; }
@@ -103,9 +109,11 @@ class ResultScene : public LHScene {
   LHSprite* m_facebookButton = nullptr;
   LHSprite* m_tweetButton = nullptr;
   LHSprite* m_leaderButton = nullptr;
+  PillButton* m_watchButton = nullptr;
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
+  Label* m_hintNote = nullptr;
   Node* m_sky = nullptr;
   Label* m_notSavedLabel = nullptr;
   LHSprite* m_disableLayer = nullptr;

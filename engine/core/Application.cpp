@@ -243,7 +243,7 @@ void Application::planFrames() {
   }
 }
 
-bool Application::runFrame(long frameIndex, double dt) {
+bool Application::runFrame(long frameIndex, double dt, bool shown) {
   Director* director = Director::getInstance();
   SDL_Event event;
   // Script events travel in batches that SDL's queue can hold; all of those
@@ -262,7 +262,7 @@ bool Application::runFrame(long frameIndex, double dt) {
   auto& shots = options_.screenshots;
   const bool shotDue =
       nextScreenshot_ < shots.size() && shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon;
-  director->setRasterizing(!options_.headless || shotDue);
+  director->setRasterizing(options_.headless ? shotDue : shown || shotDue);
   director->setFrameDrawnCallback([this, frameEnd, &shots, director] {
     while (nextScreenshot_ < shots.size() &&
            shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon) {
@@ -303,7 +303,8 @@ int Application::loop() {
     while (!done()) {
       const double dt = std::clamp(director->getAnimationInterval(), 1.0 / 240, 1.0 / 10);
       uint64_t now = SDL_GetTicks64();
-      pending = std::min(pending + double(now - last) / 1000.0, dt * kMaxStepsPerLoop);
+      const double elapsed = double(now - last) / 1000.0;
+      pending = std::min(pending + elapsed, dt * kMaxStepsPerLoop);
       last = now;
       if (!director->isAnimating()) {
         // In the background: only wait for the event that brings us back.
@@ -312,11 +313,15 @@ int Application::loop() {
         pending = 0;
         continue;
       }
+      // At k frames per shown frame, game time runs k times as fast: k
+      // whole frames per interval, only the last of each batch drawn.
+      const int speed = director->getFramesPerShownFrame();
+      pending = std::min(pending + elapsed * (speed - 1), dt * kMaxStepsPerLoop * speed);
       int steps = 0;
-      while (pending >= dt && steps < kMaxStepsPerLoop && !done()) {
-        if (runFrame(frame, dt)) ++frame;
-        ++steps;
+      while (pending >= dt && steps < kMaxStepsPerLoop * speed && !done()) {
         pending -= dt;
+        if (runFrame(frame, dt, speed == 1 || pending < dt)) ++frame;
+        ++steps;
       }
       if (steps == 0) {
         SDL_Event event;

@@ -81,13 +81,20 @@ class LevelPlay : public ::testing::Test {
     }
     return true;
   }
+  // One frame: the script's input due by now, then the director's frame.
   void step() {
+    deliverDueInput();
+    runFrame();
+  }
+  void deliverDueInput() {
     bool moreDue = script_ != nullptr;
     while (moreDue) {
       moreDue = script_->pushDueEvents(now(), runlimits::kScriptEventsPerBatch);
       SDL_Event e;
       while (SDL_PollEvent(&e)) InputSystem::handleSDLEvent(e);
     }
+  }
+  void runFrame() {
     Director::getInstance()->mainLoop(float(kFrame));
     ++frames_;
   }
