@@ -42,7 +42,7 @@ TEST_F(WatchOffer, AWinIsKeptAndWatchedToTheSameEndWithoutSaving) {
         return level && IsWatchedLevel(*level) && level->isPlaying();
       },
       20));
-  tap(centreOf(runningAs<LevelScene>()->getPauseButton()));
+  tap(centreOf(runningAs<LevelScene>()->nodes().pauseButton));
   EXPECT_FALSE(runningAs<LevelScene>()->isPaused()) << "the player's tap is not the run's";
   ASSERT_TRUE(runUntilTrue([&] { return runningAs<MainMenuScene>() != nullptr; }, 90))
       << "the watch ends at the menu";
@@ -66,10 +66,10 @@ TEST_F(WatchOffer, TheGridOffersItOnOpenLevelsWithAKeptRun) {
   }
   LevelData::GetInstance()->levels[1].locked = false;
   MainMenuScene* menu = openMenu();
-  LevelScreenAsset* grid = menu->getLevelScreen();
+  LevelScreenAsset* grid = menu->nodes().levelScreen;
   goToPage(1);
   tapNode(child(menu->getZoneCard(0), "zone"));
-  ASSERT_TRUE(menu->isLevelScreenShown());
+  ASSERT_TRUE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
   auto badgeShown = [&](int position) {
     PillButton* badge = GetTileWatchBadge(grid->getLevelNode(position));
     return badge && badge->isVisible();
