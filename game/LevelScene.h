@@ -45,6 +45,8 @@
 // (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
 // explosive pairs of the "Match Three" zone), LevelSceneCircles.cpp (emitted
 // and moving circle platforms), LevelSceneWaterFlow.cpp (water flows, pumps).
+// At set-up a level gets the recorder of its attempt or, when watched, the
+// player of a kept run (LevelReplay.h); either sees the outcome at the hand-over.
 
 #include <functional>
 #include <string>
