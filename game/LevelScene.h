@@ -33,6 +33,8 @@
 //
 // Files: LevelScene.cpp (set-up, opening, frame loop, pause),
 // LevelSceneScoring.cpp (settling, scoring, countdown, the ways out).
+// At set-up a level gets the recorder of its attempt or, when watched, the
+// player of a kept run (LevelReplay.h); either sees the outcome at the hand-over.
 
 #include <functional>
 #include <memory>
