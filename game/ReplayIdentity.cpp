@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -96,9 +97,15 @@ std::uint64_t buildIdentity() {
 }
 
 std::uint64_t contentIdentity(int levelNumber) {
+  // The content stays as it is while the game runs: each level's is worked
+  // out once per resource folder (a solver wins a level many times over).
+  static std::map<std::pair<std::string, int>, std::uint64_t> known;
+  const auto key = std::make_pair(FileUtils::getInstance()->getResourceRoot(), levelNumber);
+  if (auto found = known.find(key); found != known.end()) return found->second;
   std::uint64_t hash = kFnvStart;
   mixFile(hash, LevelDocumentPath(levelNumber));
   for (const char* sheet : kSheets) mixFile(hash, sheet);
+  known.emplace(key, hash);
   return hash;
 }
 

@@ -5,7 +5,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
-#include "game/KeyFocus.h"
+#include "game/GameData.h"
+#include "game/GameSound.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
 #include "game/PillButton.h"
@@ -92,12 +93,14 @@ void ReplayPlayer::onEnter() {
   Director::getInstance()->setFrameBeginCallback([this] { sendDue(); });
   InputSystem::setDiversion([this](const InputRecord& input) { onPlayerInput(input); });
   setSpeed(isChecking() ? kCheckSpeed : 1);
+  silence(isChecking());
   // What came before the level's first frame comes now, before it.
   sendDue();
 }
 
 void ReplayPlayer::onExit() {
   unhook();
+  silence(false);
   // A level left by the run itself (its pause overlay's exit) ends the watch too.
   if (!restored_) replay::RestoreEngine(request_.before);
   restored_ = true;
@@ -112,6 +115,18 @@ void ReplayPlayer::unhook() {
   InputSystem::setDiversion(nullptr);
   // Touches the run left down end with it.
   InputSystem::cancelAllTouches();
+}
+
+void ReplayPlayer::silence(bool on) {
+  if (on == silenced_) return;
+  GameData* data = GameData::GetInstance();
+  if (on && !data->soundOn) return;
+  silenced_ = on;
+  data->soundOn = !on;
+  if (on) {
+    GameSound::GetInstance()->StopAllMusic();
+    GameSound::GetInstance()->StopAllSounds();
+  }
 }
 
 void ReplayPlayer::sendDue() {
@@ -147,6 +162,7 @@ void ReplayPlayer::onPlayerInput(const InputRecord& input) {
 void ReplayPlayer::leave() {
   if (left_) return;
   left_ = true;
+  silence(false);
   Director::getInstance()->setFramesPerShownFrame(1);
   replay::RestoreEngine(request_.before);
   restored_ = true;
@@ -179,6 +195,7 @@ void ReplayPlayer::finish(const LevelOutcome& outcome) {
   }
   // Checked: now it is shown.
   left_ = true;
+  silence(false);
   replay::WatchRequest shown = request_;
   shown.checkFirst = false;
   replay::RequestWatch(std::move(shown));

@@ -5,7 +5,8 @@
 // input goes to the player's controls only: Escape / back and the exit
 // button leave, Space / Enter and the speed button switch between 1× and
 // 2× (two whole frames per frame shown, so the run plays the same). A run
-// being checked (ReplayWatch.h) plays unseen behind a cover at kCheckSpeed.
+// being checked (ReplayWatch.h) plays unseen and unheard behind a cover at
+// kCheckSpeed (the sound setting is switched off for it in memory only).
 //
 // When the level's outcome comes the player compares it with the recorded
 // one: the same, and a run of another build is kept as this build's (and a
@@ -49,6 +50,7 @@ class ReplayPlayer : public Node {
   void setSpeed(int speed);
   // Ends the hooks this player set, if they are still its own.
   void unhook();
+  void silence(bool on);
 
   replay::WatchRequest request_;
   std::size_t next_ = 0;  // first event not sent yet
@@ -56,6 +58,7 @@ class ReplayPlayer : public Node {
   int speed_ = 1;
   bool left_ = false;
   bool restored_ = false;
+  bool silenced_ = false;              // the sound switched off for a check, to switch on again
   PillButton* speedButton_ = nullptr;  // children
   PillButton* exitButton_ = nullptr;
 };

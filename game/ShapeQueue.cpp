@@ -44,9 +44,19 @@ void ShapeQueue::AdjustHUDShapes() {
   moveInScene(nodeAt(shapes_.get(), count - 1), hudPoint(context_.hud, "nextShapePos"),
               level::kQueueMove);
   const Vec2 ref = hudPoint(context_.hud, "shapeRefPos");
+  const float spacing = QueueSpacing(ref, count - 1);
   for (std::size_t i = 1; i < count; ++i)
-    moveInScene(nodeAt(shapes_.get(), count - 1 - i),
-                {ref.x - level::kQueueSpacing * float(i - 1), ref.y}, level::kQueueMove);
+    moveInScene(nodeAt(shapes_.get(), count - 1 - i), {ref.x - spacing * float(i - 1), ref.y},
+                level::kQueueMove);
+}
+
+// A long queue closes up so its first shape still sits inside the tray, which
+// ends at the HUD's "shapeEndPos".
+float ShapeQueue::QueueSpacing(Vec2 ref, std::size_t waiting) const {
+  const LHNodeProtocol* hud = LHNodeProtocol::LHGetNodeProtocol(context_.hud);
+  if (waiting < 2 || !hud || !hud->getChildNodeWithName("shapeEndPos")) return level::kQueueSpacing;
+  const float room = ref.x - hudPoint(context_.hud, "shapeEndPos").x;
+  return std::clamp(room / float(waiting - 1), 0.0f, level::kQueueSpacing);
 }
 
 void ShapeQueue::PickShape(Vec2 point) {

@@ -61,6 +61,7 @@ class ShapeQueue {
  private:
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point) const;
+  float QueueSpacing(Vec2 ref, std::size_t waiting) const;
   // Flies the held shape to `target` in its parent space.
   void FlyHeldShapeTo(Vec2 target, float seconds);
   // Unschedules the blinking and restores the held shape's full opacity at once.

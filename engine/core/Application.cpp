@@ -302,9 +302,12 @@ int Application::loop() {
     double pending = 0;
     while (!done()) {
       const double dt = std::clamp(director->getAnimationInterval(), 1.0 / 240, 1.0 / 10);
+      // At k frames per shown frame, game time runs k times as fast: a
+      // batch of k whole frames per interval, only the last one drawn.
+      const int speed = director->getFramesPerShownFrame();
+      const double batch = dt * speed;
       uint64_t now = SDL_GetTicks64();
-      const double elapsed = double(now - last) / 1000.0;
-      pending = std::min(pending + elapsed, dt * kMaxStepsPerLoop);
+      pending = std::min(pending + double(now - last) / 1000.0 * speed, batch * kMaxStepsPerLoop);
       last = now;
       if (!director->isAnimating()) {
         // In the background: only wait for the event that brings us back.
@@ -313,12 +316,8 @@ int Application::loop() {
         pending = 0;
         continue;
       }
-      // At k frames per shown frame, game time runs k times as fast: k
-      // whole frames per interval, only the last of each batch drawn.
-      const int speed = director->getFramesPerShownFrame();
-      pending = std::min(pending + elapsed * (speed - 1), dt * kMaxStepsPerLoop * speed);
       int steps = 0;
-      while (pending >= dt && steps < kMaxStepsPerLoop * speed && !done()) {
+      while (pending >= (steps == 0 ? batch : dt) && steps < kMaxStepsPerLoop * speed && !done()) {
         pending -= dt;
         if (runFrame(frame, dt, speed == 1 || pending < dt)) ++frame;
         ++steps;
@@ -326,7 +325,8 @@ int Application::loop() {
       if (steps == 0) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(&event);
-        uint32_t wait = uint32_t((dt - pending) * 1000.0);
+        // Game time runs `speed` times as fast as the clock.
+        uint32_t wait = uint32_t((batch - pending) / speed * 1000.0);
         SDL_Delay(std::max(1u, wait));
       }
     }
