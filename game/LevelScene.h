@@ -152,10 +152,10 @@ class LevelScene : public LHScene {
   void StartCountdown(float delay);
   // Starts the countdown once nothing is left to drop and everything sleeps.
   void isLevelComplete();
-  // Counts the stars won now, shows them and keeps the count; true.
-  bool LevelCompleteConditions();
+  // Counts the stars won now, shows them and keeps the count.
+  void LevelCompleteConditions();
   // One tick of the countdown; the last one decides.
-  void LevelCleared(float dt);
+  void LevelCleared();
   void LevelCompleteSequence();
   // The one place the phase changes (canEnterPhase); false when it cannot.
   bool enterPhase(LevelPhase next);
@@ -164,8 +164,8 @@ class LevelScene : public LHScene {
   // The outcome is decided: the frame loop stops, and the level only waits
   // for its next screen, so an open pause overlay slides away.
   void EndPlay();
-  void LevelFailed(float dt);
-  void ShowResultScreen(float dt);
+  void LevelFailed();
+  void ShowResultScreen();
   // Tells the outcome observer; false when the level has already handed over.
   bool HandOver(bool won);
   // The game-world parent of new shapes and ghosts.

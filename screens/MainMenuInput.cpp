@@ -34,14 +34,14 @@ Node* ZoneTapArea(ZoneAsset* card) {
 }  // namespace
 
 void MainMenuScene::StartButtonWave() {
-  schedule([this](float dt) { ButtonWaveAnim(dt); }, menu::kButtonWaveEvery, kWaveKey);
+  schedule([this](float) { ButtonWaveAnim(); }, menu::kButtonWaveEvery, kWaveKey);
 }
 
 void MainMenuScene::StopButtonWave() {
   unschedule(kWaveKey);
 }
 
-void MainMenuScene::ButtonWaveAnim(float) {
+void MainMenuScene::ButtonWaveAnim() {
   if (m_currentPage == 0) PlayNodeAnimation(m_nodes.buttonNode, "buttonWave");
 }
 

@@ -146,7 +146,7 @@ class MainMenuScene : public LHScene {
   void ResetButtons();
   void StartButtonWave();
   void StopButtonWave();
-  void ButtonWaveAnim(float dt);
+  void ButtonWaveAnim();
   LHSprite* MenuButton(const char* name) const;
 
   MenuNodes m_nodes;
