@@ -11,14 +11,16 @@
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
 #include "game/LevelData.h"
+#include "game/LevelResult.h"
 #include "game/LevelScene.h"
 #include "game/ProgressTables.h"
+#include "game/ReplayStore.h"
+#include "game/ReplayWatch.h"
 #include "game/SceneRoutes.h"
 #include "runtime/LHDocumentDiagnosis.h"
 #include "runtime/LHScene.h"
 #include "screens/FrontEndRoutes.h"
 #include "screens/LogoScene.h"
-#include "screens/ResultScene.h"
 
 namespace cf {
 
@@ -40,21 +42,23 @@ LevelScene* pausedLevel() {
   return level && level->isPaused() ? level : nullptr;
 }
 
-Scene* startLevel(int number, bool endWithLevel) {
+// `watched`: the level replays its kept run (--watch), which saves nothing.
+Scene* startLevel(int number, bool endWithLevel, bool watched, bool headless) {
   GameEngine* engine = GameEngine::GetInstance();
   engine->currentLevel = number - 1;
   engine->currentZone = progress::zoneOfLevel(number - 1);
   outcomeTold = false;
-  LevelScene::setOutcomeObserver([endWithLevel](const LevelOutcome& o) {
+  LevelScene::setOutcomeObserver([endWithLevel, watched](const LevelOutcome& o) {
     if (outcomeTold) return;
     outcomeTold = true;
     printRunLine(describeLevelOutcome(o));
     if (!endWithLevel) return;
-    // The run ends here, before the result screen that would keep a win:
-    // keep it as that screen does.
-    if (o.won) ResultScene::CommitResult();
+    // The run ends here, before the level records a win for the result
+    // screen: record it all the same, unless it was a kept run watched.
+    if (!watched) RecordLevelResult(o);
     Director::getInstance()->end();
   });
+  if (watched && !replay::RequestKeptRunWatch(number, !headless)) return nullptr;
   return LevelScene::createScene(LevelDocumentPath(number));
 }
 
@@ -66,15 +70,22 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 std::string AppDelegate::checkOptions() {
-  const int level = getOptions().level;
+  const int level = playedLevel();
   if (level > 0 && !LevelDocumentExists(level))
     return "there is no level " + std::to_string(level) + " yet (no " + LevelDocumentPath(level) +
            " in the game's content)";
+  if (getOptions().watch > 0 && !replay::hasKeptRun(level))
+    return "no run of level " + std::to_string(level) + " is kept (" + replay::keptRunPath(level) +
+           ")";
   return {};
 }
 
+int AppDelegate::playedLevel() const {
+  return getOptions().watch > 0 ? getOptions().watch : getOptions().level;
+}
+
 bool AppDelegate::endsRunItself() const {
-  return isHeadless() && getOptions().level > 0 && getOptions().frames < 0;
+  return isHeadless() && playedLevel() > 0 && getOptions().frames < 0;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -100,10 +111,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   installFrontEndRoutes();
   // A designer's preview: any scene document, or one level, as the first scene.
   const std::string& preview = getOptions().scene;
-  const int level = getOptions().level;
+  const int level = playedLevel();
   Scene* first = nullptr;
   if (level > 0)
-    first = startLevel(level, endsRunItself());
+    first = startLevel(level, endsRunItself(), getOptions().watch > 0, isHeadless());
   else if (!preview.empty())
     first = LHScene::createWithContentOfFile(preview);
   else
@@ -123,11 +134,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 // A paused level waits for a Continue that a played-out script never gives:
 // the run ends there, unfinished.
 bool AppDelegate::goesOnAfterScript() {
-  return !(getOptions().level > 0 && pausedLevel());
+  return !(playedLevel() > 0 && pausedLevel());
 }
 
 int AppDelegate::finishRun() {
-  const int level = getOptions().level;
+  const int level = playedLevel();
+  // A kept run that no longer ends as recorded is not what was asked for.
+  if (isHeadless() && getOptions().watch > 0 && !replay::LastWatchEndedAsRecorded()) return 1;
   if (!isHeadless() || level <= 0 || outcomeTold || !pausedLevel()) return 0;
   printRunLine("level " + std::to_string(level) + " unfinished: paused");
   return 1;

@@ -3,6 +3,9 @@
 // hooks. With --level N the game starts in level N instead of the logo and
 // prints one line when that level ends (see describeLevelOutcome); a
 // headless run then stops, a windowed one carries on to the next screen.
+// With --watch N level N replays its kept run instead (ReplayWatch.h): the
+// same line, nothing saved, and a run that no longer ends as recorded is
+// dropped (a headless run then exits with status 1).
 
 #include <string>
 
@@ -26,6 +29,10 @@ class AppDelegate : public Application {
   // stops there and prints "level N unfinished: paused" (status 1).
   bool goesOnAfterScript() override;
   int finishRun() override;
+
+ private:
+  // The level of --level N or --watch N, 0 without either.
+  int playedLevel() const;
 };
 
 }  // namespace cf

@@ -41,6 +41,8 @@ class GameEngine {
   int levelStars = 0;  // stars won in the level, written by the completion check
   // Why the last lost level was lost, for the failure screen.
   LevelFailure levelFailure = LevelFailure::None;
+  // The last level won was won with a hint shown, for the result screen.
+  bool levelHinted = false;
 
  private:
   GameEngine() = default;

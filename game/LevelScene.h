@@ -1,14 +1,12 @@
 #pragma once
 // The scene in which one level is played, loaded from "Publish/N.lhplist".
-// After the load it finds the nodes the designer tagged or named (the queue
-// of shapes, platforms, stars, dark stars and their slots, multiplier zones,
-// the water level), adds the HUD, the pause overlay and the time-bonus
-// pop-up, plays "Ready?" and "Go !" (after the tutorial animation on the
-// first level) and runs its frame loop until the level is won or lost.
-//
-// The queue (hudShapes) and the three arrays of shapes in play stay
-// parallel: index i of placedShapes, pendingScores and shapeGhosts always
-// describes the same shape. Points are awarded once a shape rests; when the
+// After the load it finds the nodes the designer tagged or named, hands the
+// rules their pieces (LevelRules), the queue its shapes (ShapeQueue), the
+// listeners their controls (LevelInput), registers the mechanics the
+// document asks for (LevelComponent), adds the HUD, the pause overlay and
+// the time-bonus pop-up, plays "Ready?" and "Go !" (after the tutorial
+// animation on the first level) and runs its frame loop until the level is
+// won or lost (LevelPhase). Points are awarded once a shape rests; when the
 // queue is empty a 3-2-1 countdown counts the stars and decides.
 //
 // What a level document provides (tags by getChildrenWithTags, names by
@@ -26,63 +24,54 @@
 //   "touchNode"           the area that takes drop touches
 //   "GameHudBottomAsset"  with "restartButtonBG" and "pauseButton"
 //   "waterLevel"          (optional) lowest drop height, slow-settling line
-//   "WaterArea"           (optional) the water kept on "waterLevel"
-//   "TAG_CIRCLE_PLATFORM_EMITTER" (optional) assets that send out a circle
-//                         platform every 3 s, leftwards or ("TAG_EMITTER_RIGHT")
-//                         rightwards
-//   "TAG_MOVING_CIRCLES"  (optional) sprites whose "move" animation a hidden
-//                         circle platform follows; user property
-//                         "MovingCircleDelay" holds them back
-//   "TAG_WATER_FLOW"      (optional) assets with user property "WaterFlow" and
-//                         a child "pump": holding the pump streams water and
-//                         drives the named gravity area
+//   "WaterArea"           (optional) the water kept on "waterLevel" (WaterLevel.h)
+//   "TAG_CIRCLE_PLATFORM_EMITTER", "TAG_MOVING_CIRCLES" (optional) circle
+//                         platforms (CirclePlatforms.h)
+//   "TAG_WATER_FLOW"      (optional) water flows and pumps (WaterFlowPumps.h)
 //   "TutorialNode"        (level 1) its "TutorialSeq" plays before "Ready?"
 //   "Room1BottomAnim" ... "Room4BottomAnim"  the zone's ground
 //
-// Files: LevelScene.cpp (set-up, opening, frame loop, ways out),
-// LevelSceneInput.cpp (listeners, buttons, back key, boundary rule),
-// LevelSceneShapes.cpp (feeding and dropping), LevelSceneScoring.cpp
-// (settling, scoring, completion), LevelSceneMatchThree.cpp (groups and
-// explosive pairs of the "Match Three" zone), LevelSceneCircles.cpp (emitted
-// and moving circle platforms), LevelSceneWaterFlow.cpp (water flows, pumps).
+// Files: LevelScene.cpp (set-up, opening, frame loop, pause),
+// LevelSceneScoring.cpp (settling, scoring, countdown, the ways out).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Collections.h"
 #include "engine/base/Ref.h"
+#include "game/LevelComponent.h"
 #include "game/LevelFailure.h"
 #include "game/LevelFreeze.h"
+#include "game/LevelHint.h"
+#include "game/LevelOutcome.h"
+#include "game/LevelPhase.h"
+#include "game/LevelRules.h"
 #include "runtime/LHScene.h"
-
-class b2Body;
 
 namespace cf {
 
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class GameHUDAsset;
-class KeyFocus;
 class Label;
+class LevelInput;
 class LHAsset;
-class LHSprite;
-class LHWater;
 class PauseScreenAsset;
+class ShapeQueue;
 
-// What a finished level reports (for designers' runs, see setOutcomeObserver).
-struct LevelOutcome {
-  int levelNumber = 0;
-  bool won = false;
-  int score = 0;
-  int stars = 0;
-  int maxStars = 0;  // stars the level offers: star nodes plus dark stars
-  int timeLeft = 0;  // whole seconds on the clock
-  LevelFailure failure = LevelFailure::None;
+// The level's nodes by their part in play; all live in the scene's tree.
+struct LevelNodes {
+  GameHUDAsset* hud = nullptr;  // null when its document is unreadable: no clock
+  PauseScreenAsset* pauseScreen = nullptr;
+  LHAsset* timeBonus = nullptr;
+  Label* timeBonusLabel = nullptr;
+  Node* hudBottom = nullptr;  // "GameHudBottomAsset"
+  Node* restartButton = nullptr;
+  Node* pauseButton = nullptr;
+  Node* touchNode = nullptr;
+  // The mark where a shape reached the boundary; null before one did.
+  Node* boundaryFlash = nullptr;
 };
-// "level N won: score S, stars K of M, time left T s" or
-// "level N failed: boundary|time|no star".
-std::string describeLevelOutcome(const LevelOutcome& outcome);
 
 class LevelScene : public LHScene {
  public:
@@ -101,223 +90,97 @@ class LevelScene : public LHScene {
 
   bool initWithContentOfFile(const std::string& path) override;
   void update(float dt) override;
-  bool shouldDisableContactBetweenNodes(Node* nodeA, Node* nodeB) override;
+  // The boundary rule: a shape that touches the world's edge loses the level.
   void didBeginContact(const LHContactInfo& contact) override;
-  void didEndContact(const LHContactInfo& contact) override;
   // Only first touches matter (the boundary rule): no post-solve, end or veto reports.
   LHContactReports contactReports() const override;
 
-  // --- set-up (LevelScene.cpp)
-  void Loading();
-  void InitChilds();
-  void AdjustPositions();
-  void StartGame();
+  // A player reads pause as "stop": the clock, the countdown, the bodies, the
+  // emitters, the moving circles and the water all wait for Continue.
   void PauseGame();
   void ResumeGame();
-  void LevelFailed(float dt);
-  void ShowResultScreen(float dt);
+  // The restart button: the same level again, from its opening.
+  void Restart();
 
-  // --- input (LevelSceneInput.cpp)
-  void CreateEventListener();
-  bool onLevelTouchBegan(Touch* touch, Event* event);
-  void onLevelTouchMoved(Touch* touch, Event* event);
-  void onLevelTouchEnded(Touch* touch, Event* event);
-  bool onButtonTouchBegan(Touch* touch, Event* event);
-  void onButtonTouchEnded(Touch* touch, Event* event);
-  void onKeyReleased(int keyCode, Event* event);
-  // Keys play like a finger at the band: Space picks the next shape up at
-  // the band's middle and drops the held one, the arrows move it over the band.
-  void onKeyPressed(int keyCode, Event* event);
-  void KeyPickOrDrop();
-  void MoveHeldByKeys(float dt);
-
-  // --- feeding and dropping (LevelSceneShapes.cpp); points in scene points
-  void AdjustHUDShapes();
-  void PickShape(Vec2 point);
-  void MoveShape(Vec2 delta);
-  bool isCurrShapeOverlapping();
-  void BlinkShape(float dt);
-  void MoveBackShapeToPos();
-  void ReleaseShape(Vec2 point);
-  void ExchangeWithPhysicsShape(Vec2 point);
-
-  // --- settling, scoring, completion (LevelSceneScoring.cpp)
-  void ShapeSettleScore();
-  void isLevelComplete();
-  bool LevelCompleteConditions();
-  void LevelCleared(float dt);
-  void LevelCompleteSequence();
-  // Gold over a dark star while it rests in its slot; dark again when not.
-  void ShowStarWon(Node* dark, bool won);
-
-  // --- match-three rules, zone 3 only (LevelSceneMatchThree.cpp)
-  // Explosive pairs first, then groups; both after scoring.
-  void Match3Explosion();
-  void Match3();
-  // Appends to matchGroup_ every settled shape of the same family that
-  // touches `sprite` and is not in it yet.
-  void Match3RecurrsiveLoop(Node* sprite);
-  static bool BodiesInContact(b2Body* bodyA, b2Body* bodyB);
-  // The ring of particle bodies that throws the neighbours of `body` away.
-  void explode_particle(b2Body* body);
-
-  // --- circle platforms (LevelSceneCircles.cpp)
-  void SetUpCirclePlatforms();
-  void GenerateCirclePlatform(float dt);
-  void StartAnimOfMovingCircle(float dt);
-  void UpdateMovingCirclesPosition(float dt);
-
-  // --- water flows (LevelSceneWaterFlow.cpp); `pump` is a flow's "pump" child
-  void SetUpWaterFlows();
-  void StartWaterFlow(Node* pump);
-  void StopWaterFlow(Node* pump);
-
-  // --- state, for the HUD, the overlays and tests
-  GameHUDAsset* getHud() const { return hud_; }
-  PauseScreenAsset* getPauseScreen() const { return pauseScreen_; }
-  LHAsset* getTimeBonusAsset() const { return timeBonusAsset_; }
-  Label* getTimeBonusLabel() const { return timeBonusLabel_; }
-  RefArray* getHudShapes() const { return hudShapes_.get(); }
-  RefArray* getPlacedShapes() const { return placedShapes_.get(); }
-  const std::vector<int>& getPendingScores() const { return pendingScores_; }
-  RefArray* getShapeGhosts() const { return shapeGhosts_.get(); }
-  RefArray* getDarkStars() const { return darkStars_.get(); }
-  Node* getCurrentShape() const { return currentShape_; }
-  Node* getRestartButton() const { return restartButton_; }
-  Node* getPauseButton() const { return pauseButton_; }
-  Node* getTouchNode() const { return touchNode_; }
-  int getStartStage() const { return startStage_; }
-  bool isPlaying() const { return playing_; }
+  // --- state, for the input, the overlays, tools and tests
+  LevelPhase phase() const { return phase_; }
+  // In play or in the countdown, and not leaving for another screen.
+  bool isPlaying() const { return isInPlay(phase_) && !leaving_; }
   bool isPaused() const { return paused_; }
-  bool hasFailed() const { return failed_; }
+  // Playing and not paused: the only time shapes are picked, moved and
+  // dropped, and pumps and the pause button answer.
+  bool TakesDrops() const { return isPlaying() && !paused_; }
   LevelFailure getFailure() const { return failure_; }
-  bool isEnding() const { return ending_; }
-  // The mark where a shape reached the boundary; null before one did.
-  Node* getBoundaryFlash() const { return boundaryFlash_; }
+  // The opening's stages shown so far: 1 "Ready?", 2 "Go !", 3 in play.
+  int getStartStage() const { return startStage_; }
+  // The countdown's next digit: 3, 2, 1, then 0 and below once it decided.
   int getCountdown() const { return countdown_; }
-  bool isBlinking() const { return blinking_; }
-  // Star nodes plus dark stars at set-up: what the level can award.
-  int getStarsOffered() const { return starsOffered_; }
-  RefArray* getCircleEmitters() const { return circleEmitters_.get(); }
-  // Per emitter, in the order of getCircleEmitters(): the circles it made.
-  const std::vector<RefPtr<RefArray>>& getEmittedCircles() const { return emittedCircles_; }
-  RefArray* getMovingCircles() const { return movingCircles_.get(); }
-  RefArray* getMovingCircleMarkers() const { return movingCircleMarkers_.get(); }
-  RefArray* getWaterFlows() const { return waterFlows_.get(); }
+  const LevelNodes& nodes() const { return nodes_; }
+  LevelRules& rules() { return rules_; }
+  const LevelRules& rules() const { return rules_; }
+  ShapeQueue& queue() const { return *queue_; }
+  LevelInput& input() const { return *input_; }
+  LevelHint& getHint() { return hint_; }
+  const std::vector<std::unique_ptr<LevelComponent>>& components() const { return components_; }
+  // The registered mechanic of type T, or null when the level has none.
+  template <class T>
+  T* component() const {
+    for (const auto& c : components_)
+      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+  }
 
  private:
-  // Keeps the water surface where the (possibly animated) water-level node is.
-  void FollowWaterLevel();
-  // Frame loop steps of the circle platforms and the match-three rules.
-  void MoveCirclePlatforms(float dt) { UpdateMovingCirclesPosition(dt); }
-  void RunMatchThree();
-  // Spent blast particles kept waking what they rest against: once slow,
-  // a particle collides with nothing (it stays in the world).
-  void RetireSpentParticles();
-  // Out of play for the rest of the level: hidden, its body asleep and
-  // disabled (kept in the world).
-  static void RemoveFromPlay(Node* shape);
-
-  // In play, not paused and not failed: the only time shapes are picked,
-  // moved and dropped.
-  bool TakesDrops() const;
-  // Where a finger picks, holds and drops (scene points), and the finger's
-  // place for the held shape, kept inside "touchNode".
-  bool TakesDropAt(Vec2 scenePoint) const;
-  Vec2 IntoDropBand(Vec2 scenePoint) const;
-  bool TouchIsOnControl(const Touch* touch) const;
-  // `point` (in the held shape's parent space) raised to the water level.
-  Vec2 AboveWater(Vec2 point);
-  // Flies the held shape to `target` in its parent space.
-  void FlyHeldShapeTo(Vec2 target, float seconds);
-  // Unschedules the blinking and restores the held shape's full opacity at once.
-  void StopBlinking();
-  void CollectTaggedNodes();
-  void CollectPlacedShapes();
-  void AddMultiplierLabels();
-  void CreateTimeBonus();
+  // --- set-up (LevelScene.cpp), in this order
+  void Loading();
+  // Finds the tagged and named nodes (LevelPieces.h), the HUD and overlays;
+  // registers the mechanics.
+  void InitChilds();
+  // The tutorial (level 1) and the banners, then play.
   void StartOpening();
-  void ShowBanner(const std::string& text);
+  void StartGame();
+
+  // --- settling, scoring, the countdown and the ways out (LevelSceneScoring.cpp)
+  void ShapeSettleScore();
+  // The countdown's first tick comes in `delay` seconds; a countdown already
+  // on its way keeps its time.
+  void StartCountdown(float delay);
+  // Starts the countdown once nothing is left to drop and everything sleeps.
+  void isLevelComplete();
+  // Counts the stars won now, shows them and keeps the count; true.
+  bool LevelCompleteConditions();
+  // One tick of the countdown; the last one decides.
+  void LevelCleared(float dt);
+  void LevelCompleteSequence();
+  // The one place the phase changes (canEnterPhase); false when it cannot.
+  bool enterPhase(LevelPhase next);
+  // Lost for `why`, unless the level is decided already.
   void Fail(LevelFailure why);
-  // Marks the place (game-world points) where a shape left the world.
-  void FlashBoundary(Vec2 where);
-  void StopFrameLoop();
-  // The outcome is decided: the level only waits for its next screen, which
-  // saves a win, so it takes no pause, back key or restart any more, and an
-  // open pause overlay slides away.
+  // The outcome is decided: the frame loop stops, and the level only waits
+  // for its next screen, so an open pause overlay slides away.
   void EndPlay();
+  void LevelFailed(float dt);
+  void ShowResultScreen(float dt);
   // Tells the outcome observer; false when the level has already handed over.
   bool HandOver(bool won);
   // The game-world parent of new shapes and ghosts.
   Node* gameWorld();
-  // `point` of `node`'s parent space in the space of `other`'s parent.
-  static Vec2 toParentSpaceOf(Node* node, Vec2 point, Node* other);
-  // Position of a HUD child, in scene points.
-  Vec2 hudPoint(const std::string& childName);
-  void moveInScene(Node* node, Vec2 scenePoint, float seconds);
-  bool isShapeInZone(Node* shape, Node* zone) const;
-  int zoneFactor(Node* zone) const;
-  Node* zoneForShape(Node* shape) const;
-  bool hasSettled(Node* shape) const;
 
-  RefPtr<RefArray> hudShapes_;
-  RefPtr<RefArray> placedShapes_;
-  std::vector<int> pendingScores_;
-  RefPtr<RefArray> platforms_;
-  RefPtr<RefArray> stars_;
-  RefPtr<RefArray> darkStars_;
-  RefPtr<RefArray> starSlots_;
-  RefPtr<RefArray> shapeGhosts_;
-  std::vector<Node*> matchGroup_;  // working list of Match3, empty between frames
-  // Blast particles not yet spent; the bodies belong to the world.
-  std::vector<b2Body*> flyingParticles_;
-  RefPtr<RefArray> circleEmitters_{RefArray::create()};
-  std::vector<RefPtr<RefArray>> emittedCircles_;
-  RefPtr<RefArray> movingCircles_{RefArray::create()};
-  RefPtr<RefArray> movingCircleMarkers_{RefArray::create()};
-  RefPtr<RefArray> waterFlows_{RefArray::create()};
-
-  // Non-owning: all live in the scene's tree.
-  Node* currentShape_ = nullptr;
-  Vec2 heldTarget_;  // where the held shape's flight from the queue ends
-  Node* restartButton_ = nullptr;
-  Node* pauseButton_ = nullptr;
-  Node* touchNode_ = nullptr;
-  Node* boxMultiplierZone_ = nullptr;
-  Node* triangleMultiplierZone_ = nullptr;
-  Node* pentagonMultiplierZone_ = nullptr;
-  Node* hudBottom_ = nullptr;
-  Node* waterLevelNode_ = nullptr;
-  LHWater* water_ = nullptr;
-  Vec2 waterOffset_;  // water-level node minus water position, at set-up
-  GameHUDAsset* hud_ = nullptr;
-  PauseScreenAsset* pauseScreen_ = nullptr;
-  LHAsset* timeBonusAsset_ = nullptr;
-  Label* timeBonusLabel_ = nullptr;
-  Node* boundaryFlash_ = nullptr;
-  KeyFocus* pauseFocus_ = nullptr;  // over the pause overlay's buttons
-
+  LevelRules rules_;
+  std::unique_ptr<ShapeQueue> queue_;
+  std::unique_ptr<LevelInput> input_;
+  std::vector<std::unique_ptr<LevelComponent>> components_;
+  LevelNodes nodes_;
   LevelFreeze freeze_;  // held while paused
-  RefPtr<EventListenerTouchOneByOne> levelTouchListener_;
-  RefPtr<EventListenerTouchOneByOne> buttonTouchListener_;
-  RefPtr<EventListenerKeyboard> keyboardListener_;
+  LevelHint hint_;
 
-  // The keys' finger (scene points, on the band) while they hold a shape.
-  Vec2 keyFinger_;
-  bool keyHolding_ = false;
-  int keyStepX_ = 0;  // arrows held: -1, 0, +1 on each axis
-  int keyStepY_ = 0;
-
-  int startStage_ = 0;
-  bool playing_ = false;
+  LevelPhase phase_ = LevelPhase::Opening;
   bool paused_ = false;
-  bool failed_ = false;
+  // Handed over, or restarting: the level takes nothing any more.
+  bool leaving_ = false;
   LevelFailure failure_ = LevelFailure::None;
-  bool ending_ = false;
-  int countdown_ = 0;
-  bool blinking_ = false;
-  bool handedOver_ = false;
-  int starsOffered_ = 0;
+  int startStage_ = 0;
+  int countdown_;
 };
 
 }  // namespace cf

@@ -1,25 +1,25 @@
-// Settling and scoring of shapes in play, the star count, the 3-2-1
-// countdown and the win.
+// The level's frame-loop rules as the player sees them: shapes that settle
+// score, the star count, the 3-2-1 countdown, the win and the failure, and
+// the hand-over to the next screen.
 
-#include <box2d/b2_body.h>
-
-#include <algorithm>
+#include <functional>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/scene/DrawNode.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
+#include "game/GameOverScene.h"
 #include "game/GameSound.h"
+#include "game/LevelEffects.h"
+#include "game/LevelReplay.h"
+#include "game/LevelResult.h"
 #include "game/LevelScene.h"
 #include "game/LevelTuning.h"
-#include "game/NodeActions.h"
+#include "game/PauseScreenAsset.h"
+#include "game/SceneRoutes.h"
+#include "game/ShapeQueue.h"
 #include "game/SoundFiles.h"
 #include "game/Utility.h"
-#include "runtime/LHAsset.h"
-#include "runtime/physics/LHPhysicsProtocol.h"
 
 namespace cf {
 
@@ -28,191 +28,139 @@ namespace {
 const char* const kCountdownKey = "LevelScene::LevelCleared";
 const char* const kResultKey = "LevelScene::ShowResultScreen";
 
-Node* nodeAt(const RefArray* array, std::size_t i) {
-  return static_cast<Node*>(array->getObjectAtIndex(i));
+std::function<void(const LevelOutcome&)>& outcomeObserver() {
+  static std::function<void(const LevelOutcome&)> observer;
+  return observer;
 }
 
-bool carries(const Node* node, const char* tag) {
-  const LHNodeProtocol* protocol = LHNodeProtocol::LHGetNodeProtocol(node);
-  return protocol && protocol->containsTag(tag);
-}
-
-bool isAwake(Node* node) {
-  b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(node);
-  return !body || body->IsAwake();
+LevelOutcome outcomeOf(const LevelScene& level, bool won) {
+  const GameHUDAsset* hud = level.nodes().hud;
+  LevelOutcome o;
+  o.levelNumber = CurrentLevelNumber();
+  o.won = won;
+  o.score = hud ? hud->getScore() : GameEngine::GetInstance()->levelScore;
+  o.stars = GameEngine::GetInstance()->levelStars;
+  o.maxStars = level.rules().starsOffered;
+  o.timeLeft = hud ? int(hud->getTimeLeft()) : 0;
+  o.failure = won ? LevelFailure::None : level.getFailure();
+  return o;
 }
 
 }  // namespace
 
-int LevelScene::zoneFactor(Node* zone) const {
-  if (carries(zone, "TAG_3")) return 3;
-  if (carries(zone, "TAG_5")) return 5;
-  return 1;
-}
-
-Node* LevelScene::zoneForShape(Node* shape) const {
-  const std::string name = Utility::GetInstance()->isShape(shape);
-  if (name == "shapeBox") return boxMultiplierZone_;
-  if (name == "shapeTriangle") return triangleMultiplierZone_;
-  if (name == "shapePentagon") return pentagonMultiplierZone_;
-  return nullptr;
-}
-
-bool LevelScene::isShapeInZone(Node* shape, Node* zone) const {
-  return zone && Utility::GetInstance()->IsNodeConatainsPoint(
-                     zone, toParentSpaceOf(shape, shape->getPosition(), zone));
-}
-
-bool LevelScene::hasSettled(Node* shape) const {
-  return !isAwake(shape) ||
-         Utility::GetInstance()->isVelocityVeryLow(shape, waterLevelNode_, false);
+void LevelScene::setOutcomeObserver(std::function<void(const LevelOutcome&)> observer) {
+  outcomeObserver() = std::move(observer);
 }
 
 void LevelScene::ShapeSettleScore() {
-  for (std::size_t i = 0; i < placedShapes_->count(); ++i) {
-    Node* shape = nodeAt(placedShapes_.get(), i);
-    Node* zone = zoneForShape(shape);
-    const bool multiplied = isShapeInZone(shape, zone);
-    const int points = pendingScores_[i] * (multiplied ? zoneFactor(zone) : 1);
-    if (!hasSettled(shape) || points < 1) continue;
-
-    Label* pop = Label::createWithTTF(std::to_string(points), std::string(level::kRegularFont),
-                                      level::kScorePopFontSize);
-    pop->setPosition(toParentSpaceOf(shape, shape->getPosition(), nullptr));
-    // White on a pale morning sky or a bright sea reads only with a dark rim.
-    pop->enableOutline(level::kTextRim, level::kScorePopRim);
-    pop->enableShadow();
-    addChild(pop);
-    pop->runAction(Sequence::create(
-        Spawn::create(FadeTo::create(level::kScorePopTime, 0),
-                      MoveBy::create(level::kScorePopTime, {0, level::kScorePopRise})),
-        RemoveNodeAction(pop)));
-    if (hud_)
-      hud_->UpdateGameScore(points);
+  for (const ScoredShape& scored : rules_.scoreSettled()) {
+    ShowShapeScored(this, scored);
+    if (nodes_.hud)
+      nodes_.hud->UpdateGameScore(scored.points);
     else
-      GameEngine::GetInstance()->levelScore += points;
-    pendingScores_[i] = 0;
-
-    Node* ghost = nodeAt(shapeGhosts_.get(), i);
-    ghost->setPosition(toParentSpaceOf(shape, shape->getPosition(), ghost));
-    ghost->setRotation(shape->getRotation());
-    ghost->setVisible(true);
-    ghost->runAction(ScaleTo::create(level::kGhostPopTime, level::kGhostPopScale));
-    ghost->runAction(FadeTo::create(level::kGhostPopTime, 0));
-    GameSound::GetInstance()->PlaySound(sounds::kShapeSettle);
-    if (multiplied) {
-      zone->setCascadeOpacityEnabled(true);
-      zone->runAction(FadeTo::create(level::kZoneFadeTime, level::kZoneFadedOpacity));
-    }
+      GameEngine::GetInstance()->levelScore += scored.points;
   }
 }
 
-bool LevelScene::LevelCompleteConditions() {
-  int stars = int(stars_->count());
-  Utility* u = Utility::GetInstance();
-  for (const RefPtr<Ref>& ref : *darkStars_) {
-    auto* dark = static_cast<Node*>(ref.get());
-    bool won = false;
-    for (const RefPtr<Ref>& slotRef : *starSlots_) {
-      auto* slot = static_cast<Node*>(slotRef.get());
-      if (!u->IsNodeConatainsPoint(slot, toParentSpaceOf(dark, dark->getPosition(), slot)))
-        continue;
-      ++stars;
-      slot->runAction(FadeTo::create(level::kSlotFadeTime, level::kSlotFadedOpacity));
-      won = true;
-      break;
-    }
-    ShowStarWon(dark, won);
-  }
-  GameEngine::GetInstance()->levelStars = stars;
-  return true;
-}
-
-// A dark star in its slot flares and turns gold: the star it earns. One that
-// leaves its slot again goes dark.
-void LevelScene::ShowStarWon(Node* dark, bool won) {
-  Node* gold = dark->getChildByTag(level::kGoldStarTag);
-  if (!won) {
-    if (gold) gold->removeFromParent();
-    return;
-  }
-  if (gold) return;
-  const Size size = dark->getContentSize();
-  const Vec2 centre(size.width / 2, size.height / 2);
-  auto* flare = DrawNode::create();
-  flare->drawDot(centre, size.width * 0.55f, level::kGoldFlare);
-  flare->setCascadeOpacityEnabled(true);
-  dark->addChild(flare, -1);
-  flare->setAnchorPoint({0.5f, 0.5f});
-  flare->setContentSize(size);
-  flare->setPosition(centre);
-  flare->runAction(Sequence::create(Spawn::create(ScaleTo::create(level::kGoldFlareTime, 2.2f),
-                                                  FadeTo::create(level::kGoldFlareTime, 0)),
-                                    RemoveNodeAction(flare)));
-  Sprite* star = Sprite::createWithSpriteFrameName(std::string(level::kGoldStarFrame));
-  if (!star) return;
-  star->setTag(level::kGoldStarTag);
-  star->setPosition(centre);
-  star->setScale(size.width / std::max(1.0f, star->getContentSize().width));
-  star->setOpacity(0);
-  dark->addChild(star);
-  star->runAction(FadeIn::create(level::kGoldFlareTime / 2));
+void LevelScene::StartCountdown(float delay) {
+  schedule([this](float dt) { LevelCleared(dt); }, level::kCountdownTick, level::kCountdownRepeats,
+           delay, kCountdownKey);
 }
 
 void LevelScene::isLevelComplete() {
-  if (ending_ || hudShapes_->count() > 0) return;
-  for (const RefPtr<Ref>& ref : *placedShapes_)
-    if (isAwake(static_cast<Node*>(ref.get()))) return;
-  schedule([this](float dt) { LevelCleared(dt); }, level::kCountdownTick, level::kCountdownRepeats,
-           0.0f, kCountdownKey);
+  if (phase_ != LevelPhase::Playing || !rules_.isCleared(queue_->getHudShapes()->count())) return;
+  StartCountdown(0.0f);
   LevelCompleteConditions();
-  ending_ = true;
+  enterPhase(LevelPhase::Countdown);
+}
+
+bool LevelScene::LevelCompleteConditions() {
+  const StarCount count = rules_.countStars();
+  for (const DarkStarPlace& place : count.darkStars) {
+    if (place.slot)
+      place.slot->runAction(FadeTo::create(level::kSlotFadeTime, level::kSlotFadedOpacity));
+    ShowStarWon(place.star, place.slot != nullptr);
+  }
+  GameEngine::GetInstance()->levelStars = count.stars;
+  return true;
 }
 
 void LevelScene::LevelCleared(float) {
-  if (paused_ && failed_) return;
+  if (paused_ && phase_ == LevelPhase::Failed) return;
+  enterPhase(LevelPhase::Countdown);
   LevelCompleteConditions();
   if (countdown_ < 1) {
-    if (!failed_ && GameEngine::GetInstance()->levelStars > 0) {
+    if (phase_ != LevelPhase::Failed && GameEngine::GetInstance()->levelStars > 0) {
       LevelCompleteSequence();
     } else {
       Fail(LevelFailure::NoStar);
-      StopFrameLoop();
       EndPlay();
       LevelFailed(0);
     }
   } else {
-    const Size win = Director::getInstance()->getWinSize();
-    Label* digit = Label::createWithTTF(std::to_string(countdown_), std::string(level::kBoldFont),
-                                        level::kCountdownFontSize);
-    digit->setColor(
-        Utility::GetInstance()->Get321ColorCode(GameEngine::GetInstance()->currentZone));
-    // The zone's colour alone vanishes into its own sky (indigo on the teal sea).
-    digit->enableOutline(level::kCountdownRim, level::kCountdownRimWidth);
-    digit->enableShadow();
-    digit->setPosition(win.width / 2, win.height / 2);
-    addChild(digit);
-    digit->runAction(
-        Sequence::create(ScaleTo::create(level::kCountdownShrink, 0), RemoveNodeAction(digit)));
+    ShowCountdownDigit(this, countdown_, GameEngine::GetInstance()->currentZone);
   }
-  if (countdown_ == 2 && hud_) hud_->SetTimerState(GameHUDAsset::kTimerFreeze);
+  if (countdown_ == 2 && nodes_.hud) nodes_.hud->SetTimerState(GameHUDAsset::kTimerFreeze);
   if (countdown_ == 1) GameSound::GetInstance()->StopAllMusic();
   --countdown_;
-  ending_ = true;
 }
 
 void LevelScene::LevelCompleteSequence() {
-  StopFrameLoop();
+  enterPhase(LevelPhase::Won);
   EndPlay();
   scheduleOnce([this](float dt) { ShowResultScreen(dt); }, level::kResultDelay, kResultKey);
   const Size win = Director::getInstance()->getWinSize();
   Utility::GetInstance()->EmittParticleEffect(Vec2(win.width / 2, win.height / 2), gameWorld());
   GameSound::GetInstance()->PlaySound(sounds::kLevelComplete);
-  const int percent = hud_ ? hud_->TimeBonus() : 0;
-  if (!timeBonusAsset_) return;
-  timeBonusLabel_->setString("Time Bonus = " + std::to_string(percent) + "%");
-  timeBonusAsset_->setVisible(true);
-  timeBonusAsset_->runAction(EaseBackOut::create(ScaleTo::create(level::kTimeBonusGrow, 1)));
+  const int percent = nodes_.hud ? nodes_.hud->TimeBonus() : 0;
+  ShowTimeBonus(nodes_.timeBonus, nodes_.timeBonusLabel, percent);
+}
+
+bool LevelScene::enterPhase(LevelPhase next) {
+  if (!canEnterPhase(phase_, next)) return false;
+  phase_ = next;
+  return true;
+}
+
+void LevelScene::Fail(LevelFailure why) {
+  if (enterPhase(LevelPhase::Failed)) failure_ = why;
+}
+
+void LevelScene::EndPlay() {
+  unscheduleUpdate();
+  if (!paused_) return;
+  if (nodes_.pauseScreen) nodes_.pauseScreen->ContinueGame();
+  ResumeGame();
+}
+
+void LevelScene::LevelFailed(float) {
+  if (!HandOver(false)) return;
+  GameEngine::GetInstance()->levelFailure = failure_;
+  ReplaceOrFail(GameOverScene::createScene(), level::kOutcomeFade, "failure screen",
+                GameOverScene::kDocument);
+}
+
+void LevelScene::ShowResultScreen(float) {
+  unscheduleAllCallbacks();
+  if (!HandOver(true)) return;
+  // The win becomes progress before the result screen shows it.
+  RecordLevelResult(outcomeOf(*this, true));
+  ReplaceWithResult(level::kOutcomeFade);
+}
+
+// A level hands over once: a failure during the countdown reaches the failure
+// screen both from the frame loop and from the last tick.
+bool LevelScene::HandOver(bool won) {
+  if (leaving_) return false;
+  leaving_ = true;
+  hint_.Finish(won);
+  const LevelOutcome outcome = outcomeOf(*this, won);
+  if (outcomeObserver()) outcomeObserver()(outcome);
+  // A watched run goes back where it came from, and one played is recorded.
+  if (!LevelReplayHandsOver(*this, outcome)) return false;
+  // An observer that ends the run with the outcome has had all it wanted:
+  // the next screen would be built only to be thrown away.
+  return !Director::getInstance()->isEndRequested();
 }
 
 }  // namespace cf

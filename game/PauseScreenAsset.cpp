@@ -13,6 +13,7 @@
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
 #include "game/LevelTuning.h"
+#include "game/Notifications.h"
 #include "game/SceneRoutes.h"
 #include "game/TouchTargets.h"
 #include "runtime/LHSprite.h"
@@ -146,7 +147,7 @@ void PauseScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   const std::string name = TargetName(event);
   if (name == "blueBG") {
     ContinueGame();
-    NotificationCenter::getInstance()->postNotification("GamePaused");
+    NotificationCenter::getInstance()->postNotification(notification::kGamePaused);
   } else if (name == "retryBG") {
     ReplaceWithLevel(CurrentLevelNumber(), level::kSceneFade);
   } else if (name == "exitBG") {

@@ -88,8 +88,8 @@ void keepAside(const std::string& path, const std::string& parseError) {
               parseError.c_str(), aside.c_str());
 }
 
-// A save cut short (power cut, kill) leaves its temporary file beside the
-// save: incomplete or not, it was never committed, so it goes.
+}  // namespace
+
 void removeLeftoverTemporaries(const std::string& path) {
   const std::filesystem::path target(path);
   const std::string prefix = target.filename().string() + ".tmp-";
@@ -99,8 +99,6 @@ void removeLeftoverTemporaries(const std::string& path) {
     if (f.path().filename().string().rfind(prefix, 0) == 0) leftovers.push_back(f.path());
   for (const auto& f : leftovers) std::filesystem::remove(f, ec);
 }
-
-}  // namespace
 
 std::string pathFor(const char* fileName) {
   return FileUtils::getInstance()->getWritablePath() + fileName;

@@ -50,6 +50,10 @@ bool loadOrCreate(const std::string& path, ValueMap& out,
 bool save(const std::string& path, const ValueMap& contents, Kept& kept,
           std::string* why = nullptr);
 
+// A write cut short (power cut, kill) leaves its temporary file beside the
+// file at `path`: never committed, so it goes.
+void removeLeftoverTemporaries(const std::string& path);
+
 // A whole decimal integer: a string item read with std::from_chars (no sign
 // but '-', no blanks, nothing after the digits), an integer item, or a real
 // item with a whole value in int's range.

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/LHNodeTypeNames.h"
+
 namespace cf::shapes {
 
 enum class Family { None, Box, Plus, Triangle, Pentagon, Circle, Extra };
@@ -73,8 +75,8 @@ inline constexpr std::array<ScoreRule, 17> kScoreRules = {{
 inline constexpr int kNoScore = -1;
 
 inline constexpr std::array<std::string_view, 4> kBoundaryNames = {
-    "LHPhysicsTopBoundary", "LHPhysicsRightBoundary", "LHPhysicsBottomBoundary",
-    "LHPhysicsLeftBoundary"};
+    nodetype::kTopBoundary, nodetype::kRightBoundary, nodetype::kBottomBoundary,
+    nodetype::kLeftBoundary};
 
 // A velocity component counts as still below this, metres per second.
 inline constexpr float kRestSpeed = 0.01f;

@@ -11,8 +11,12 @@
 namespace cf {
 
 bool TouchIsOnNode(const Touch* touch, const Node* node) {
-  if (!touch || !node) return false;
-  const Vec2 local = node->convertToNodeSpace(touch->getLocation());
+  return touch && PointIsOnNode(touch->getLocation(), node);
+}
+
+bool PointIsOnNode(Vec2 scenePoint, const Node* node) {
+  if (!node) return false;
+  const Vec2 local = node->convertToNodeSpace(scenePoint);
   return Rect(Vec2(), node->getContentSize()).containsPoint(local);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/math/Geometry.h"
+
 namespace cf {
 
 class Event;
@@ -14,6 +16,8 @@ class Touch;
 
 // True when the touch lies on `node` (false for no node).
 bool TouchIsOnNode(const Touch* touch, const Node* node);
+// The same for a point in scene points.
+bool PointIsOnNode(Vec2 scenePoint, const Node* node);
 // The same for the node the event is being delivered to.
 bool TouchIsOnTarget(const Touch* touch, const Event* event);
 // A level or overlay button's touch began: on the target it plays the button

@@ -3,6 +3,7 @@
 #include "runtime/LHAsset.h"
 #include "runtime/LHBackUINode.h"
 #include "runtime/LHNode.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHNodeTypeTable.h"
 #include "runtime/LHSprite.h"
 #include "runtime/LHUINode.h"
@@ -11,11 +12,11 @@
 namespace cf {
 
 void registerCoreNodeTypes(LHNodeTypeTable& t) {
-  t["LHBackUINode"] = LHNodeKind<LHBackUINode>();
-  t["LHUINode"] = LHNodeKind<LHUINode>();
-  t["LHSprite"] = LHNodeKind<LHSprite>();
-  t["LHNode"] = LHNodeKind<LHNode>();
-  t["LHAsset"] = LHNodeKind<LHAsset>();
+  t[nodetype::kBackUINode] = LHNodeKind<LHBackUINode>();
+  t[nodetype::kUINode] = LHNodeKind<LHUINode>();
+  t[nodetype::kSprite] = LHNodeKind<LHSprite>();
+  t[nodetype::kNode] = LHNodeKind<LHNode>();
+  t[nodetype::kAsset] = LHNodeKind<LHAsset>();
 }
 
 namespace {

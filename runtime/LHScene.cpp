@@ -17,6 +17,7 @@
 #include "runtime/LHDictionary.h"
 #include "runtime/LHDocumentBuild.h"
 #include "runtime/LHNode.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHUINode.h"
 #include "runtime/LHUtils.h"
 #include "runtime/physics/LHBodyShape.h"
@@ -247,11 +248,11 @@ void LHScene::createPhysicsBoundaries(LHDictionary* root) {
   if (!rectForScreen(root->dictForKey("physicsBoundaries"), r)) return;
   float left = r.origin.x, right = r.origin.x + r.size.width;
   float top = r.origin.y, bottom = r.origin.y + r.size.height;
-  createPhysicsBoundarySectionFrom(Vec2(left, top), Vec2(right, top), "LHPhysicsTopBoundary");
-  createPhysicsBoundarySectionFrom(Vec2(right, top), Vec2(right, bottom), "LHPhysicsRightBoundary");
+  createPhysicsBoundarySectionFrom(Vec2(left, top), Vec2(right, top), nodetype::kTopBoundary);
+  createPhysicsBoundarySectionFrom(Vec2(right, top), Vec2(right, bottom), nodetype::kRightBoundary);
   createPhysicsBoundarySectionFrom(Vec2(right, bottom), Vec2(left, bottom),
-                                   "LHPhysicsBottomBoundary");
-  createPhysicsBoundarySectionFrom(Vec2(left, bottom), Vec2(left, top), "LHPhysicsLeftBoundary");
+                                   nodetype::kBottomBoundary);
+  createPhysicsBoundarySectionFrom(Vec2(left, bottom), Vec2(left, top), nodetype::kLeftBoundary);
 }
 
 void LHScene::createPhysicsBoundarySectionFrom(Vec2 a, Vec2 b, const std::string& name) {

@@ -6,27 +6,17 @@
 
 #include <string>
 
-#include "runtime/LHAsset.h"
+#include "screens/InfoOverlayAsset.h"
 
 namespace cf {
 
-class Event;
-class EventListenerTouchOneByOne;
-class Touch;
-
-class AboutScreenAsset : public LHAsset {
+class AboutScreenAsset : public InfoOverlayAsset {
  public:
   static constexpr const char* kDocument = "AboutScreenAsset.lhasset";
 
   // Autoreleased and added to `parent`, or nullptr.
   static AboutScreenAsset* createWithName(const std::string& name, Node* parent);
-  bool initWithName(const std::string& name, const std::string& file, Node* parent) override;
-
-  bool onButtonTouchBegan(Touch* touch, Event* event);
-  void onButtonTouchEnded(Touch* touch, Event* event);
-
- private:
-  EventListenerTouchOneByOne* m_touchListener = nullptr;  // owned by the dispatcher
+  AboutScreenAsset();
 };
 
 }  // namespace cf

@@ -9,6 +9,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/LevelData.h"
+#include "game/Notifications.h"
 #include "game/ProgressTables.h"
 #include "game/TouchTargets.h"
 #include "runtime/LHSprite.h"
@@ -177,7 +178,7 @@ bool LeaderboardScreenAsset::onButtonTouchBegan(Touch* touch, Event* event) {
 void LeaderboardScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   if (!ReleasedOnControl(touch, event)) return;
   if (TargetName(event) == "popBackButton")
-    NotificationCenter::getInstance()->postNotification("RemoveLeaderboard");
+    NotificationCenter::getInstance()->postNotification(notification::kRemoveLeaderboard);
 }
 
 }  // namespace cf

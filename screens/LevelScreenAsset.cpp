@@ -10,6 +10,7 @@
 #include "game/GameSound.h"
 #include "game/LevelData.h"
 #include "game/LevelPos.h"
+#include "game/Notifications.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
@@ -17,6 +18,7 @@
 #include "runtime/LHSprite.h"
 #include "screens/MenuTables.h"
 #include "screens/MenuWidgets.h"
+#include "screens/WatchOffer.h"
 
 namespace cf {
 
@@ -148,6 +150,7 @@ void LevelScreenAsset::UpdateZoneProgress() {
     const int index = LevelIndexOf(getLevelNode(i));
     if (!progress::isLevelIndex(index)) continue;
     ShowStars(tile, zone == 0, LevelData::GetInstance()->levels[index].starsWon);
+    ShowTileWatchBadge(getLevelNode(i), index + 1, Playable(index));
   }
   SetTouch(true);
 }
@@ -168,6 +171,7 @@ void LevelScreenAsset::SetTouch(bool on) {
       node->getEventDispatcher()->resumeEventListenersForTarget(node);
     else
       node->getEventDispatcher()->pauseEventListenersForTarget(node);
+    SetTileWatchTouch(node, on);
   }
 }
 
@@ -193,7 +197,7 @@ void LevelScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
   GameSound::GetInstance()->StopAllMusic();
   engine->currentLevel = index;
   logFormat("Menu", "GAMEENGINE: CURR LEVEL ID: %d", index + 1);
-  NotificationCenter::getInstance()->postNotification("LaunchLevel");
+  NotificationCenter::getInstance()->postNotification(notification::kLaunchLevel);
 }
 
 }  // namespace cf

@@ -4,7 +4,8 @@
 // of the zone's stars. The menu keeps one grid and refreshes it for the zone
 // each time it shows it; its levels take taps only while it is shown. A tap
 // on an open level makes it the current level and posts "LaunchLevel". A
-// level the game's content does not hold yet shows and acts as locked.
+// level the game's content does not hold yet shows and acts as locked. An
+// open level with a kept run carries a watch badge (WatchOffer.h).
 //
 // The level nodes are the document's nodes tagged "TAG_LEVEL_NODE" in
 // document order; the one at grid position i carries LevelPos levelNo i and

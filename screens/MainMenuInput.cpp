@@ -27,11 +27,6 @@ namespace {
 
 constexpr const char* kWaveKey = "ButtonWaveAnim";
 
-bool IsMenuButton(const std::string& name) {
-  return name == "rateButton" || name == "shareButton" || name == "leaderboardButton" ||
-         name == "aboutButton";
-}
-
 Node* ZoneTapArea(ZoneAsset* card) {
   return card ? card->getChildNodeWithName("zone") : nullptr;
 }
@@ -47,7 +42,7 @@ void MainMenuScene::StopButtonWave() {
 }
 
 void MainMenuScene::ButtonWaveAnim(float) {
-  if (m_currentPage == 0) PlayNodeAnimation(m_buttonNode, "buttonWave");
+  if (m_currentPage == 0) PlayNodeAnimation(m_nodes.buttonNode, "buttonWave");
 }
 
 void MainMenuScene::SetControlTouch(Node* control, bool on) {
@@ -60,11 +55,12 @@ void MainMenuScene::SetControlTouch(Node* control, bool on) {
 
 void MainMenuScene::SetZoneCardsTouch(bool on) {
   for (int z = 0; z < progress::kPlayableZoneCount; ++z)
-    SetControlTouch(ZoneTapArea(m_zoneCards[z]), on);
+    SetControlTouch(ZoneTapArea(m_nodes.zoneCards[z]), on);
 }
 
 void MainMenuScene::EnableButtonTouch(bool on) {
-  for (Node* b : {m_soundButton, m_rateButton, m_shareButton, m_leaderboardButton, m_aboutButton})
+  for (Node* b : {m_nodes.soundButton, m_nodes.rateButton, m_nodes.shareButton,
+                  m_nodes.leaderboardButton, m_nodes.aboutButton})
     SetControlTouch(b, on);
 }
 
@@ -73,44 +69,40 @@ void MainMenuScene::CreateTouchListeners() {
   m_touchListener->setSwallowTouches(true);
   m_touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onButtonTouchBegan(t, e); };
   m_touchListener->onTouchEnded = [this](Touch* t, Event* e) { onButtonTouchEnded(t, e); };
-  std::vector<Node*> controls = {m_arrowRight, m_arrowLeft, m_backButton};
+  std::vector<Node*> controls = {m_nodes.arrowRight, m_nodes.arrowLeft, m_nodes.backButton};
   for (int z = 0; z < progress::kPlayableZoneCount; ++z)
-    controls.push_back(ZoneTapArea(m_zoneCards[z]));
-  for (Node* b : {static_cast<Node*>(m_playButton), static_cast<Node*>(m_soundButton),
-                  static_cast<Node*>(m_rateButton), static_cast<Node*>(m_shareButton),
-                  static_cast<Node*>(m_leaderboardButton), static_cast<Node*>(m_aboutButton)})
+    controls.push_back(ZoneTapArea(m_nodes.zoneCards[z]));
+  for (Node* b :
+       {static_cast<Node*>(m_nodes.playButton), static_cast<Node*>(m_nodes.soundButton),
+        static_cast<Node*>(m_nodes.rateButton), static_cast<Node*>(m_nodes.shareButton),
+        static_cast<Node*>(m_nodes.leaderboardButton), static_cast<Node*>(m_nodes.aboutButton)})
     controls.push_back(b);
   for (Node* control : controls)
     if (control)
       getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener->clone(),
                                                                    control);
-  SetControlTouch(m_backButton, false);
+  SetControlTouch(m_nodes.backButton, false);
 
-  m_keyFocus = KeyFocus::create([this](const Node* n) { return TakesKeyFocus(n); });
-  addChild(m_keyFocus, kKeyFocusZ);
+  m_nodes.keyFocus = KeyFocus::create([this](const Node* n) { return TakesKeyFocus(n); });
+  addChild(m_nodes.keyFocus, kKeyFocusZ);
   m_keyListener = EventListenerKeyboard::create();
   // A key's tap goes where a finger's would: the handlers refuse it as they
   // refuse a tap while the menu is busy.
   m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) {
-    m_keyFocus->onKey(code, true);
+    m_nodes.keyFocus->onKey(code, true);
   };
   m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) {
-    m_keyFocus->onKey(code, false);
+    m_nodes.keyFocus->onKey(code, false);
     onKeyReleased(code, e);
   };
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener.get(), this);
 }
 
 bool MainMenuScene::TakesKeyFocus(const Node* control) const {
-  if (control == m_disableLayer) return false;
-  const std::pair<bool, const Node*> layers[] = {{m_aboutShown, m_aboutScreen},
-                                                 {m_shareShown, m_shareScreen},
-                                                 {m_levelScreenShown, m_levelScreen},
-                                                 {m_leaderboardShown, m_leaderboardScreen}};
-  for (const auto& [shown, layer] : layers)
-    if (shown) return IsWithin(control, layer);
-  for (const auto& layer : layers)
-    if (IsWithin(control, layer.second)) return false;
+  if (control == m_nodes.disableLayer) return false;
+  if (overlay_ != Overlay::None) return IsWithin(control, OverlayNode(overlay_));
+  for (Overlay layer : {Overlay::About, Overlay::Share, Overlay::LevelGrid, Overlay::Leaderboard})
+    if (IsWithin(control, OverlayNode(layer))) return false;
   return true;
 }
 
@@ -120,7 +112,8 @@ bool MainMenuScene::onButtonTouchBegan(Touch* touch, Event* event) {
   Node* target = event->getCurrentTarget();
   if (!target->isVisible()) return false;
   const std::string name = target->getName();
-  if (IsMenuButton(name)) PlayNodeAnimation(target, "Selected");
+  for (const MenuAction& action : Actions())
+    if (action.pressFace && action.control == name) PlayNodeAnimation(target, "Selected");
   if (name == "soundButton")
     PlayNodeAnimation(target,
                       GameData::GetInstance()->soundOn ? "SoundOffSelected" : "SoundOnSelected");
@@ -137,54 +130,58 @@ void MainMenuScene::onButtonTouchEnded(Touch* touch, Event* event) {
   }
   Node* target = event->getCurrentTarget();
   const std::string name = target->getName();
-  if (IsMenuButton(name)) PlayNodeAnimation(target, "Normal");
-  if (name == "arrowRight" || name == "playButton") {
-    ScrollZone(true);
-  } else if (name == "arrowLeft") {
-    ScrollZone(false);
-  } else if (name == "zone") {
-    UpdateState(1);
-  } else if (name == "backButton1") {
-    RemoveLevelScreen(nullptr);
-  } else if (name == "rateButton") {
-    OpenMakerPage();
-  } else if (name == "shareButton") {
-    ShowShareScreen();
-  } else if (name == "leaderboardButton") {
-    ShowLeaderboardScreen();
-  } else if (name == "aboutButton") {
-    ShowAboutScreen();
-  } else if (name == "soundButton") {
-    GameSound* sound = GameSound::GetInstance();
-    const bool on = sound->FlipSound();
-    PlayNodeAnimation(target, on ? "SoundOnNormal" : "SoundOffNormal");
-    if (on) sound->PlayMenuMusic();
+  for (const MenuAction& action : Actions()) {
+    if (action.control != name) continue;
+    if (action.pressFace) PlayNodeAnimation(target, "Normal");
+    action.act(*this, target);
+    break;
   }
   StartButtonWave();
 }
 
+std::span<const MainMenuScene::MenuAction> MainMenuScene::Actions() {
+  static constexpr MenuAction kActions[] = {
+      {"playButton", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(true); }},
+      {"arrowRight", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(true); }},
+      {"arrowLeft", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(false); }},
+      {"zone", false, [](MainMenuScene& menu, Node*) { menu.ShowLevelScreen(); }},
+      {"backButton1", false, [](MainMenuScene& menu, Node*) { menu.RemoveLevelScreen(); }},
+      {"rateButton", true, [](MainMenuScene&, Node*) { OpenMakerPage(); }},
+      {"shareButton", true,
+       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::Share, true); }},
+      {"leaderboardButton", true,
+       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::Leaderboard, true); }},
+      {"aboutButton", true,
+       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::About, true); }},
+      {"soundButton", false,
+       [](MainMenuScene&, Node* button) {
+         GameSound* sound = GameSound::GetInstance();
+         const bool on = sound->FlipSound();
+         PlayNodeAnimation(button, on ? "SoundOnNormal" : "SoundOffNormal");
+         if (on) sound->PlayMenuMusic();
+       }},
+  };
+  return kActions;
+}
+
 void MainMenuScene::ResetButtons() {
-  for (Node* b : {m_aboutButton, m_leaderboardButton, m_shareButton, m_rateButton})
+  for (Node* b :
+       {m_nodes.aboutButton, m_nodes.leaderboardButton, m_nodes.shareButton, m_nodes.rateButton})
     PlayNodeAnimation(b, "Normal");
-  PlayNodeAnimation(m_soundButton,
+  PlayNodeAnimation(m_nodes.soundButton,
                     GameData::GetInstance()->soundOn ? "SoundOnNormal" : "SoundOffNormal");
 }
 
 void MainMenuScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
   if (code != EventKeyboard::KeyCode::KEY_BACK) return;
-  if (m_aboutShown) {
-    RemoveAboutScreen(nullptr);
-  } else if (m_shareShown) {
-    RemoveShareScreen(nullptr);
-  } else if (m_levelScreenShown) {
-    RemoveLevelScreen(nullptr);
-  } else if (m_leaderboardShown) {
-    RemoveLeaderboardScreen(nullptr);
-  } else if (m_currentPage != 0) {
-    m_zonePages->scrollToPage(0);
-  } else {
+  if (overlay_ == Overlay::LevelGrid)
+    RemoveLevelScreen();
+  else if (overlay_ != Overlay::None)
+    SlideOverlay(overlay_, false);
+  else if (m_currentPage != 0)
+    m_nodes.zonePages->scrollToPage(0);
+  else
     Director::getInstance()->end();
-  }
 }
 
 }  // namespace cf

@@ -22,45 +22,42 @@ namespace cf {
 
 void MainMenuScene::ShowDisableLayer(bool on) {
   m_touchDisabled = on;
-  m_zonePages->setTouchEnabled(!on);
+  m_nodes.zonePages->setTouchEnabled(!on);
   if (on)
     StopButtonWave();
   else
     StartButtonWave();
-  if (m_disableLayer)
-    m_disableLayer->runAction(FadeTo::create(menu::kDimmingFade, on ? menu::kDimmingOpacity : 0));
+  if (m_nodes.disableLayer)
+    m_nodes.disableLayer->runAction(
+        FadeTo::create(menu::kDimmingFade, on ? menu::kDimmingOpacity : 0));
 }
 
-void MainMenuScene::SlideOverlay(Node* overlay, bool& shown, bool in) {
+Node* MainMenuScene::OverlayNode(Overlay which) const {
+  switch (which) {
+    case Overlay::About:
+      return m_nodes.aboutScreen;
+    case Overlay::Share:
+      return m_nodes.shareScreen;
+    case Overlay::Leaderboard:
+      return m_nodes.leaderboardScreen;
+    case Overlay::LevelGrid:
+      return m_nodes.levelScreen;
+    default:
+      return nullptr;
+  }
+}
+
+void MainMenuScene::SlideOverlay(Overlay which, bool in) {
+  Node* overlay = which == Overlay::LevelGrid ? nullptr : OverlayNode(which);
   if (!overlay) return;
   ShowDisableLayer(in);
   const Size win = Director::getInstance()->getWinSize();
   const Vec2 to = in ? Vec2(win.width / 2, win.height / 2) : Vec2(win.width / 2, -2 * win.height);
   SlideOverlayTo(overlay, to, in, menu::kOverlaySlide);
-  shown = in;
-}
-
-void MainMenuScene::ShowAboutScreen() {
-  SlideOverlay(m_aboutScreen, m_aboutShown, true);
-}
-void MainMenuScene::RemoveAboutScreen(Ref*) {
-  SlideOverlay(m_aboutScreen, m_aboutShown, false);
-}
-void MainMenuScene::ShowShareScreen() {
-  SlideOverlay(m_shareScreen, m_shareShown, true);
-}
-void MainMenuScene::RemoveShareScreen(Ref*) {
-  SlideOverlay(m_shareScreen, m_shareShown, false);
-}
-void MainMenuScene::ShowLeaderboardScreen() {
-  SlideOverlay(m_leaderboardScreen, m_leaderboardShown, true);
-}
-void MainMenuScene::RemoveLeaderboardScreen(Ref*) {
-  SlideOverlay(m_leaderboardScreen, m_leaderboardShown, false);
-}
-
-void MainMenuScene::UpdateState(int state) {
-  if (state == 1) ShowLevelScreen();
+  if (in)
+    overlay_ = which;
+  else if (overlay_ == which)
+    overlay_ = Overlay::None;
 }
 
 void MainMenuScene::ShowLevelScreen() {
@@ -69,7 +66,7 @@ void MainMenuScene::ShowLevelScreen() {
   if (!progress::isPlayableZone(zone)) return;
   if (GameData::GetInstance()->isZoneLocked(zone)) {
     if (engine->GetTotalStarsWon() < progress::kZoneStarThreshold[zone]) return;
-    if (LHSprite* lock = m_zoneCards[zone] ? m_zoneCards[zone]->getLock() : nullptr) {
+    if (LHSprite* lock = m_nodes.zoneCards[zone] ? m_nodes.zoneCards[zone]->getLock() : nullptr) {
       lock->setCascadeOpacityEnabled(true);
       lock->runAction(FadeTo::create(menu::kLockFade, 0));
     }
@@ -78,43 +75,43 @@ void MainMenuScene::ShowLevelScreen() {
   }
   // No grid (its document could not be read, as logged when the menu was
   // made): the zone cards stay, rather than a screen with nothing to tap.
-  if (!m_levelScreen) return;
-  m_zonePages->setVisible(false);
-  m_levelScreen->UpdateZoneProgress();
-  m_levelScreen->setVisible(true);
-  for (Node* arrow : {m_arrowRight, m_arrowLeft}) {
+  if (!m_nodes.levelScreen) return;
+  m_nodes.zonePages->setVisible(false);
+  m_nodes.levelScreen->UpdateZoneProgress();
+  m_nodes.levelScreen->setVisible(true);
+  for (Node* arrow : {m_nodes.arrowRight, m_nodes.arrowLeft}) {
     if (arrow) arrow->setVisible(false);
     SetControlTouch(arrow, false);
   }
-  if (m_backButton) m_backButton->setVisible(true);
-  SetControlTouch(m_backButton, true);
-  PlayNodeAnimation(m_buttonNode, "showBackSound");
+  if (m_nodes.backButton) m_nodes.backButton->setVisible(true);
+  SetControlTouch(m_nodes.backButton, true);
+  PlayNodeAnimation(m_nodes.buttonNode, "showBackSound");
   EnableButtonTouch(false);
   SetZoneCardsTouch(false);
-  if (m_zoneNumberAsset) m_zoneNumberAsset->setVisible(false);
-  m_levelScreenShown = true;
+  if (m_nodes.zoneNumberAsset) m_nodes.zoneNumberAsset->setVisible(false);
+  overlay_ = Overlay::LevelGrid;
 }
 
-void MainMenuScene::RemoveLevelScreen(Ref*) {
-  m_zonePages->setVisible(true);
-  if (m_levelScreen) {
-    m_levelScreen->setVisible(false);
-    m_levelScreen->SetTouch(false);
+void MainMenuScene::RemoveLevelScreen() {
+  m_nodes.zonePages->setVisible(true);
+  if (m_nodes.levelScreen) {
+    m_nodes.levelScreen->setVisible(false);
+    m_nodes.levelScreen->SetTouch(false);
   }
   UpdateArrows();
-  SetControlTouch(m_arrowRight, true);
-  SetControlTouch(m_arrowLeft, true);
-  if (m_backButton) m_backButton->setVisible(false);
-  SetControlTouch(m_backButton, false);
-  PlayNodeAnimation(m_buttonNode, "hideBackButton");
+  SetControlTouch(m_nodes.arrowRight, true);
+  SetControlTouch(m_nodes.arrowLeft, true);
+  if (m_nodes.backButton) m_nodes.backButton->setVisible(false);
+  SetControlTouch(m_nodes.backButton, false);
+  PlayNodeAnimation(m_nodes.buttonNode, "hideBackButton");
   EnableButtonTouch(true);
   SetZoneCardsTouch(true);
-  if (m_zoneNumberAsset) m_zoneNumberAsset->setVisible(true);
+  if (m_nodes.zoneNumberAsset) m_nodes.zoneNumberAsset->setVisible(true);
   m_touchDisabled = false;
-  m_levelScreenShown = false;
+  if (overlay_ == Overlay::LevelGrid) overlay_ = Overlay::None;
 }
 
-void MainMenuScene::LaunchLevel(Ref*) {
+void MainMenuScene::LaunchLevel() {
   ReplaceWithLevel(CurrentLevelNumber(), timing::kSceneFade);
 }
 

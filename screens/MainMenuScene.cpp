@@ -12,6 +12,7 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/Notifications.h"
 #include "game/Utility.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHNode.h"
@@ -40,13 +41,14 @@ bool MainMenuScene::initWithContentOfFile(const std::string& path) {
   Loading();
   NotificationCenter* centre = NotificationCenter::getInstance();
   centre->addObserver(
-      this, [this] { RemoveAboutScreen(nullptr); }, "RemoveAboutScreen");
+      this, [this] { SlideOverlay(Overlay::About, false); }, notification::kRemoveAboutScreen);
   centre->addObserver(
-      this, [this] { RemoveShareScreen(nullptr); }, "RemoveShareScreen");
+      this, [this] { SlideOverlay(Overlay::Share, false); }, notification::kRemoveShareScreen);
   centre->addObserver(
-      this, [this] { LaunchLevel(nullptr); }, "LaunchLevel");
+      this, [this] { LaunchLevel(); }, notification::kLaunchLevel);
   centre->addObserver(
-      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+      this, [this] { SlideOverlay(Overlay::Leaderboard, false); },
+      notification::kRemoveLeaderboard);
   GameSound::GetInstance()->LoadAllSounds();
   GameSound::GetInstance()->PlayMenuMusic();
   return true;
@@ -56,9 +58,9 @@ void MainMenuScene::onEnter() {
   LHScene::onEnter();
   // Entering resumes every listener of the tree; the controls that are off
   // until the grid shows go back off.
-  if (!m_levelScreenShown) {
-    if (m_levelScreen) m_levelScreen->SetTouch(false);
-    SetControlTouch(m_backButton, false);
+  if (overlay_ != Overlay::LevelGrid) {
+    if (m_nodes.levelScreen) m_nodes.levelScreen->SetTouch(false);
+    SetControlTouch(m_nodes.backButton, false);
   }
 }
 
@@ -71,46 +73,48 @@ void MainMenuScene::Loading() {
 }
 
 ZoneAsset* MainMenuScene::getZoneCard(int zone) const {
-  return zone >= 0 && zone < int(m_zoneCards.size()) ? m_zoneCards[zone] : nullptr;
+  return zone >= 0 && zone < int(m_nodes.zoneCards.size()) ? m_nodes.zoneCards[zone] : nullptr;
 }
 
 LHSprite* MainMenuScene::MenuButton(const char* name) const {
-  auto* buttons = dynamic_cast<LHNodeProtocol*>(m_buttonNode);
+  auto* buttons = dynamic_cast<LHNodeProtocol*>(m_nodes.buttonNode);
   return buttons ? dynamic_cast<LHSprite*>(buttons->getChildNodeWithName(name)) : nullptr;
 }
 
 void MainMenuScene::InitLevelChilds() {
   const Size win = Director::getInstance()->getWinSize();
   const Vec2 centre(win.width / 2, win.height / 2);
-  m_arrowRight = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowRight"));
-  m_arrowLeft = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowLeft"));
-  m_progressHud = dynamic_cast<LHAsset*>(getChildNodeWithName("gameProgressHud"));
-  if (m_progressHud)
-    m_progressLabel = AddLabelAt(m_progressHud, "0 / 105", menu::kProgressLabelSize,
-                                 m_progressHud->getChildNodeWithName("gameProgressStripBG"));
+  m_nodes.arrowRight = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowRight"));
+  m_nodes.arrowLeft = dynamic_cast<LHSprite*>(getChildNodeWithName("arrowLeft"));
+  m_nodes.progressHud = dynamic_cast<LHAsset*>(getChildNodeWithName("gameProgressHud"));
+  if (m_nodes.progressHud)
+    m_nodes.progressLabel =
+        AddLabelAt(m_nodes.progressHud, "0 / 105", menu::kProgressLabelSize,
+                   m_nodes.progressHud->getChildNodeWithName("gameProgressStripBG"));
 
-  m_levelScreen =
+  m_nodes.levelScreen =
       LevelScreenAsset::createWithName("LevelScreen", menu::kLevelGridDocument, getGameWorldNode());
-  if (m_levelScreen) {
-    m_levelScreen->setPosition(centre);
-    m_levelScreen->setVisible(false);
+  if (m_nodes.levelScreen) {
+    m_nodes.levelScreen->setPosition(centre);
+    m_nodes.levelScreen->setVisible(false);
   }
-  m_titleScreen = TitleScreenAsset::createWithName("TitleScreen", getGameWorldNode());
-  if (m_titleScreen) {
-    m_titleScreen->setPosition(centre);
-    m_playButton = dynamic_cast<LHSprite*>(m_titleScreen->getChildNodeWithName("playButton"));
+  m_nodes.titleScreen = TitleScreenAsset::createWithName("TitleScreen", getGameWorldNode());
+  if (m_nodes.titleScreen) {
+    m_nodes.titleScreen->setPosition(centre);
+    m_nodes.playButton =
+        dynamic_cast<LHSprite*>(m_nodes.titleScreen->getChildNodeWithName("playButton"));
   }
 
-  m_buttonNode = dynamic_cast<LHNode*>(getChildNodeWithName("ButtonNode"));
-  m_rateButton = MenuButton("rateButton");
-  m_shareButton = MenuButton("shareButton");
-  m_leaderboardButton = MenuButton("leaderboardButton");
-  m_aboutButton = MenuButton("aboutButton");
-  m_soundButton = MenuButton("soundButton");
-  PlayNodeAnimation(m_soundButton,
+  m_nodes.buttonNode = dynamic_cast<LHNode*>(getChildNodeWithName("ButtonNode"));
+  m_nodes.rateButton = MenuButton("rateButton");
+  m_nodes.shareButton = MenuButton("shareButton");
+  m_nodes.leaderboardButton = MenuButton("leaderboardButton");
+  m_nodes.aboutButton = MenuButton("aboutButton");
+  m_nodes.soundButton = MenuButton("soundButton");
+  PlayNodeAnimation(m_nodes.soundButton,
                     GameData::GetInstance()->soundOn ? "SoundOnNormal" : "SoundOffNormal");
-  m_backButton = MenuButton("backButton1");
-  if (m_backButton) m_backButton->setVisible(false);
+  m_nodes.backButton = MenuButton("backButton1");
+  if (m_nodes.backButton) m_nodes.backButton->setVisible(false);
   StartButtonWave();
 
   CreateOverlays();
@@ -121,19 +125,20 @@ void MainMenuScene::InitLevelChilds() {
 void MainMenuScene::CreateOverlays() {
   const Size win = Director::getInstance()->getWinSize();
   const Vec2 centre(win.width / 2, win.height / 2);
-  m_disableLayer = LHSprite::createWithFile(menu::kDimmingImage, menu::kDimmingFolder, getUINode());
-  if (m_disableLayer) {
-    m_disableLayer->setPosition(centre);
-    const Size s = m_disableLayer->getContentSize();
+  m_nodes.disableLayer =
+      LHSprite::createWithFile(menu::kDimmingImage, menu::kDimmingFolder, getUINode());
+  if (m_nodes.disableLayer) {
+    m_nodes.disableLayer->setPosition(centre);
+    const Size s = m_nodes.disableLayer->getContentSize();
     // The picture is small and even; stretched, it covers the window.
     if (s.width > 0 && s.height > 0)
-      m_disableLayer->setScale(win.width / s.width, win.height / s.height);
-    m_disableLayer->setOpacity(0);
+      m_nodes.disableLayer->setScale(win.width / s.width, win.height / s.height);
+    m_nodes.disableLayer->setOpacity(0);
     // Over everything of the menu (the star bar and the buttons too), under
     // the overlay it dims the menu for.
-    m_disableLayer->setLocalZOrder(menu::kOverlayDepth - 1);
+    m_nodes.disableLayer->setLocalZOrder(menu::kOverlayDepth - 1);
   }
-  Node** overlays[] = {&m_aboutScreen, &m_shareScreen, &m_leaderboardScreen};
+  Node** overlays[] = {&m_nodes.aboutScreen, &m_nodes.shareScreen, &m_nodes.leaderboardScreen};
   const MenuOverlay kinds[] = {MenuOverlay::About, MenuOverlay::Share, MenuOverlay::Leaderboard};
   for (int i = 0; i < 3; ++i) {
     *overlays[i] = CreateMenuOverlay(kinds[i], getUINode());
@@ -145,20 +150,20 @@ void MainMenuScene::CreateOverlays() {
 }
 
 void MainMenuScene::CollectZoneNumbers() {
-  m_zoneNumberAsset = dynamic_cast<LHAsset*>(getChildNodeWithName("zoneNumberAsset"));
-  m_zoneNumberDots = RefPtr<RefArray>::adopt(new RefArray());
-  m_zoneNumberLabels = RefPtr<RefArray>::adopt(new RefArray());
-  if (m_zoneNumberAsset) {
-    RefArray* dots = m_zoneNumberAsset->getChildrenWithTags({"TAG_ZONE_NUMBER"}, true);
+  m_nodes.zoneNumberAsset = dynamic_cast<LHAsset*>(getChildNodeWithName("zoneNumberAsset"));
+  m_nodes.zoneNumberDots = RefPtr<RefArray>::adopt(new RefArray());
+  m_nodes.zoneNumberLabels = RefPtr<RefArray>::adopt(new RefArray());
+  if (m_nodes.zoneNumberAsset) {
+    RefArray* dots = m_nodes.zoneNumberAsset->getChildrenWithTags({"TAG_ZONE_NUMBER"}, true);
     for (std::size_t i = dots->count(); i-- > 0;)
-      m_zoneNumberDots->addObject(dots->getObjectAtIndex(i));
-    for (std::size_t i = 0; i < m_zoneNumberDots->count(); ++i) {
-      auto* dot = dynamic_cast<Node*>(m_zoneNumberDots->getObjectAtIndex(i));
+      m_nodes.zoneNumberDots->addObject(dots->getObjectAtIndex(i));
+    for (std::size_t i = 0; i < m_nodes.zoneNumberDots->count(); ++i) {
+      auto* dot = dynamic_cast<Node*>(m_nodes.zoneNumberDots->getObjectAtIndex(i));
       Label* label =
-          AddLabelAt(m_zoneNumberAsset, Utility::GetInstance()->stringFromInt(int(i) + 1),
+          AddLabelAt(m_nodes.zoneNumberAsset, Utility::GetInstance()->stringFromInt(int(i) + 1),
                      menu::kZoneNumberSize, dot);
       label->setLocalZOrder(dot->getLocalZOrder() + 1);
-      m_zoneNumberLabels->addObject(label);
+      m_nodes.zoneNumberLabels->addObject(label);
     }
   }
 }
@@ -166,11 +171,11 @@ void MainMenuScene::CollectZoneNumbers() {
 void MainMenuScene::CreateZones() {
   const Size win = Director::getInstance()->getWinSize();
   for (int z = 0; z < progress::kZoneCount; ++z)
-    m_zoneCards[z] = ZoneAsset::createWithName(menu::kZones[z].assetName, menu::kZones[z].document,
-                                               getGameWorldNode(), z);
-  m_zonePages = PageView::create();
-  m_zonePages->setContentSize(win);
-  m_zonePages->setPosition(0, 0);
+    m_nodes.zoneCards[z] = ZoneAsset::createWithName(
+        menu::kZones[z].assetName, menu::kZones[z].document, getGameWorldNode(), z);
+  m_nodes.zonePages = PageView::create();
+  m_nodes.zonePages->setContentSize(win);
+  m_nodes.zonePages->setPosition(0, 0);
   auto page = [&](Node* content, float above) {
     Layout* layout = Layout::create();
     layout->setContentSize(win);
@@ -182,13 +187,13 @@ void MainMenuScene::CreateZones() {
     }
     return layout;
   };
-  m_zonePages->addPage(page(m_titleScreen, 0));
+  m_nodes.zonePages->addPage(page(m_nodes.titleScreen, 0));
   for (int z = 0; z < progress::kZoneCount; ++z)
-    m_zonePages->insertPage(page(m_zoneCards[z], menu::kCardAbovePageCentre), z + 1);
-  m_zonePages->addEventListener(
+    m_nodes.zonePages->insertPage(page(m_nodes.zoneCards[z], menu::kCardAbovePageCentre), z + 1);
+  m_nodes.zonePages->addEventListener(
       [this](PageView* sender, PageView::EventType type) { pageViewEvent(sender, int(type)); });
-  m_zonePages->setCurrentPageIndex(0);
-  getGameWorldNode()->addChild(m_zonePages);
+  m_nodes.zonePages->setCurrentPageIndex(0);
+  getGameWorldNode()->addChild(m_nodes.zonePages);
   UpdateArrows();
 }
 
@@ -196,10 +201,13 @@ void MainMenuScene::UpdateGameProgress() {
   GameEngine* engine = GameEngine::GetInstance();
   const int won = engine->GetTotalStarsWon();
   const int total = engine->GetTotalStars();
-  Node* strip = m_progressHud ? m_progressHud->getChildNodeWithName("gameProgressStrip") : nullptr;
-  if (m_progressLabel) {
-    m_progressLabel->setString(StarsOutOf(won, total));
-    if (strip) m_progressLabel->setLocalZOrder(strip->getLocalZOrder() + 1);
+  Node* strip = m_nodes.progressHud ? m_nodes.progressHud->getChildNodeWithName("gameProgressStrip")
+                                    : nullptr;
+  // The scripted runs read the title page's count from the log.
+  logFormat("Menu", "stars on the title page: %d / %d", won, total);
+  if (m_nodes.progressLabel) {
+    m_nodes.progressLabel->setString(StarsOutOf(won, total));
+    if (strip) m_nodes.progressLabel->setLocalZOrder(strip->getLocalZOrder() + 1);
   }
   ShowFraction(strip, won, total);
 }
@@ -217,9 +225,9 @@ void MainMenuScene::AdjustPositions() {
     float sx, dx, dy;
   };
   const Fit fits[] = {
-      {m_buttonNode, s, 0, m_marginY / 2},      {m_progressHud, s, 0, -m_marginY / 2},
-      {m_zoneNumberAsset, s, 0, m_marginY / 2}, {m_arrowRight, s, -m_marginX / 2, 0},
-      {m_arrowLeft, -s, m_marginX / 2, 0},      {m_levelScreen, s, 0, 0},
+      {m_nodes.buttonNode, s, 0, m_marginY / 2},      {m_nodes.progressHud, s, 0, -m_marginY / 2},
+      {m_nodes.zoneNumberAsset, s, 0, m_marginY / 2}, {m_nodes.arrowRight, s, -m_marginX / 2, 0},
+      {m_nodes.arrowLeft, -s, m_marginX / 2, 0},      {m_nodes.levelScreen, s, 0, 0},
   };
   for (const Fit& f : fits) {
     if (!f.node) continue;
@@ -229,17 +237,17 @@ void MainMenuScene::AdjustPositions() {
 }
 
 void MainMenuScene::UpdateZoneNumber() {
-  if (!m_zoneNumberAsset) return;
+  if (!m_nodes.zoneNumberAsset) return;
   if (m_currentPage == 0) {
-    m_zoneNumberAsset->setVisible(false);
+    m_nodes.zoneNumberAsset->setVisible(false);
     return;
   }
-  m_zoneNumberAsset->setVisible(true);
-  for (std::size_t i = 0; i < m_zoneNumberDots->count(); ++i) {
+  m_nodes.zoneNumberAsset->setVisible(true);
+  for (std::size_t i = 0; i < m_nodes.zoneNumberDots->count(); ++i) {
     const bool current = m_currentPage == int(i) + 1;
     const float scale = current ? 1.0f : 0.0f;
     const uint8_t opacity = current ? 255 : 0;
-    for (RefArray* row : {m_zoneNumberDots.get(), m_zoneNumberLabels.get()}) {
+    for (RefArray* row : {m_nodes.zoneNumberDots.get(), m_nodes.zoneNumberLabels.get()}) {
       auto* node = dynamic_cast<Node*>(row->getObjectAtIndex(i));
       if (!node) continue;
       node->stopAllActions();
@@ -250,8 +258,9 @@ void MainMenuScene::UpdateZoneNumber() {
 }
 
 void MainMenuScene::UpdateArrows() {
-  if (m_arrowRight) m_arrowRight->setVisible(m_currentPage >= 1 && m_currentPage < menu::kLastPage);
-  if (m_arrowLeft) m_arrowLeft->setVisible(m_currentPage != 0);
+  if (m_nodes.arrowRight)
+    m_nodes.arrowRight->setVisible(m_currentPage >= 1 && m_currentPage < menu::kLastPage);
+  if (m_nodes.arrowLeft) m_nodes.arrowLeft->setVisible(m_currentPage != 0);
   if (m_currentPage >= 1 && m_currentPage < menu::kLastPage)
     GameEngine::GetInstance()->currentZone = m_currentPage - 1;
   UpdateZoneNumber();
@@ -260,7 +269,7 @@ void MainMenuScene::UpdateArrows() {
 void MainMenuScene::ScrollZone(bool next) {
   if (next && m_currentPage < menu::kLastPage) ++m_currentPage;
   if (!next && m_currentPage > 0) --m_currentPage;
-  m_zonePages->scrollToPage(m_currentPage);
+  m_nodes.zonePages->scrollToPage(m_currentPage);
   UpdateArrows();
 }
 

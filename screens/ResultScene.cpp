@@ -14,9 +14,13 @@
 #include "game/GameEngine.h"
 #include "game/GameFactories.h"
 #include "game/GameSound.h"
+#include "game/HintTuning.h"
 #include "game/KeyFocus.h"
 #include "game/LevelData.h"
+#include "game/Notifications.h"
+#include "game/PillButton.h"
 #include "game/ProgressTables.h"
+#include "game/ReplayWatch.h"
 #include "game/SceneRoutes.h"
 #include "game/SoundFiles.h"
 #include "game/TouchTargets.h"
@@ -29,6 +33,7 @@
 #include "screens/OverlayControls.h"
 #include "screens/ScreenTimings.h"
 #include "screens/ShareService.h"
+#include "screens/WatchOffer.h"
 
 namespace cf {
 
@@ -89,7 +94,7 @@ bool ResultScene::initWithContentOfFile(const std::string& path) {
   InitChilds();
   CreateListeners();
   NotificationCenter::getInstance()->addObserver(
-      this, [this] { RemoveLeaderboardScreen(nullptr); }, "RemoveLeaderboard");
+      this, [this] { RemoveLeaderboardScreen(); }, notification::kRemoveLeaderboard);
   return true;
 }
 
@@ -103,7 +108,6 @@ LHSprite* ResultScene::AddRipple(const char* frame, LHSprite* button) {
   return ripple;
 }
 
-// The document carries the first zone's sky: the zone just played shows its own.
 void ResultScene::ShowZoneSky() {
   const int zone = GameEngine::GetInstance()->currentZone;
   if (zone <= 0 || zone >= progress::kPlayableZoneCount) return;
@@ -148,7 +152,19 @@ void ResultScene::InitChilds() {
     m_comingSoonLabel->setAnchorPoint(m_scoreLabel->getAnchorPoint());
     m_comingSoonLabel->setPosition(m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
   }
+  // Saved as any win; only the screen says a hint helped: under the score,
+  // or over its title when that place says more.
+  if (GameEngine::GetInstance()->levelHinted && m_scoreLabel && m_scoreTitleLabel) {
+    m_hintNote =
+        AddLabelAt(world, nullptr, "with a hint", hint::kResultNoteSize, hint::kResultNoteColour);
+    m_hintNote->setAnchorPoint(m_scoreLabel->getAnchorPoint());
+    const bool taken = m_comingSoonLabel || m_notSavedLabel;
+    m_hintNote->setPosition(taken ? m_scoreTitleLabel->getPosition() +
+                                        Vec2(0, hint::kResultNoteAboveTitle)
+                                  : m_scoreLabel->getPosition() - Vec2(0, kComingSoonBelowScore));
+  }
 
+  m_watchButton = AddResultWatchButton(getUINode(), CurrentLevelNumber());
   m_facebookButton = spriteNamed(this, "facebookButton");
   m_tweetButton = spriteNamed(this, "tweeterButton");
   m_leaderButton = spriteNamed(this, "leaderButton");
@@ -190,7 +206,6 @@ void ResultScene::UpdateStars() {
     poseStar(star1, stars == 1 || stars == 2);
     poseStar(star3, stars == 2);
   }
-  CommitResult();
   if (!LevelData::GetInstance()->saveFailure().empty()) ShowNotSaved();
 }
 
@@ -206,29 +221,6 @@ void ResultScene::ShowNotSaved() {
   m_notSavedLabel->enableShadow();
 }
 
-int ResultScene::CommitResult() {
-  GameEngine* engine = GameEngine::GetInstance();
-  const int index = engine->currentLevel;
-  if (!progress::isLevelIndex(index)) return -1;
-  const int stars = engine->levelStars;
-  const int offered = progress::maxStarsOfLevel(index);
-  // More stars than the level has would write a record no level can hold.
-  if (stars < 1 || stars > offered) return -1;
-  const int state =
-      stars == offered ? progress::kLevelStateWonFully : progress::kLevelStateWonPartly;
-  engine->SetLevelStarsEarned(stars);
-  engine->SetLevelHighScore(engine->levelScore);
-  engine->SetLevelState(index, state);
-  LevelData* data = LevelData::GetInstance();
-  if (progress::isLevelIndex(index + 1) && data->levels[index + 1].locked) {
-    engine->SetLevelLocked(index + 1, false);
-    engine->SetLevelState(index + 1, progress::kLevelStateUnlocked);
-  }
-  if (!data->SaveData())
-    Director::getInstance()->failRun("progress was not saved: " + data->saveFailure(), false);
-  return state;
-}
-
 std::string ResultScene::ShareText() {
   const GameEngine* engine = GameEngine::GetInstance();
   const int zone = engine->currentZone;
@@ -239,9 +231,9 @@ std::string ResultScene::ShareText() {
 
 void ResultScene::CreateListeners() {
   m_touchListener = MakeControlListener(this);
-  Node* const buttons[] = {m_exitButton,     m_restartButton, m_nextButton,
-                           m_facebookButton, m_tweetButton,   m_leaderButton};
-  AttachToControls(m_touchListener, buttons, 6);
+  Node* const buttons[] = {m_exitButton,  m_restartButton, m_nextButton, m_facebookButton,
+                           m_tweetButton, m_leaderButton,  m_watchButton};
+  AttachToControls(m_touchListener, buttons, 7);
   // With the score board up only its own controls; else the buttons.
   m_keyFocus = KeyFocus::create([this](const Node* n) {
     return n != m_disableLayer && m_leaderboardShown == IsWithin(n, m_leaderboardScreen);
@@ -275,7 +267,7 @@ void ResultScene::ShowLeaderboardScreen() {
   m_leaderboardShown = true;
 }
 
-void ResultScene::RemoveLeaderboardScreen(Ref*) {
+void ResultScene::RemoveLeaderboardScreen() {
   ShowDisableLayer(false);
   if (m_leaderboardScreen) {
     SlideOverlayTo(m_leaderboardScreen, offScreen(), false, timing::kOverlaySlide);
@@ -321,12 +313,13 @@ void ResultScene::onButtonTouchEnded(Touch* touch, Event* event) {
     ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, ShareText(), "", "");
   if (name == "tweeterButton") ShareOnTwitter(ShareText(), settings::kGameTitle, "gameIcon.png");
   if (name == "leaderButton") ShowLeaderboardScreen();
+  if (name == kWatchButtonName) replay::WatchKeptRun(CurrentLevelNumber());
 }
 
 void ResultScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
   if (code != EventKeyboard::KeyCode::KEY_BACK) return;
   if (m_leaderboardShown) {
-    RemoveLeaderboardScreen(nullptr);
+    RemoveLeaderboardScreen();
   } else {
     Exit();
   }

@@ -1,11 +1,11 @@
 #pragma once
 // The result screen of a won level ("Publish/ResultScreen.lhplist"): the
-// stars won and the level's score, and the moment the result becomes saved
-// progress. Built once per won level; while it is made it keeps the best
-// score and stars, sets the level's state, unlocks the next level and saves
-// "levelData.plist", so every way out keeps the result. Its buttons replay
+// stars won and the level's score as the level recorded them
+// (game/LevelResult.h: GameEngine's levelScore and levelStars), and a line
+// when they could not be saved. Its buttons replay
 // the level, go on to the next one (the menu after level 60), go back to the
-// menu, share the score, or slide in the score board; while the board is up
+// menu, share the score, watch the level's kept run (WatchOffer.h), or slide
+// in the score board; while the board is up
 // the buttons refuse touches and the back key closes the board.
 
 #include <string>
@@ -23,6 +23,7 @@ class LHAsset;
 class LHSprite;
 class Label;
 class LeaderboardScreenAsset;
+class PillButton;
 class Touch;
 
 class ResultScene : public LHScene {
@@ -36,34 +37,13 @@ class ResultScene : public LHScene {
   ~ResultScene() override;
   bool initWithContentOfFile(const std::string& path) override;
 
-  void InitChilds();
-  // Shows the stars won and commits the result (CommitResult); a save that
-  // failed shows a line saying so (ShowNotSaved).
-  void UpdateStars();
-  void ShowZoneSky();
-  void ShowNotSaved();
-  void CreateListeners();
-  void ShowDisableLayer(bool on);
-  void ShowLeaderboardScreen();
-  void RemoveLeaderboardScreen(Ref* object);
-
+  // The buttons' touches (MakeControlListener).
   bool onButtonTouchBegan(Touch* touch, Event* event);
   void onButtonTouchEnded(Touch* touch, Event* event);
-  void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
 
-  // Saves GameEngine's levelScore and levelStars for its currentLevel: the
-  // better score and stars kept, the level's state set (3 with every star,
-  // 2 with one of two), the next level unlocked, "levelData.plist" saved.
-  // Nothing for a result without stars. The state written, or -1. A save
-  // that fails makes the run end failed (Director::failRun), not stop.
-  static int CommitResult();
   // "Hey, Can you beat my score of S in Level N of ZONE !" for GameEngine's
   // levelScore, currentLevel and currentZone.
   static std::string ShareText();
-  // The three ways on, as the buttons take them.
-  static void NextLevel();
-  static void Replay();
-  static void Exit();
 
   LHSprite* getStar(int i) const;  // 1 to 3
   LHSprite* getExitButton() const { return m_exitButton; }
@@ -73,10 +53,14 @@ class ResultScene : public LHScene {
   LHSprite* getFacebookButton() const { return m_facebookButton; }
   LHSprite* getTweetButton() const { return m_tweetButton; }
   LHSprite* getLeaderButton() const { return m_leaderButton; }
+  // "WATCH", when the level has a kept run; null otherwise.
+  PillButton* getWatchButton() const { return m_watchButton; }
   Label* getScoreLabel() const { return m_scoreLabel; }
   // "More levels are coming soon!" when the level after this one is not
   // made yet (Next then leads to the menu); null otherwise.
   Label* getComingSoonLabel() const { return m_comingSoonLabel; }
+  // "with a hint" under the stars after a level won with a hint; else null.
+  Label* getHintNote() const { return m_hintNote; }
   // The zone's own sky put in for the document's first-zone one; null in
   // the first zone.
   Node* getZoneSky() const { return m_sky; }
@@ -89,6 +73,27 @@ class ResultScene : public LHScene {
   bool isTouchDisabled() const { return m_touchDisabled; }
 
  private:
+  // --- set-up, in this order
+  // The zone's sky, the buttons and their ripples, the labels, the stars,
+  // the dimming layer and the score board.
+  void InitChilds();
+  // The document carries the first zone's sky: the zone just played shows its own.
+  void ShowZoneSky();
+  // Shows the stars won; a save of the result that failed shows a line
+  // saying so (ShowNotSaved).
+  void UpdateStars();
+  void ShowNotSaved();
+  // The buttons' listener and the key focus over them.
+  void CreateListeners();
+
+  void ShowDisableLayer(bool on);
+  void ShowLeaderboardScreen();
+  void RemoveLeaderboardScreen();
+  void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
+  // The three ways on, as the buttons take them.
+  static void NextLevel();
+  static void Replay();
+  static void Exit();
   LHSprite* AddRipple(const char* frame, LHSprite* button);
   LHSprite* RippleOf(const std::string& button) const;
 
@@ -103,9 +108,11 @@ class ResultScene : public LHScene {
   LHSprite* m_facebookButton = nullptr;
   LHSprite* m_tweetButton = nullptr;
   LHSprite* m_leaderButton = nullptr;
+  PillButton* m_watchButton = nullptr;
   Label* m_scoreTitleLabel = nullptr;
   Label* m_scoreLabel = nullptr;
   Label* m_comingSoonLabel = nullptr;
+  Label* m_hintNote = nullptr;
   Node* m_sky = nullptr;
   Label* m_notSavedLabel = nullptr;
   LHSprite* m_disableLayer = nullptr;

@@ -1,11 +1,9 @@
 #include "screens/ShareScreenAsset.h"
 
 #include "engine/base/NotificationCenter.h"
-#include "engine/input/Event.h"
 #include "game/BuildSettings.h"
 #include "game/GameFactories.h"
-#include "game/TouchTargets.h"
-#include "screens/OverlayControls.h"
+#include "game/Notifications.h"
 #include "screens/ShareService.h"
 
 namespace cf {
@@ -17,35 +15,26 @@ constexpr PlacedLabel kLabels[] = {
     {"labelTweet", "Tweet", 28, {2, 101, 184}},
 };
 
+constexpr OverlayAction kActions[] = {
+    {"facebook",
+     [] {
+       ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL,
+                       ShareScreenAsset::kShareMessage, "", "");
+     }},
+    {"tweeter",
+     [] { ShareOnTwitter(ShareScreenAsset::kShareMessage, settings::kGameTitle, "gameIcon.png"); }},
+    {"popBackButton",
+     [] { NotificationCenter::getInstance()->postNotification(notification::kRemoveShareScreen); }},
+};
+
+constexpr InfoOverlay kShare{ShareScreenAsset::kDocument, kLabels, kActions};
+
 }  // namespace
 
 ShareScreenAsset* ShareScreenAsset::createWithName(const std::string& name, Node* parent) {
   return CreateAssetWithName<ShareScreenAsset>(name, kDocument, parent);
 }
 
-bool ShareScreenAsset::initWithName(const std::string& name, const std::string& file,
-                                    Node* parent) {
-  if (!LHAsset::initWithName(name, file, parent)) return false;
-  for (const PlacedLabel& label : kLabels) AddPlacedLabel(this, label);
-  m_touchListener = MakeControlListener(this);
-  Node* const controls[] = {FindNamed(this, "facebook"), FindNamed(this, "tweeter"),
-                            FindNamed(this, "popBackButton")};
-  AttachToControls(m_touchListener, controls, 3);
-  return true;
-}
-
-bool ShareScreenAsset::onButtonTouchBegan(Touch* touch, Event* event) {
-  return PressOverlayControl(touch, event);
-}
-
-void ShareScreenAsset::onButtonTouchEnded(Touch* touch, Event* event) {
-  if (!ReleasedOnControl(touch, event)) return;
-  const std::string name = TargetName(event);
-  if (name == "facebook")
-    ShareOnFacebook(settings::kGameTitle, settings::kStorePageURL, kShareMessage, "", "");
-  if (name == "tweeter") ShareOnTwitter(kShareMessage, settings::kGameTitle, "gameIcon.png");
-  if (name == "popBackButton")
-    NotificationCenter::getInstance()->postNotification("RemoveShareScreen");
-}
+ShareScreenAsset::ShareScreenAsset() : InfoOverlayAsset(kShare) {}
 
 }  // namespace cf

@@ -5,15 +5,11 @@
 
 #include <string>
 
-#include "runtime/LHAsset.h"
+#include "screens/InfoOverlayAsset.h"
 
 namespace cf {
 
-class Event;
-class EventListenerTouchOneByOne;
-class Touch;
-
-class ShareScreenAsset : public LHAsset {
+class ShareScreenAsset : public InfoOverlayAsset {
  public:
   static constexpr const char* kDocument = "ShareScreenAsset.lhasset";
   static constexpr const char* kShareMessage =
@@ -21,13 +17,7 @@ class ShareScreenAsset : public LHAsset {
 
   // Autoreleased and added to `parent`, or nullptr.
   static ShareScreenAsset* createWithName(const std::string& name, Node* parent);
-  bool initWithName(const std::string& name, const std::string& file, Node* parent) override;
-
-  bool onButtonTouchBegan(Touch* touch, Event* event);
-  void onButtonTouchEnded(Touch* touch, Event* event);
-
- private:
-  EventListenerTouchOneByOne* m_touchListener = nullptr;  // owned by the dispatcher
+  ShareScreenAsset();
 };
 
 }  // namespace cf

@@ -4,7 +4,8 @@
 #   sh scripts/fuzz.sh NAME SECONDS [libFuzzer flags]
 #   sh scripts/fuzz.sh all SECONDS        each target in turn, SECONDS each
 #
-# NAME is one of: plist input_script sheet level_save settings_save scene.
+# NAME is one of: plist input_script sheet level_save settings_save scene
+# replay_file.
 # The targets are built with clang, coverage and the address and
 # undefined-behaviour sanitizers in build-fuzz/ (the normal build is left
 # alone) and seeded from the real built content of build/ (its documents,
@@ -15,7 +16,7 @@
 # tests/fixtures/fuzz/NAME/, where ctest replays it in every build.
 set -e
 cd "$(dirname "$0")/.."
-targets="plist input_script sheet level_save settings_save scene"
+targets="plist input_script sheet level_save settings_save scene replay_file"
 if [ $# -lt 2 ]; then
   echo "usage: sh scripts/fuzz.sh NAME|all SECONDS [libFuzzer flags]" >&2
   echo "targets: $targets" >&2
@@ -58,7 +59,7 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
 publish=build/resources/Publish
 saves=build-fuzz/seed-saves
-if [ ! -f "$saves/levelData.plist" ]; then
+if [ ! -f "$saves/levelData.plist" ] || [ ! -f "$saves/replay-1.txt" ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/app/cairnfall --headless --level 1 \
     --script content/solutions/1.script --save-dir "$saves" >/dev/null 2>&1
 fi
@@ -71,6 +72,7 @@ case "$name" in
   level_save) cp "$saves/levelData.plist" "$seeds"/ ;;
   settings_save) cp "$saves/GameData.plist" "$seeds"/ ;;
   input_script) cp content/solutions/*.script tests/fixtures/wrong_plays/*.script "$seeds"/ ;;
+  replay_file) cp "$saves"/replay-*.txt "$seeds"/ ;;
 esac
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software

@@ -1,6 +1,6 @@
 # Installs the built game under a scratch prefix and checks what a desktop
 # needs: the program, its data, the desktop entry and the icon it names in
-# the hicolor theme.
+# the hicolor theme, and the level solutions its hints are read from.
 #   -DBUILD=dir -DPREFIX=dir
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -13,7 +13,8 @@ if(NOT entry MATCHES "\nIcon=([^\n]+)")
   message(FATAL_ERROR "the desktop entry names no icon")
 endif()
 set(icon ${PREFIX}/share/icons/hicolor/512x512/apps/${CMAKE_MATCH_1}.png)
-foreach(f ${PREFIX}/bin/cairnfall ${PREFIX}/share/cairnfall/Publish/ResultScreen.lhplist ${icon})
+foreach(f ${PREFIX}/bin/cairnfall ${PREFIX}/share/cairnfall/Publish/ResultScreen.lhplist
+          ${PREFIX}/share/cairnfall/Solutions/1.script ${icon})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

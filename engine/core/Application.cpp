@@ -243,7 +243,7 @@ void Application::planFrames() {
   }
 }
 
-bool Application::runFrame(long frameIndex, double dt) {
+bool Application::runFrame(long frameIndex, double dt, bool shown) {
   Director* director = Director::getInstance();
   SDL_Event event;
   // Script events travel in batches that SDL's queue can hold; all of those
@@ -262,7 +262,7 @@ bool Application::runFrame(long frameIndex, double dt) {
   auto& shots = options_.screenshots;
   const bool shotDue =
       nextScreenshot_ < shots.size() && shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon;
-  director->setRasterizing(!options_.headless || shotDue);
+  director->setRasterizing(options_.headless ? shotDue : shown || shotDue);
   director->setFrameDrawnCallback([this, frameEnd, &shots, director] {
     while (nextScreenshot_ < shots.size() &&
            shots[nextScreenshot_].time <= frameEnd + kTimeEpsilon) {
@@ -302,8 +302,12 @@ int Application::loop() {
     double pending = 0;
     while (!done()) {
       const double dt = std::clamp(director->getAnimationInterval(), 1.0 / 240, 1.0 / 10);
+      // At k frames per shown frame, game time runs k times as fast: a
+      // batch of k whole frames per interval, only the last one drawn.
+      const int speed = director->getFramesPerShownFrame();
+      const double batch = dt * speed;
       uint64_t now = SDL_GetTicks64();
-      pending = std::min(pending + double(now - last) / 1000.0, dt * kMaxStepsPerLoop);
+      pending = std::min(pending + double(now - last) / 1000.0 * speed, batch * kMaxStepsPerLoop);
       last = now;
       if (!director->isAnimating()) {
         // In the background: only wait for the event that brings us back.
@@ -313,15 +317,16 @@ int Application::loop() {
         continue;
       }
       int steps = 0;
-      while (pending >= dt && steps < kMaxStepsPerLoop && !done()) {
-        if (runFrame(frame, dt)) ++frame;
-        ++steps;
+      while (pending >= (steps == 0 ? batch : dt) && steps < kMaxStepsPerLoop * speed && !done()) {
         pending -= dt;
+        if (runFrame(frame, dt, speed == 1 || pending < dt)) ++frame;
+        ++steps;
       }
       if (steps == 0) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(&event);
-        uint32_t wait = uint32_t((dt - pending) * 1000.0);
+        // Game time runs `speed` times as fast as the clock.
+        uint32_t wait = uint32_t((batch - pending) / speed * 1000.0);
         SDL_Delay(std::max(1u, wait));
       }
     }

@@ -25,7 +25,8 @@
 // script — but never before the last screenshot is taken; a game that
 // ends the run itself (endsRunItself) runs until it does. Windowed runs keep
 // the same fixed steps, paced by the clock (at most 4 steps per loop), and
-// stop at --frames N if given. Director::end() or a script's quit stops either.
+// stop at --frames N if given; Director::setFramesPerShownFrame runs them
+// faster, drawing one of each batch. Director::end() or a script's quit stops either.
 // A --screenshot later than --frames allows is refused before the first
 // frame; one that a run ends before (a quit, Director::end()) fails the run.
 
@@ -97,7 +98,8 @@ class Application {
   // A headless run past its script's end and tail.
   bool scriptPlayedOut(long frame, double dt) const;
   // False when the frame did not run (the game was closed before it).
-  bool runFrame(long frameIndex, double dt);
+  // `shown`: a window draws the frame (the last of a batch run at once).
+  bool runFrame(long frameIndex, double dt, bool shown = true);
   void handleEvent(const void* sdlEvent);
   void enterBackground();
   void enterForeground();

@@ -112,6 +112,13 @@ const FlagRule kFlags[] = {
      [](std::string_view v, CommandLineOptions& o) {
        return parseNumber(v, o.level) && o.level >= 1 && o.level <= kCommandLineMaxLevel;
      }},
+    {"--watch", "", "N",
+     "replay the best run kept of level N (1-60); headless\n"
+     "                         runs without --frames end with its result line",
+     "a level number from 1 to 60",
+     [](std::string_view v, CommandLineOptions& o) {
+       return parseNumber(v, o.watch) && o.watch >= 1 && o.watch <= kCommandLineMaxLevel;
+     }},
     {"--seed", "", "N", "seed the random numbers with N", "a whole number",
      [](std::string_view v, CommandLineOptions& o) { return o.hasSeed = parseNumber(v, o.seed); }},
 };
@@ -164,6 +171,8 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLineOptio
              std::string(rule->expected) + ")";
   }
   if (out.level > 0 && !out.scene.empty()) return "options --level and --scene exclude each other";
+  if (out.watch > 0 && (out.level > 0 || !out.scene.empty()))
+    return "option --watch excludes --level and --scene";
   return {};
 }
 

@@ -28,6 +28,7 @@ struct CommandLineOptions {
   bool hasSeed = false;
   uint64_t seed = 0;
   int level = 0;  // --level N: the level number to start with, 1-60; 0 = none
+  int watch = 0;  // --watch N: the level whose kept run to replay, 1-60; 0 = none
 };
 
 constexpr int kCommandLineMaxLevel = 60;

@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/actions/ActionManager.h"
@@ -136,6 +137,10 @@ Vec2 Director::convertToUI(const Vec2& worldPoint) const {
 
 void Director::mainLoop(float dt) {
   if (animating_) {
+    if (frameBegin_) {
+      std::function<void()> begin = frameBegin_;  // it may replace itself
+      begin();
+    }
     if (nextScene_) setNextScene();
     // Paused: time stands still for callbacks, actions and animations, but
     // the frame is still drawn.
@@ -145,7 +150,8 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
     drawScene();
     if (frameDrawn_) frameDrawn_();
-    if (view_) view_->swapBuffers();
+    // A frame nobody sees is not shown either: it holds nothing new.
+    if (view_ && rasterizing_) view_->swapBuffers();
   }
   AutoreleasePool::getInstance()->clear();
 }
@@ -181,6 +187,12 @@ void Director::reset() {
   paused_ = false;
   rasterizing_ = true;
   deltaTime_ = 0.0f;
+  frameBegin_ = nullptr;
+  framesPerShown_ = 1;
+}
+
+void Director::setFramesPerShownFrame(int frames) {
+  framesPerShown_ = std::clamp(frames, 1, 64);
 }
 
 void Director::failRun(const std::string& line, bool endNow) {

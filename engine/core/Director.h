@@ -102,6 +102,15 @@ class Director {
   bool isRasterizing() const { return rasterizing_; }
   // Runs after each drawn frame, before it is presented (screenshots).
   void setFrameDrawnCallback(std::function<void()> callback) { frameDrawn_ = std::move(callback); }
+  // Runs as each frame begins, before a pending scene is swapped in and
+  // before anything advances: what it sends arrives where the player's input
+  // does, between two frames (a replay sends its recorded input there).
+  void setFrameBeginCallback(std::function<void()> callback) { frameBegin_ = std::move(callback); }
+  // Frames a window runs per frame it shows (a replay watched at 2×), each
+  // a whole frame of the animation interval, only the last one drawn; 1 to
+  // 64, 1 by default. Headless runs take no notice: they never wait.
+  void setFramesPerShownFrame(int frames);
+  int getFramesPerShownFrame() const { return framesPerShown_; }
   uint64_t getTotalFrames() const { return totalFrames_; }
   // Seconds of game time since the first scene ran.
   double getTotalTime() const { return totalTime_; }
@@ -132,6 +141,8 @@ class Director {
   std::vector<std::string> runFailures_;
   bool displayStats_ = false;
   std::function<void()> frameDrawn_;
+  std::function<void()> frameBegin_;
+  int framesPerShown_ = 1;
   bool paused_ = false;
   bool rasterizing_ = true;
   float deltaTime_ = 0.0f;

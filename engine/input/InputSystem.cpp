@@ -24,6 +24,10 @@ struct State {
   std::deque<Vec2> scriptPoints;  // world points of pushed script mouse events
   bool mouseHeld = false;
   bool hintsSet = false;
+  InputSystem::InputHook observer;
+  InputSystem::InputHook diversion;
+  bool replaying = false;  // inside replay(): past the diversion
+  int depth = 0;           // dispatches under way: listeners may send input of their own
 };
 
 State& state() {
@@ -33,6 +37,37 @@ State& state() {
 
 EventDispatcher* dispatcher() {
   return Director::getInstance()->getEventDispatcher();
+}
+
+// True when the player's input goes to the diversion (and has gone there).
+bool diverted(const InputRecord& input) {
+  State& s = state();
+  if (!s.diversion || s.replaying) return false;
+  InputSystem::InputHook sink = s.diversion;  // it may end the diversion
+  sink(input);
+  return true;
+}
+
+// Input a listener sends while it handles other input (a key that taps the
+// focused control) follows from that input: only the outermost is told, so a
+// replay of it does not send the rest twice.
+void observe(const InputRecord& input) {
+  if (state().observer && state().depth == 1) state().observer(input);
+}
+
+struct Dispatching {
+  Dispatching() { ++state().depth; }
+  ~Dispatching() { --state().depth; }
+  Dispatching(const Dispatching&) = delete;
+  Dispatching& operator=(const Dispatching&) = delete;
+};
+
+InputRecord touchRecord(InputRecord::Kind kind, int id, const Vec2& point) {
+  InputRecord r;
+  r.kind = kind;
+  r.touchId = id;
+  r.point = point;
+  return r;
 }
 
 void send(EventTouch::EventCode code, Touch* touch) {
@@ -296,40 +331,53 @@ void InputSystem::handleSDLEvent(const SDL_Event& e) {
 }
 
 void InputSystem::dispatchTouchBegan(int id, const Vec2& worldPoint) {
+  const InputRecord record = touchRecord(InputRecord::Kind::TouchBegan, id, worldPoint);
+  if (diverted(record)) return;
+  Dispatching dispatching;
   auto& touches = state().touches;
   if (touches.count(id)) dispatchTouchCancelled(id, touches[id]->getLocation());
   RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
   touch->setTouchInfo(id, worldPoint);
   touches[id] = touch;
+  observe(record);
   send(EventTouch::EventCode::BEGAN, touch.get());
 }
 
 void InputSystem::dispatchTouchMoved(int id, const Vec2& worldPoint) {
+  const InputRecord record = touchRecord(InputRecord::Kind::TouchMoved, id, worldPoint);
+  if (diverted(record)) return;
+  Dispatching dispatching;
   auto& touches = state().touches;
   auto found = touches.find(id);
   if (found == touches.end()) return;
   RefPtr<Touch> touch = found->second;
   touch->setTouchInfo(id, worldPoint);
+  observe(record);
   send(EventTouch::EventCode::MOVED, touch.get());
 }
 
-static void finishTouch(int id, const Vec2& worldPoint, EventTouch::EventCode code) {
+static void finishTouch(const InputRecord& record, EventTouch::EventCode code) {
+  if (diverted(record)) return;
+  Dispatching dispatching;
   auto& touches = state().touches;
-  auto found = touches.find(id);
+  auto found = touches.find(record.touchId);
   if (found == touches.end()) return;
   RefPtr<Touch> touch = found->second;
   // Gone before the listeners run, so a touch they start on the same id is new.
   touches.erase(found);
-  touch->setTouchInfo(id, worldPoint);
+  touch->setTouchInfo(record.touchId, record.point);
+  observe(record);
   send(code, touch.get());
 }
 
 void InputSystem::dispatchTouchEnded(int id, const Vec2& worldPoint) {
-  finishTouch(id, worldPoint, EventTouch::EventCode::ENDED);
+  finishTouch(touchRecord(InputRecord::Kind::TouchEnded, id, worldPoint),
+              EventTouch::EventCode::ENDED);
 }
 
 void InputSystem::dispatchTouchCancelled(int id, const Vec2& worldPoint) {
-  finishTouch(id, worldPoint, EventTouch::EventCode::CANCELLED);
+  finishTouch(touchRecord(InputRecord::Kind::TouchCancelled, id, worldPoint),
+              EventTouch::EventCode::CANCELLED);
 }
 
 void InputSystem::dispatchScroll(float scrollY, const Vec2& worldPoint) {
@@ -342,6 +390,12 @@ void InputSystem::dispatchScroll(float scrollY, const Vec2& worldPoint) {
 }
 
 void InputSystem::dispatchKey(EventKeyboard::KeyCode key, bool pressed) {
+  InputRecord record;
+  record.kind = pressed ? InputRecord::Kind::KeyPressed : InputRecord::Kind::KeyReleased;
+  record.key = key;
+  if (diverted(record)) return;
+  Dispatching dispatching;
+  observe(record);
   EventDispatcher* d = dispatcher();
   if (!d) return;
   EventKeyboard ev(key, pressed);
@@ -365,11 +419,50 @@ std::size_t InputSystem::getActiveTouchCount() {
   return state().touches.size();
 }
 
+void InputSystem::setObserver(InputHook observer) {
+  state().observer = std::move(observer);
+}
+
+void InputSystem::setDiversion(InputHook sink) {
+  state().diversion = std::move(sink);
+}
+
+bool InputSystem::isDiverted() {
+  return bool(state().diversion);
+}
+
+void InputSystem::replay(const InputRecord& input) {
+  State& s = state();
+  const bool outer = s.replaying;
+  s.replaying = true;
+  switch (input.kind) {
+    case InputRecord::Kind::TouchBegan:
+      dispatchTouchBegan(input.touchId, input.point);
+      break;
+    case InputRecord::Kind::TouchMoved:
+      dispatchTouchMoved(input.touchId, input.point);
+      break;
+    case InputRecord::Kind::TouchEnded:
+      dispatchTouchEnded(input.touchId, input.point);
+      break;
+    case InputRecord::Kind::TouchCancelled:
+      dispatchTouchCancelled(input.touchId, input.point);
+      break;
+    case InputRecord::Kind::KeyPressed:
+    case InputRecord::Kind::KeyReleased:
+      dispatchKey(input.key, input.kind == InputRecord::Kind::KeyPressed);
+      break;
+  }
+  s.replaying = outer;
+}
+
 void InputSystem::queueScriptPointer(const Vec2& worldPoint) {
   state().scriptPoints.push_back(worldPoint);
 }
 
 void InputSystem::reset() {
+  state().observer = nullptr;
+  state().diversion = nullptr;
   state().scriptPoints.clear();
   state().touches.clear();
   state().fingers.clear();

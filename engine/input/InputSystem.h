@@ -16,8 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "engine/input/Event.h"
+#include "engine/input/InputRecord.h"
 #include "engine/math/Geometry.h"
 
 union SDL_Event;
@@ -49,6 +51,20 @@ class InputSystem {
   static void dispatchKey(EventKeyboard::KeyCode key, bool pressed);
   // A press followed by a release.
   static void dispatchKeyTap(EventKeyboard::KeyCode key);
+
+  // Replays. The observer is told every touch and key the listeners are
+  // sent, as it is sent (a level records its attempt). While a diversion is
+  // set, touches and keys from the player (devices, scripts, the dispatch
+  // entries above) go to it instead, before any touch is tracked: only
+  // replay() reaches the listeners then, so a watched run plays as it was
+  // recorded whatever the player does. Set either to nullptr to end it.
+  using InputHook = std::function<void(const InputRecord&)>;
+  static void setObserver(InputHook observer);
+  static void setDiversion(InputHook sink);
+  static bool isDiverted();
+  // Sends `input` to the listeners as if the player had given it, past a
+  // diversion.
+  static void replay(const InputRecord& input);
 
   // Cancels every touch that is down (focus lost, scene reset).
   static void cancelAllTouches();

@@ -13,10 +13,6 @@
 #include "runtime/animation/LHAnimationProperty.h"
 #include "runtime/animation/LHBoneFrame.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
-#include "runtime/animation/LHChildrenOpacitiesProperty.h"
-#include "runtime/animation/LHChildrenPositionsProperty.h"
-#include "runtime/animation/LHChildrenRotationsProperty.h"
-#include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/animation/LHOpacityFrame.h"
 #include "runtime/animation/LHPositionFrame.h"
@@ -24,7 +20,7 @@
 #include "runtime/animation/LHRotationFrame.h"
 #include "runtime/animation/LHScaleFrame.h"
 #include "runtime/animation/LHSpriteFrame.h"
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 #include "runtime/camera/LHCamera.h"
 
 namespace cf {

@@ -3,16 +3,13 @@
 #include <cstdio>
 
 #include "engine/scene/Node.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
-#include "runtime/animation/LHChildrenOpacitiesProperty.h"
-#include "runtime/animation/LHChildrenPositionsProperty.h"
-#include "runtime/animation/LHChildrenRotationsProperty.h"
-#include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHChildrenSpriteFramesProperty.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/animation/LHRootBoneProperty.h"
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 
 namespace cf {
 
@@ -33,19 +30,19 @@ bool is(const LHAnimationProperty* p) {
 
 const char* LHAnimationDescription::propertyTypeName(const LHAnimationProperty* p) {
   // The descendants' classes derive from the single ones: test them first.
-  if (is<LHChildrenPositionsProperty>(p)) return "LHChildrenPositionsProperty";
-  if (is<LHPositionProperty>(p)) return "LHPositionProperty";
-  if (is<LHChildrenRotationsProperty>(p)) return "LHChildrenRotationsProperty";
-  if (is<LHRotationProperty>(p)) return "LHRotationProperty";
-  if (is<LHChildrenScalesProperty>(p)) return "LHChildrenScalesProperty";
-  if (is<LHScaleProperty>(p)) return "LHScaleProperty";
-  if (is<LHChildrenOpacitiesProperty>(p)) return "LHChildrenOpacitiesProperty";
-  if (is<LHOpacityProperty>(p)) return "LHOpacityProperty";
-  if (is<LHChildrenSpriteFramesProperty>(p)) return "LHChildrenSpriteFramesProperty";
-  if (is<LHSpriteFrameProperty>(p)) return "LHSpriteFrameProperty";
-  if (is<LHRootBoneProperty>(p)) return "LHRootBoneProperty";
-  if (is<LHCameraActivateProperty>(p)) return "LHCameraActivateProperty";
-  return "LHAnimationProperty";
+  if (is<LHChildrenPositionsProperty>(p)) return propertytype::kChildrenPositions;
+  if (is<LHPositionProperty>(p)) return propertytype::kPosition;
+  if (is<LHChildrenRotationsProperty>(p)) return propertytype::kChildrenRotations;
+  if (is<LHRotationProperty>(p)) return propertytype::kRotation;
+  if (is<LHChildrenScalesProperty>(p)) return propertytype::kChildrenScales;
+  if (is<LHScaleProperty>(p)) return propertytype::kScale;
+  if (is<LHChildrenOpacitiesProperty>(p)) return propertytype::kChildrenOpacities;
+  if (is<LHOpacityProperty>(p)) return propertytype::kOpacity;
+  if (is<LHChildrenSpriteFramesProperty>(p)) return propertytype::kChildrenSpriteFrames;
+  if (is<LHSpriteFrameProperty>(p)) return propertytype::kSpriteFrame;
+  if (is<LHRootBoneProperty>(p)) return propertytype::kRootBone;
+  if (is<LHCameraActivateProperty>(p)) return propertytype::kCameraActivate;
+  return propertytype::kPlain;
 }
 
 std::string LHAnimationDescription::describeAnimations(Node* node) {

@@ -1,3 +1,4 @@
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHNodeTypeTable.h"
 #include "runtime/animation/LHBone.h"
 #include "runtime/animation/LHBoneNodes.h"
@@ -5,8 +6,8 @@
 namespace cf {
 
 void registerAnimationNodeTypes(LHNodeTypeTable& t) {
-  t["LHBone"] = LHNodeKind<LHBone>();
-  t["LHBoneNodes"] = LHNodeKind<LHBoneNodes>();
+  t[nodetype::kBone] = LHNodeKind<LHBone>();
+  t[nodetype::kBoneNodes] = LHNodeKind<LHBoneNodes>();
 }
 
 }  // namespace cf

@@ -9,17 +9,14 @@
 #include "engine/base/InputExcerpt.h"
 #include "engine/base/Log.h"
 #include "runtime/LHNodeProtocol.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
-#include "runtime/animation/LHChildrenOpacitiesProperty.h"
-#include "runtime/animation/LHChildrenPositionsProperty.h"
-#include "runtime/animation/LHChildrenRotationsProperty.h"
-#include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHChildrenSpriteFramesProperty.h"
 #include "runtime/animation/LHFrame.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
 #include "runtime/animation/LHRootBoneProperty.h"
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 
 namespace cf {
 
@@ -36,18 +33,18 @@ PropertyMaker maker() {
 
 const std::map<std::string, PropertyMaker>& propertyClasses() {
   static const std::map<std::string, PropertyMaker> classes = {
-      {"LHPositionProperty", maker<LHPositionProperty>()},
-      {"LHChildrenPositionsProperty", maker<LHChildrenPositionsProperty>()},
-      {"LHRotationProperty", maker<LHRotationProperty>()},
-      {"LHChildrenRotationsProperty", maker<LHChildrenRotationsProperty>()},
-      {"LHScaleProperty", maker<LHScaleProperty>()},
-      {"LHChildrenScalesProperty", maker<LHChildrenScalesProperty>()},
-      {"LHOpacityProperty", maker<LHOpacityProperty>()},
-      {"LHChildrenOpacitiesProperty", maker<LHChildrenOpacitiesProperty>()},
-      {"LHSpriteFrameProperty", maker<LHSpriteFrameProperty>()},
-      {"LHChildrenSpriteFramesProperty", maker<LHChildrenSpriteFramesProperty>()},
-      {"LHRootBoneProperty", maker<LHRootBoneProperty>()},
-      {"LHCameraActivateProperty", maker<LHCameraActivateProperty>()},
+      {propertytype::kPosition, maker<LHPositionProperty>()},
+      {propertytype::kChildrenPositions, maker<LHChildrenPositionsProperty>()},
+      {propertytype::kRotation, maker<LHRotationProperty>()},
+      {propertytype::kChildrenRotations, maker<LHChildrenRotationsProperty>()},
+      {propertytype::kScale, maker<LHScaleProperty>()},
+      {propertytype::kChildrenScales, maker<LHChildrenScalesProperty>()},
+      {propertytype::kOpacity, maker<LHOpacityProperty>()},
+      {propertytype::kChildrenOpacities, maker<LHChildrenOpacitiesProperty>()},
+      {propertytype::kSpriteFrame, maker<LHSpriteFrameProperty>()},
+      {propertytype::kChildrenSpriteFrames, maker<LHChildrenSpriteFramesProperty>()},
+      {propertytype::kRootBone, maker<LHRootBoneProperty>()},
+      {propertytype::kCameraActivate, maker<LHCameraActivateProperty>()},
   };
   return classes;
 }

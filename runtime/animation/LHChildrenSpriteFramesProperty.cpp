@@ -1,6 +1,6 @@
 #include "runtime/animation/LHChildrenSpriteFramesProperty.h"
 
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 
 namespace cf {
 

@@ -1,3 +1,4 @@
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHNodeTypeTable.h"
 #include "runtime/camera/LHCamera.h"
 #include "runtime/camera/LHParallax.h"
@@ -6,9 +7,9 @@
 namespace cf {
 
 void registerCameraNodeTypes(LHNodeTypeTable& t) {
-  t["LHCamera"] = LHNodeKind<LHCamera>();
-  t["LHParallax"] = LHNodeKind<LHParallax>();
-  t["LHParallaxLayer"] = LHNodeKind<LHParallaxLayer>();
+  t[nodetype::kCamera] = LHNodeKind<LHCamera>();
+  t[nodetype::kParallax] = LHNodeKind<LHParallax>();
+  t[nodetype::kParallaxLayer] = LHNodeKind<LHParallaxLayer>();
 }
 
 }  // namespace cf

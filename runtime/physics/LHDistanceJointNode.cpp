@@ -13,11 +13,6 @@ namespace {
 constexpr float kSpringRangeMeters = 1000.0f;
 }  // namespace
 
-LHDistanceJointNode* LHDistanceJointNode::nodeWithDictionary(LHDictionary* dictionary,
-                                                             Node* parent) {
-  return LHCreateNode<LHDistanceJointNode>(dictionary, parent);
-}
-
 LHDistanceJointNode::LHDistanceJointNode() = default;
 
 bool LHDistanceJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHDistanceJointNode : public LHJointNodeBase {
+class LHDistanceJointNode : public LHJointNodeOf<LHDistanceJointNode, nodetype::kDistanceJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHDistanceJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHDistanceJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isDistanceJointNode() const override { return true; }
-  const char* documentType() const override { return "LHDistanceJoint"; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

@@ -7,10 +7,6 @@
 
 namespace cf {
 
-LHGearJointNode* LHGearJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
-  return LHCreateNode<LHGearJointNode>(dictionary, parent);
-}
-
 LHGearJointNode::LHGearJointNode() = default;
 
 bool LHGearJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

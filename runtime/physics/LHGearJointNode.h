@@ -9,13 +9,11 @@
 
 namespace cf {
 
-class LHGearJointNode : public LHJointNodeBase {
+class LHGearJointNode : public LHJointNodeOf<LHGearJointNode, nodetype::kGearJoint> {
  public:
-  static LHGearJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHGearJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isGearJointNode() const override { return true; }
-  const char* documentType() const override { return "LHGearJoint"; }
   bool lateLoading() override;
 
   // Looks both joint nodes up by unique id: below the parent when that is a

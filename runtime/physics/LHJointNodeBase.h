@@ -11,6 +11,7 @@
 
 #include "engine/scene/Node.h"
 #include "runtime/LHNodeProtocol.h"
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/physics/LHJointsProtocol.h"
 #include "runtime/physics/LHPhysicsGuards.h"
 
@@ -66,6 +67,20 @@ class LHJointNodeBase : public Node, public LHNodeProtocol, public LHJointsProto
   // A joint axis scaled so that its larger component is ±1: Box2D normalises
   // it in single precision, where a huge axis overflows to no direction.
   static b2Vec2 tamedAxis(Vec2 axis);
+};
+
+// What every joint node class would repeat: its factory and its document
+// class name. A joint class names itself and its type:
+//   class LHWeldJointNode : public LHJointNodeOf<LHWeldJointNode, nodetype::kWeldJoint>
+template <class Derived, const char* Type>
+class LHJointNodeOf : public LHJointNodeBase {
+ public:
+  // Adds itself to `parent` and reads its keys; the joint is made by late
+  // loading. Autoreleased, or nullptr.
+  static Derived* nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
+    return LHCreateNode<Derived>(dictionary, parent);
+  }
+  const char* documentType() const override { return Type; }
 };
 
 }  // namespace cf

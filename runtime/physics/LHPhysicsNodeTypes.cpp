@@ -1,3 +1,4 @@
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHNodeTypeTable.h"
 #include "runtime/physics/LHBezier.h"
 #include "runtime/physics/LHDistanceJointNode.h"
@@ -14,19 +15,19 @@
 namespace cf {
 
 void registerPhysicsNodeTypes(LHNodeTypeTable& t) {
-  t["LHGameWorldNode"] = LHNodeKind<LHGameWorldNode>();
-  t["LHBezier"] = LHNodeKind<LHBezier>();
-  t["LHTexturedShape"] = LHNodeKind<LHShape>();
+  t[nodetype::kGameWorld] = LHNodeKind<LHGameWorldNode>();
+  t[nodetype::kBezier] = LHNodeKind<LHBezier>();
+  t[nodetype::kShape] = LHNodeKind<LHShape>();
   // Joints are built only inside a scene, in its late-loading pass.
   constexpr bool kJoint = true;
-  t["LHRopeJoint"] = LHNodeKind<LHRopeJointNode>(kJoint);
-  t["LHRevoluteJoint"] = LHNodeKind<LHRevoluteJointNode>(kJoint);
-  t["LHDistanceJoint"] = LHNodeKind<LHDistanceJointNode>(kJoint);
-  t["LHWeldJoint"] = LHNodeKind<LHWeldJointNode>(kJoint);
-  t["LHPrismaticJoint"] = LHNodeKind<LHPrismaticJointNode>(kJoint);
-  t["LHWheelJoint"] = LHNodeKind<LHWheelJointNode>(kJoint);
-  t["LHPulleyJoint"] = LHNodeKind<LHPulleyJointNode>(kJoint);
-  t["LHGearJoint"] = LHNodeKind<LHGearJointNode>(kJoint);
+  t[nodetype::kRopeJoint] = LHNodeKind<LHRopeJointNode>(kJoint);
+  t[nodetype::kRevoluteJoint] = LHNodeKind<LHRevoluteJointNode>(kJoint);
+  t[nodetype::kDistanceJoint] = LHNodeKind<LHDistanceJointNode>(kJoint);
+  t[nodetype::kWeldJoint] = LHNodeKind<LHWeldJointNode>(kJoint);
+  t[nodetype::kPrismaticJoint] = LHNodeKind<LHPrismaticJointNode>(kJoint);
+  t[nodetype::kWheelJoint] = LHNodeKind<LHWheelJointNode>(kJoint);
+  t[nodetype::kPulleyJoint] = LHNodeKind<LHPulleyJointNode>(kJoint);
+  t[nodetype::kGearJoint] = LHNodeKind<LHGearJointNode>(kJoint);
 }
 
 }  // namespace cf

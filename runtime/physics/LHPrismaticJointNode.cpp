@@ -9,11 +9,6 @@
 
 namespace cf {
 
-LHPrismaticJointNode* LHPrismaticJointNode::nodeWithDictionary(LHDictionary* dictionary,
-                                                               Node* parent) {
-  return LHCreateNode<LHPrismaticJointNode>(dictionary, parent);
-}
-
 LHPrismaticJointNode::LHPrismaticJointNode() = default;
 
 bool LHPrismaticJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

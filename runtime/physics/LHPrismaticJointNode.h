@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHPrismaticJointNode : public LHJointNodeBase {
+class LHPrismaticJointNode : public LHJointNodeOf<LHPrismaticJointNode, nodetype::kPrismaticJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHPrismaticJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHPrismaticJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isPrismaticJointNode() const override { return true; }
-  const char* documentType() const override { return "LHPrismaticJoint"; }
   bool getEnableLimit() const { return enableLimit_; }
   bool getEnableMotor() const { return enableMotor_; }
   // Metres, ordered lower <= upper.

@@ -7,10 +7,6 @@
 
 namespace cf {
 
-LHPulleyJointNode* LHPulleyJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
-  return LHCreateNode<LHPulleyJointNode>(dictionary, parent);
-}
-
 LHPulleyJointNode::LHPulleyJointNode() = default;
 
 bool LHPulleyJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

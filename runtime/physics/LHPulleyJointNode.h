@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHPulleyJointNode : public LHJointNodeBase {
+class LHPulleyJointNode : public LHJointNodeOf<LHPulleyJointNode, nodetype::kPulleyJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHPulleyJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHPulleyJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isPulleyJointNode() const override { return true; }
-  const char* documentType() const override { return "LHPulleyJoint"; }
   // Scene points.
   Vec2 getGroundAnchorA() const { return groundAnchorA_; }
   Vec2 getGroundAnchorB() const { return groundAnchorB_; }

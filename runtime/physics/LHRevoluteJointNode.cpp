@@ -9,11 +9,6 @@
 
 namespace cf {
 
-LHRevoluteJointNode* LHRevoluteJointNode::nodeWithDictionary(LHDictionary* dictionary,
-                                                             Node* parent) {
-  return LHCreateNode<LHRevoluteJointNode>(dictionary, parent);
-}
-
 LHRevoluteJointNode::LHRevoluteJointNode() = default;
 
 bool LHRevoluteJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

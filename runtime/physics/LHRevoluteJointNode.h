@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHRevoluteJointNode : public LHJointNodeBase {
+class LHRevoluteJointNode : public LHJointNodeOf<LHRevoluteJointNode, nodetype::kRevoluteJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHRevoluteJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHRevoluteJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isRevoluteJointNode() const override { return true; }
-  const char* documentType() const override { return "LHRevoluteJoint"; }
   bool getEnableLimit() const { return enableLimit_; }
   bool getEnableMotor() const { return enableMotor_; }
   // Radians, counter-clockwise, ordered lower <= upper.

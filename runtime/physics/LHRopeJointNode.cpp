@@ -36,10 +36,6 @@ constexpr float kMinRopeMeters = b2_linearSlop;
 
 }  // namespace
 
-LHRopeJointNode* LHRopeJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
-  return LHCreateNode<LHRopeJointNode>(dictionary, parent);
-}
-
 LHRopeJointNode::LHRopeJointNode() = default;
 
 LHRopeJointNode::~LHRopeJointNode() {

@@ -21,14 +21,12 @@ namespace cf {
 
 class LHDrawNode;
 
-class LHRopeJointNode : public LHJointNodeBase {
+class LHRopeJointNode : public LHJointNodeOf<LHRopeJointNode, nodetype::kRopeJoint> {
  public:
-  static LHRopeJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHRopeJointNode();
   ~LHRopeJointNode() override;
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isRopeJointNode() const override { return true; }
-  const char* documentType() const override { return "LHRopeJoint"; }
   // Draws the rope (whole or both halves) and runs the fade after a cut. A
   // rope whose nodes were not found draws nothing and is not retried.
   void visit(Renderer* renderer, const AffineTransform& parentTransform,

@@ -8,10 +8,6 @@
 
 namespace cf {
 
-LHWeldJointNode* LHWeldJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
-  return LHCreateNode<LHWeldJointNode>(dictionary, parent);
-}
-
 LHWeldJointNode::LHWeldJointNode() = default;
 
 bool LHWeldJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

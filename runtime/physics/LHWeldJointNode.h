@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHWeldJointNode : public LHJointNodeBase {
+class LHWeldJointNode : public LHJointNodeOf<LHWeldJointNode, nodetype::kWeldJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHWeldJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHWeldJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isLHWeldJointNode() const override { return true; }
-  const char* documentType() const override { return "LHWeldJoint"; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }
 

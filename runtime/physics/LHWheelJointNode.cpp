@@ -9,10 +9,6 @@
 
 namespace cf {
 
-LHWheelJointNode* LHWheelJointNode::nodeWithDictionary(LHDictionary* dictionary, Node* parent) {
-  return LHCreateNode<LHWheelJointNode>(dictionary, parent);
-}
-
 LHWheelJointNode::LHWheelJointNode() = default;
 
 bool LHWheelJointNode::initWithDictionary(LHDictionary* dictionary, Node* parent) {

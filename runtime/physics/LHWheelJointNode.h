@@ -6,15 +6,11 @@
 
 namespace cf {
 
-class LHWheelJointNode : public LHJointNodeBase {
+class LHWheelJointNode : public LHJointNodeOf<LHWheelJointNode, nodetype::kWheelJoint> {
  public:
-  // Adds itself to `parent` and reads its keys; the joint is made by late
-  // loading. Autoreleased, or nullptr.
-  static LHWheelJointNode* nodeWithDictionary(LHDictionary* dictionary, Node* parent);
   LHWheelJointNode();
   bool initWithDictionary(LHDictionary* dictionary, Node* parent) override;
   bool isWheelJointNode() const override { return true; }
-  const char* documentType() const override { return "LHWheelJoint"; }
   bool getEnableMotor() const { return enableMotor_; }
   float getFrequency() const { return frequency_; }
   float getDampingRatio() const { return dampingRatio_; }

@@ -1,3 +1,4 @@
+#include "runtime/LHNodeTypeNames.h"
 #include "runtime/LHNodeTypeTable.h"
 #include "runtime/water/LHGravityArea.h"
 #include "runtime/water/LHWater.h"
@@ -5,8 +6,8 @@
 namespace cf {
 
 void registerWaterNodeTypes(LHNodeTypeTable& t) {
-  t["LHWaves"] = LHNodeKind<LHWater>();
-  t["LHAreaGravity"] = LHNodeKind<LHGravityArea>();
+  t[nodetype::kWater] = LHNodeKind<LHWater>();
+  t[nodetype::kGravityArea] = LHNodeKind<LHGravityArea>();
 }
 
 }  // namespace cf

@@ -10,16 +10,11 @@
 #include "runtime/animation/LHAnimationProperty.h"
 #include "runtime/animation/LHBoneFrame.h"
 #include "runtime/animation/LHCameraActivateProperty.h"
-#include "runtime/animation/LHChildrenOpacitiesProperty.h"
-#include "runtime/animation/LHChildrenPositionsProperty.h"
-#include "runtime/animation/LHChildrenRotationsProperty.h"
-#include "runtime/animation/LHChildrenScalesProperty.h"
 #include "runtime/animation/LHChildrenSpriteFramesProperty.h"
 #include "runtime/animation/LHFrame.h"
-#include "runtime/animation/LHPositionProperty.h"
 #include "runtime/animation/LHRootBoneProperty.h"
 #include "runtime/animation/LHRotationFrame.h"
-#include "runtime/animation/LHSpriteFrameProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 #include "tests/support/LogCapture.h"
 
 namespace cf {

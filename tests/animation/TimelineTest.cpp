@@ -11,7 +11,7 @@
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHAnimationDescription.h"
 #include "runtime/animation/LHAnimationProperty.h"
-#include "runtime/animation/LHPositionProperty.h"
+#include "runtime/animation/LHTrackProperties.h"
 
 namespace cf {
 namespace {

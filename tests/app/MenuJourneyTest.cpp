@@ -42,14 +42,15 @@ TEST_F(MenuJourneyTest, FromLaunchThroughLevelOneAndBackShowsTheWonStar) {
   // The next start of the menu, from the same saves.
   MainMenuScene* menu = openMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->getProgressLabel()->getString(), "1 / 105");
+  EXPECT_EQ(menu->nodes().progressLabel->getString(), "1 / 105");
   goToPage(1);
   tapNode(child(menu->getZoneCard(0), "zone"));
-  LHAsset* first = menu->getLevelScreen()->getLevelTile(0);
+  LHAsset* first = menu->nodes().levelScreen->getLevelTile(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(frameOf(child(first, "levelBG"), "levelStates"), 3);
   EXPECT_EQ(frameOf(child(first, "star2"), "starState"), 1) << "level 1's star is shown won";
-  EXPECT_EQ(frameOf(child(menu->getLevelScreen()->getLevelTile(1), "levelBG"), "levelStates"), 1);
+  EXPECT_EQ(frameOf(child(menu->nodes().levelScreen->getLevelTile(1), "levelBG"), "levelStates"),
+            1);
 }
 
 }  // namespace

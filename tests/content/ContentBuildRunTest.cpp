@@ -160,11 +160,17 @@ TEST_F(ContentBuildRun, BrokenSourceReportsFileLineAndWritesNothing) {
   fs::create_directories(src / "documents");
   std::ofstream(src / "documents/good.scene") << "scene good\nui\n";
   std::ofstream(src / "documents/bad.scene") << "scene bad\nui\n  sprite A image=Missing.png\n";
+  // A level's solution ships for its hints: one the game could not read fails too.
+  fs::create_directories(src / "solutions");
+  std::ofstream(src / "solutions/3.script") << "1.0 down 1 2\n1.5 jump 1 2\n";
   fs::path res = out_ / "res";
   RunResult r = run("--src \"" + src.string() + "\" --out \"" + res.string() + "\"");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find((src / "documents/bad.scene").string() +
                           ":3: sprite 'A': no image 'Missing.png' under Images/"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find((src / "solutions/3.script").string() + ":2: unknown command 'jump'"),
             std::string::npos)
       << r.output;
   EXPECT_FALSE(fs::exists(res / "Publish/good.lhplist"));

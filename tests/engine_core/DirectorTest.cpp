@@ -228,5 +228,30 @@ TEST_F(DirectorTest, ResetDropsScenesTimersAndActions) {
   EXPECT_EQ(m->getPosition(), Vec2(5, 5));
 }
 
+// A replay sends its input as a frame begins: it must land where the
+// player's does, before a pending scene comes on and before anything ticks.
+TEST_F(DirectorTest, FrameBeginRunsFirstInEachFrame) {
+  Scene* a = JournalScene::create("a", &journal);
+  d->runWithScene(a);
+  Scene* b = JournalScene::create("b", &journal);
+  b->schedule([&](float) { journal.push_back("b.tick"); }, 0, "tick");
+  d->setFrameBeginCallback([&] { journal.push_back("begin"); });
+  journal.clear();
+  d->replaceScene(b);
+  frames(2);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"begin", "a.didStart", "a.onExit", "a.cleanup", "b.onEnter",
+                                      "b.didFinish", "b.tick", "a.destroyed", "begin", "b.tick"}));
+  d->setFramesPerShownFrame(0);
+  EXPECT_EQ(d->getFramesPerShownFrame(), 1);
+  d->setFramesPerShownFrame(1000);
+  EXPECT_EQ(d->getFramesPerShownFrame(), 64);
+  d->reset();
+  EXPECT_EQ(d->getFramesPerShownFrame(), 1);
+  journal.clear();
+  frames(1);
+  EXPECT_TRUE(journal.empty()) << "a reset drops the hook";
+}
+
 }  // namespace
 }  // namespace cf

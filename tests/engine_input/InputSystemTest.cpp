@@ -175,5 +175,57 @@ TEST_F(InputSystemTest, WheelScrollsAtTheCursor) {
             (std::vector<std::pair<float, Vec2>>{{1.0f, world(40, 60)}, {-1.0f, world(40, 60)}}));
 }
 
+// Replays: the observer sees what the listeners are sent, once (input a
+// listener sends while handling other input is not told again); while
+// diverted, the player's input goes to the sink untracked and only
+// replay() reaches the listeners.
+TEST_F(InputSystemTest, ObserverSeesOutermostInputAndDiversionLetsOnlyReplaysThrough) {
+  using K = EventKeyboard::KeyCode;
+  using Kind = InputRecord::Kind;
+  TouchRecorder rec(dispatcher());
+  // Enter taps at (50, 60), as the key focus does.
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyPressed = [](K k, Event*) {
+    if (k != K::KEY_ENTER) return;
+    InputSystem::dispatchTouchBegan(9, Vec2(50, 60));
+    InputSystem::dispatchTouchEnded(9, Vec2(50, 60));
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+  std::vector<InputRecord> seen, diverted;
+  InputSystem::setObserver([&](const InputRecord& r) { seen.push_back(r); });
+  InputSystem::handleSDLEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  InputSystem::dispatchKey(K::KEY_ENTER, true);
+  ASSERT_EQ(seen.size(), 2u) << "the tap the key made is not told";
+  EXPECT_EQ(seen[0].kind, Kind::TouchBegan);
+  EXPECT_EQ(seen[0].point, world(10, 20));
+  EXPECT_EQ(seen[1].kind, Kind::KeyPressed);
+  EXPECT_EQ(rec.got.size(), 3u) << "began 0, then the key's tap";
+
+  InputSystem::setDiversion([&](const InputRecord& r) { diverted.push_back(r); });
+  EXPECT_TRUE(InputSystem::isDiverted());
+  InputSystem::handleSDLEvent(mouseButton(SDL_MOUSEBUTTONUP, 30, 40));
+  InputSystem::handleSDLEvent(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 4));
+  InputSystem::dispatchKey(K::KEY_ENTER, true);
+  EXPECT_EQ(diverted.size(), 3u);
+  EXPECT_EQ(rec.got.size(), 3u) << "nothing of the player's reaches the listeners";
+  EXPECT_EQ(InputSystem::getActiveTouchCount(), 1u) << "touch 0 still down, the finger untracked";
+
+  InputRecord up;
+  up.kind = Kind::TouchEnded;
+  up.point = Vec2(7, 8);
+  InputSystem::replay(up);
+  InputRecord enter;
+  enter.kind = Kind::KeyPressed;
+  enter.key = K::KEY_ENTER;
+  InputSystem::replay(enter);
+  using E = TouchRecorder::Entry;
+  const std::vector<E> replayed = {
+      {"ended", 0, Vec2(7, 8)}, {"began", 9, Vec2(50, 60)}, {"ended", 9, Vec2(50, 60)}};
+  EXPECT_EQ(std::vector<E>(rec.got.begin() + 3, rec.got.end()), replayed)
+      << "a replayed key's own tap passes too";
+  EXPECT_EQ(diverted.size(), 3u);
+  EXPECT_EQ(InputSystem::getActiveTouchCount(), 0u);
+}
+
 }  // namespace
 }  // namespace cf::test

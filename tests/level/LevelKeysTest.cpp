@@ -32,25 +32,25 @@ class LevelKeysTest : public LevelPlay {
   }
   // Where the held shape is, in scene points.
   Vec2 held() const {
-    const Node* shape = level_->getCurrentShape();
+    const Node* shape = level_->queue().getCurrentShape();
     return shape->getParent()->convertToWorldSpace(shape->getPosition());
   }
   // A point of the band, in its own space, as a scene point with the held
   // shape's lift above the finger.
   Vec2 band(float x, float y) const {
-    return level_->getTouchNode()->convertToWorldSpace({x, y}) + Vec2(0, level::kFingerOffset);
+    return level_->nodes().touchNode->convertToWorldSpace({x, y}) + Vec2(0, level::kFingerOffset);
   }
-  Size bandSize() const { return level_->getTouchNode()->getContentSize(); }
+  Size bandSize() const { return level_->nodes().touchNode->getContentSize(); }
 };
 
 TEST_F(LevelKeysTest, SpacePicksAtTheBandsMiddleArrowsStopAtItsEdgesSpaceDrops) {
   tapKey(K::KEY_SPACE);  // before "Go !": nothing
-  EXPECT_EQ(level_->getCurrentShape(), nullptr);
+  EXPECT_EQ(level_->queue().getCurrentShape(), nullptr);
   runUntilPlaying();
-  const std::size_t queued = level_->getHudShapes()->count();
+  const std::size_t queued = level_->queue().getHudShapes()->count();
 
   tapKey(K::KEY_SPACE);
-  ASSERT_NE(level_->getCurrentShape(), nullptr);
+  ASSERT_NE(level_->queue().getCurrentShape(), nullptr);
   runFor(0.5);  // the flight up from the queue
   const Size s = bandSize();
   EXPECT_NEAR(held().x, band(s.width / 2, s.height / 2).x, 0.5f);
@@ -79,8 +79,8 @@ TEST_F(LevelKeysTest, SpacePicksAtTheBandsMiddleArrowsStopAtItsEdgesSpaceDrops) 
   EXPECT_NEAR(held().x, band(s.width - 0.5f * level::kKeyMoveSpeed, s.height).x, 0.5f);
 
   tapKey(K::KEY_SPACE);
-  EXPECT_EQ(level_->getCurrentShape(), nullptr);
-  EXPECT_EQ(level_->getHudShapes()->count(), queued - 1);
+  EXPECT_EQ(level_->queue().getCurrentShape(), nullptr);
+  EXPECT_EQ(level_->queue().getHudShapes()->count(), queued - 1);
 }
 
 TEST_F(LevelKeysTest, WhilePausedSpaceAndArrowsDoNothingToTheHeldShape) {
@@ -94,7 +94,7 @@ TEST_F(LevelKeysTest, WhilePausedSpaceAndArrowsDoNothingToTheHeldShape) {
   runFor(1);
   release(K::KEY_RIGHT_ARROW);
   tapKey(K::KEY_SPACE);
-  ASSERT_NE(level_->getCurrentShape(), nullptr);
+  ASSERT_NE(level_->queue().getCurrentShape(), nullptr);
   EXPECT_EQ(held(), before);
   EXPECT_TRUE(level_->isPaused());
 }

@@ -34,8 +34,8 @@ class LevelOneTest : public LevelPlay {
     ASSERT_NE(start(1), nullptr);
   }
   std::vector<std::string> outcomes_;  // the lines a --level run would print
-  std::size_t queued() const { return level_->getHudShapes()->count(); }
-  std::size_t placed() const { return level_->getPlacedShapes()->count(); }
+  std::size_t queued() const { return level_->queue().getHudShapes()->count(); }
+  std::size_t placed() const { return level_->rules().placed.size(); }
   // The failure screen's line saying why; "" without a screen or a line.
   std::string failureReason() const {
     auto* screen = runningAs<GameOverScene>();
@@ -60,16 +60,16 @@ TEST_F(LevelOneTest, TutorialThenReadyThenGoBeforeAnyTouchIsTaken) {
 
   // During the opening nothing takes a touch: no pick, no drop, no pause.
   drag(kBridgeFinger, kBridgeFinger + Vec2(0, 10));
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   runUntil(6.2);
   EXPECT_NE(labelShowing(level_, "Go !"), nullptr);
   drop(kBridgeFinger);
-  EXPECT_EQ(level_->getCurrentShape(), nullptr);
+  EXPECT_EQ(level_->queue().getCurrentShape(), nullptr);
   EXPECT_EQ(queued(), 3u);
   EXPECT_EQ(placed(), 0u);
   EXPECT_FALSE(level_->isPaused());
   EXPECT_FALSE(level_->isPlaying());
-  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "60") << "the clock waits for Go";
+  EXPECT_EQ(level_->nodes().hud->getTimerLabel()->getString(), "60") << "the clock waits for Go";
 
   runUntil(7.6);
   EXPECT_TRUE(level_->isPlaying());
@@ -90,24 +90,24 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
   EXPECT_TRUE(labelShowing(level_, "3")->isOutlineEnabled()) << "rimmed, to read on any sky";
   runUntil(lastDrop + 4.05);
   EXPECT_NE(labelShowing(level_, "2"), nullptr);
-  const std::string frozen = level_->getHud()->getTimerLabel()->getString();
+  const std::string frozen = level_->nodes().hud->getTimerLabel()->getString();
   runUntil(lastDrop + 5.05);
   EXPECT_NE(labelShowing(level_, "1"), nullptr);
-  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), frozen) << "clock stopped at 2";
-  const int scoreBefore = level_->getHud()->getScore();
+  EXPECT_EQ(level_->nodes().hud->getTimerLabel()->getString(), frozen) << "clock stopped at 2";
+  const int scoreBefore = level_->nodes().hud->getScore();
   EXPECT_EQ(scoreBefore, 1100 + 1000 + 10000) << "bar, box and dark star all settled";
-  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+  EXPECT_FALSE(level_->nodes().timeBonus->isVisible());
 
   runUntil(lastDrop + 6.05);
   const int left = std::stoi(frozen);
   const int bonus = int(float(left) / 60.0f * float(scoreBefore));
-  EXPECT_EQ(level_->getHud()->getScore(), scoreBefore + bonus);
+  EXPECT_EQ(level_->nodes().hud->getScore(), scoreBefore + bonus);
   EXPECT_EQ(GameEngine::GetInstance()->levelScore, scoreBefore + bonus);
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 1) << "the dark star rests in its slot";
-  EXPECT_TRUE(level_->getTimeBonusAsset()->isVisible());
-  EXPECT_EQ(level_->getTimeBonusLabel()->getString(),
+  EXPECT_TRUE(level_->nodes().timeBonus->isVisible());
+  EXPECT_EQ(level_->nodes().timeBonusLabel->getString(),
             "Time Bonus = " + std::to_string(int(float(left) / 60.0f * 100.0f)) + "%");
-  EXPECT_FALSE(level_->hasFailed());
+  EXPECT_FALSE(level_->phase() == LevelPhase::Failed);
 
   runUntil(lastDrop + 8.9);
   EXPECT_EQ(running(), level_) << "the result screen follows 3 s after the win";
@@ -125,31 +125,31 @@ TEST_F(LevelOneTest, SolutionWinsWithCountdownAndTimeBonus) {
 TEST_F(LevelOneTest, PausedThroughTheCountdownNothingIsDecidedUntilContinue) {
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
   ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
-  auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  auto* star = level_->rules().darkStars[0];
   auto holdPaused = [&](const char* when) {
     SCOPED_TRACE(when);
-    tap(centreOf(level_->getPauseButton()));
+    tap(centreOf(level_->nodes().pauseButton));
     ASSERT_TRUE(level_->isPaused());
-    const std::string clock = level_->getHud()->getTimerLabel()->getString();
-    const int score = level_->getHud()->getScore();
+    const std::string clock = level_->nodes().hud->getTimerLabel()->getString();
+    const int score = level_->nodes().hud->getScore();
     const int countdown = level_->getCountdown();
-    const std::vector<int> pending = level_->getPendingScores();
+    const std::vector<int> pending = pendingScores();
     const Vec2 starAt = star->getPosition();
     runFor(70);  // past the countdown and past the clock
     EXPECT_TRUE(outcomes_.empty()) << outcomes_[0];
     EXPECT_EQ(running(), level_);
     EXPECT_TRUE(level_->isPaused());
-    EXPECT_FALSE(level_->hasFailed());
-    EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+    EXPECT_FALSE(level_->phase() == LevelPhase::Failed);
+    EXPECT_FALSE(level_->nodes().timeBonus->isVisible());
     EXPECT_EQ(level_->getCountdown(), countdown);
-    EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), clock);
-    EXPECT_EQ(level_->getHud()->getScore(), score);
-    EXPECT_EQ(level_->getPendingScores(), pending);
+    EXPECT_EQ(level_->nodes().hud->getTimerLabel()->getString(), clock);
+    EXPECT_EQ(level_->nodes().hud->getScore(), score);
+    EXPECT_EQ(pendingScores(), pending);
     EXPECT_EQ(star->getPosition(), starAt) << "bodies stay where they were";
-    tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+    tap(centreOf(level_->nodes().pauseScreen->getContinueButton()));
     EXPECT_FALSE(level_->isPaused());
   };
-  ASSERT_GT(level_->getPendingScores().back(), 0) << "the star has not scored yet";
+  ASSERT_GT(pendingScores().back(), 0) << "the star has not scored yet";
   holdPaused("while the star falls");
   ASSERT_TRUE(runUntilTrue([&] { return labelShowing(level_, "3") != nullptr; }, 5));
   holdPaused("inside the countdown");
@@ -158,22 +158,22 @@ TEST_F(LevelOneTest, PausedThroughTheCountdownNothingIsDecidedUntilContinue) {
   ASSERT_EQ(outcomes_.size(), 1u);
   EXPECT_EQ(outcomes_[0].rfind("level 1 won", 0), 0u) << outcomes_[0];
   const int shapes = 1100 + 1000 + 10000;
-  const int bonus = int(level_->getHud()->getTimeLeft() / 60.0f * float(shapes));
+  const int bonus = int(level_->nodes().hud->getTimeLeft() / 60.0f * float(shapes));
   EXPECT_EQ(GameEngine::GetInstance()->levelScore, shapes + bonus) << "every shape scored";
 }
 
 TEST_F(LevelOneTest, AWonLevelCannotBeLeftBeforeTheResultScreenSavesIt) {
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/1.script");
   ASSERT_TRUE(runUntilTrue([&] { return queued() == 0; }, 20));
-  ASSERT_TRUE(runUntilTrue([&] { return level_->getTimeBonusAsset()->isVisible(); }, 10));
+  ASSERT_TRUE(runUntilTrue([&] { return level_->nodes().timeBonus->isVisible(); }, 10));
 
   // Three seconds before the result screen: every way out of the level.
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   EXPECT_FALSE(level_->isPaused()) << "a decided level takes no pause";
   backKey();
   backKey();
-  tap(centreOf(level_->getPauseScreen()->getExitButton()));
-  tap(centreOf(level_->getRestartButton()));
+  tap(centreOf(level_->nodes().pauseScreen->getExitButton()));
+  tap(centreOf(level_->nodes().restartButton));
   runFor(0.6);
   EXPECT_EQ(running(), level_);
   runFor(3);
@@ -191,12 +191,12 @@ TEST_F(LevelOneTest, StarLeftOutOfItsSlotLosesAtTheEndOfTheCountdown) {
   drop({708, 170});  // the star onto the right plank, away from the slot
   const double lastDrop = now();
   runUntil(lastDrop + 5.9);
-  EXPECT_FALSE(level_->hasFailed()) << "the countdown decides only at its end";
+  EXPECT_FALSE(level_->phase() == LevelPhase::Failed) << "the countdown decides only at its end";
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
   runUntil(lastDrop + 6.05);
-  EXPECT_TRUE(level_->hasFailed());
+  EXPECT_TRUE(level_->phase() == LevelPhase::Failed);
   EXPECT_EQ(level_->getFailure(), LevelFailure::NoStar);
-  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+  EXPECT_FALSE(level_->nodes().timeBonus->isVisible());
   runFor(0.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr) << "at once, without the 2 s wait";
   EXPECT_EQ(failureReason(), "No star won");
@@ -213,8 +213,8 @@ TEST_F(LevelOneTest, DarkStarLeavingItsSlotBeforeTheLastTickDoesNotCount) {
   runUntil(lastDrop + 3.05);
   ASSERT_EQ(GameEngine::GetInstance()->levelStars, 1)
       << "the star is in its slot at the first tick";
-  ASSERT_EQ(level_->getDarkStars()->count(), 1u);
-  auto* star = static_cast<Node*>(level_->getDarkStars()->getObjectAtIndex(0));
+  ASSERT_EQ(level_->rules().darkStars.size(), 1u);
+  auto* star = level_->rules().darkStars[0];
   Node* gold = star->getChildByTag(level::kGoldStarTag);
   ASSERT_NE(gold, nullptr) << "in its slot the dark star turns gold";
   EXPECT_GT(gold->getOpacity(), 200);
@@ -223,7 +223,7 @@ TEST_F(LevelOneTest, DarkStarLeavingItsSlotBeforeTheLastTickDoesNotCount) {
   EXPECT_EQ(star->getChildByTag(level::kGoldStarTag), nullptr) << "out of it, dark again";
   runUntil(lastDrop + 6.05);
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 0);
-  EXPECT_TRUE(level_->hasFailed());
+  EXPECT_TRUE(level_->phase() == LevelPhase::Failed);
   EXPECT_EQ(level_->getFailure(), LevelFailure::NoStar);
   runFor(0.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
@@ -238,25 +238,25 @@ TEST_F(LevelOneTest, ShapeFallingOffDuringTheCountdownFailsDespiteTheStar) {
   const double lastDrop = now();
   runUntil(lastDrop + 3.05);
   ASSERT_NE(labelShowing(level_, "3"), nullptr);
-  auto* box = static_cast<Node*>(level_->getPlacedShapes()->getObjectAtIndex(1));
+  auto* box = level_->rules().placed[1].node.get();
   box->setPosition(box->getParent()->convertToNodeSpace({150, 300}));  // over nothing
-  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 3));
+  ASSERT_TRUE(runUntilTrue([&] { return (level_->phase() == LevelPhase::Failed); }, 3));
   EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
   EXPECT_EQ(GameEngine::GetInstance()->levelStars, 1) << "the star was earned all the same";
   runUntil(lastDrop + 9.5);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
-  EXPECT_FALSE(level_->getTimeBonusAsset()->isVisible());
+  EXPECT_FALSE(level_->nodes().timeBonus->isVisible());
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: boundary"});
 }
 
 TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) {
   runUntilPlaying();
   drop(kClearFinger);
-  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 5));
+  ASSERT_TRUE(runUntilTrue([&] { return (level_->phase() == LevelPhase::Failed); }, 5));
   EXPECT_EQ(level_->getFailure(), LevelFailure::Boundary);
   const double touched = now();
   // Where it left is marked, whole on screen, until the failure screen.
-  Node* flash = level_->getBoundaryFlash();
+  Node* flash = level_->nodes().boundaryFlash;
   ASSERT_NE(flash, nullptr);
   EXPECT_EQ(flash->getParent(), level_);
   EXPECT_TRUE(flash->isVisible());
@@ -264,7 +264,7 @@ TEST_F(LevelOneTest, ShapeDroppedClearOfPlatformsFailsTwoSecondsAfterTheBottom) 
   EXPECT_GE(flash->getPositionY(), 34) << "the bottom edge, raised into view";
   runUntil(touched + 1.9);
   EXPECT_EQ(running(), level_);
-  EXPECT_EQ(level_->getBoundaryFlash(), flash) << "one mark, for the first shape out";
+  EXPECT_EQ(level_->nodes().boundaryFlash, flash) << "one mark, for the first shape out";
   runUntil(touched + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
   EXPECT_EQ(failureReason(), "A shape fell off the edge");
@@ -275,14 +275,14 @@ TEST_F(LevelOneTest, ClockRunningOutWithShapesQueuedFails) {
   runUntilPlaying();
   const double go = now();
   runUntil(go + 59.5);
-  EXPECT_FALSE(level_->hasFailed());
-  ASSERT_TRUE(runUntilTrue([&] { return level_->hasFailed(); }, 1));
+  EXPECT_FALSE(level_->phase() == LevelPhase::Failed);
+  ASSERT_TRUE(runUntilTrue([&] { return (level_->phase() == LevelPhase::Failed); }, 1));
   EXPECT_EQ(level_->getFailure(), LevelFailure::Time);
   EXPECT_EQ(queued(), 3u);
   runUntil(now() + 2.4);
   EXPECT_NE(runningAs<GameOverScene>(), nullptr);
   EXPECT_EQ(failureReason(), "Out of time");
-  EXPECT_EQ(level_->getBoundaryFlash(), nullptr);
+  EXPECT_EQ(level_->nodes().boundaryFlash, nullptr);
   EXPECT_EQ(outcomes_, std::vector<std::string>{"level 1 failed: time"});
 }
 
@@ -295,9 +295,10 @@ TEST_F(LevelOneTest, ClockReachingZeroWithNothingQueuedStillWinsWithoutBonus) {
   runFor(0.6);
   drop({568, 180});
   ASSERT_EQ(queued(), 0u);
-  ASSERT_TRUE(runUntilTrue([&] { return level_->getHud()->getTimeLeft() <= 0; }, 5));
+  ASSERT_TRUE(runUntilTrue([&] { return level_->nodes().hud->getTimeLeft() <= 0; }, 5));
   runFor(1);
-  EXPECT_FALSE(level_->hasFailed()) << "time only fails a level with shapes queued";
+  EXPECT_FALSE(level_->phase() == LevelPhase::Failed)
+      << "time only fails a level with shapes queued";
   ASSERT_TRUE(runUntilTrue([&] { return !outcomes_.empty(); }, 12));
   EXPECT_EQ(outcomes_[0], "level 1 won: score 12100, stars 1 of 1, time left 0 s");
 }
@@ -306,7 +307,7 @@ TEST_F(LevelOneTest, AShapeFollowsAFingerThatMovesOnAtOnce) {
   // A mouse press is usually followed by a drag at once, while the shape is
   // still flying up from the queue; it must end under the finger all the same.
   runUntilPlaying();
-  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Node* next = static_cast<Node*>(level_->queue().getHudShapes()->getLastObject());
   Vec2 finger = kClearFinger;
   InputSystem::dispatchTouchBegan(0, finger);
   step();
@@ -326,7 +327,7 @@ TEST_F(LevelOneTest, AShapeFollowsAFingerThatMovesOnAtOnce) {
 
 TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
   runUntilPlaying();
-  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Node* next = static_cast<Node*>(level_->queue().getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
   // Drops are taken up to y 400: a release above the band, over the HUD, and
   // one beside the window.
@@ -352,10 +353,10 @@ TEST_F(LevelOneTest, ReleasedOutsideTheDropBandTheShapeFliesBack) {
 // the buttons in it still answer as buttons.
 TEST_F(LevelOneTest, AFingerBelowTheBandHoldsTheShapeOnTheBandsEdge) {
   runUntilPlaying();
-  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Node* next = static_cast<Node*>(level_->queue().getHudShapes()->getLastObject());
   InputSystem::dispatchTouchBegan(0, {150, 60});
   runFor(0.4);
-  ASSERT_EQ(level_->getCurrentShape(), next) << "the press is taken";
+  ASSERT_EQ(level_->queue().getCurrentShape(), next) << "the press is taken";
   EXPECT_NEAR(centreOf(next).y, 90 + 150, 1) << "held above the band's edge";
   InputSystem::dispatchTouchMoved(0, {300, 20});
   step();
@@ -369,33 +370,33 @@ TEST_F(LevelOneTest, AFingerBelowTheBandHoldsTheShapeOnTheBandsEdge) {
   InputSystem::dispatchTouchEnded(0, {300, 20});
   step();
   ASSERT_EQ(placed(), 1u) << "dropped, not sent back";
-  auto* dropped = static_cast<Node*>(level_->getPlacedShapes()->getObjectAtIndex(0));
+  auto* dropped = level_->rules().placed[0].node.get();
   EXPECT_NEAR(centreOf(dropped).y, 90 + 150, 5) << "a frame into its fall";
 
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   EXPECT_TRUE(level_->isPaused()) << "the pause button is no drop";
-  EXPECT_EQ(level_->getCurrentShape(), nullptr);
+  EXPECT_EQ(level_->queue().getCurrentShape(), nullptr);
 }
 
 TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   runUntilPlaying();
-  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Node* next = static_cast<Node*>(level_->queue().getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
   InputSystem::dispatchTouchBegan(0, kOnPlankFinger);
   runFor(0.3);
   InputSystem::dispatchTouchMoved(0, kOnPlankFinger + Vec2(2, 0));
   runFor(0.4);
-  EXPECT_TRUE(level_->isBlinking()) << "dragged over the plank it blinks";
+  EXPECT_TRUE(level_->queue().isBlinking()) << "dragged over the plank it blinks";
   InputSystem::dispatchTouchEnded(0, kOnPlankFinger + Vec2(2, 0));
   runFor(0.3);
   EXPECT_EQ(queued(), 3u);
   EXPECT_EQ(placed(), 0u);
-  EXPECT_EQ(level_->getCurrentShape(), next) << "the next touch picks the same shape";
+  EXPECT_EQ(level_->queue().getCurrentShape(), next) << "the next touch picks the same shape";
   EXPECT_NEAR(next->getPosition().x, home.x, 0.01);
   EXPECT_NEAR(next->getPosition().y, home.y, 0.01);
   EXPECT_FLOAT_EQ(next->getScale(), 0.5f);
   EXPECT_EQ(next->getOpacity(), 255);
-  EXPECT_FALSE(level_->isBlinking());
+  EXPECT_FALSE(level_->queue().isBlinking());
   runFor(4);
   EXPECT_EQ(level_->getCountdown(), 3) << "no countdown";
   EXPECT_TRUE(next->isVisible());
@@ -403,17 +404,17 @@ TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
 
 TEST_F(LevelOneTest, PauseButtonThenContinue) {
   runUntilPlaying();
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   ASSERT_TRUE(level_->isPaused());
   runFor(1.1);
-  EXPECT_EQ(level_->getHud()->getTimerLabel()->getString(), "60") << "the clock waits";
+  EXPECT_EQ(level_->nodes().hud->getTimerLabel()->getString(), "60") << "the clock waits";
   drop(kBridgeFinger);
   EXPECT_EQ(queued(), 3u) << "no drops while paused";
-  tap(centreOf(level_->getRestartButton()));
+  tap(centreOf(level_->nodes().restartButton));
   runFor(1);
   EXPECT_EQ(running(), level_) << "nor restarts";
 
-  PauseScreenAsset* pause = level_->getPauseScreen();
+  PauseScreenAsset* pause = level_->nodes().pauseScreen;
   ASSERT_NE(pause->getDim(), nullptr);
   EXPECT_TRUE(pause->getDim()->isVisible());
   EXPECT_GT(pause->getDim()->getOpacity(), 100) << "the waiting level is dimmed";
@@ -438,7 +439,7 @@ TEST_F(LevelOneTest, PauseButtonThenContinue) {
 
 TEST_F(LevelOneTest, AShapeHeldWhenThePauseComesIsNotDroppedWhilePaused) {
   runUntilPlaying();
-  Node* next = static_cast<Node*>(level_->getHudShapes()->getLastObject());
+  Node* next = static_cast<Node*>(level_->queue().getHudShapes()->getLastObject());
   const Vec2 home = next->getPosition();
   // Paused by a second finger on the pause button, or by the back key.
   for (bool byKey : {false, true}) {
@@ -448,8 +449,8 @@ TEST_F(LevelOneTest, AShapeHeldWhenThePauseComesIsNotDroppedWhilePaused) {
     if (byKey) {
       backKey();
     } else {
-      InputSystem::dispatchTouchBegan(1, centreOf(level_->getPauseButton()));
-      InputSystem::dispatchTouchEnded(1, centreOf(level_->getPauseButton()));
+      InputSystem::dispatchTouchBegan(1, centreOf(level_->nodes().pauseButton));
+      InputSystem::dispatchTouchEnded(1, centreOf(level_->nodes().pauseButton));
       step();
     }
     ASSERT_TRUE(level_->isPaused());
@@ -458,7 +459,7 @@ TEST_F(LevelOneTest, AShapeHeldWhenThePauseComesIsNotDroppedWhilePaused) {
     EXPECT_EQ(placed(), 0u);
     EXPECT_EQ(queued(), 3u);
     EXPECT_NEAR(next->getPosition().x, home.x, 0.01) << "it went back to the queue";
-    tap(centreOf(level_->getPauseScreen()->getContinueButton()));
+    tap(centreOf(level_->nodes().pauseScreen->getContinueButton()));
     ASSERT_FALSE(level_->isPaused());
   }
   drop(kBridgeFinger);
@@ -468,7 +469,7 @@ TEST_F(LevelOneTest, AShapeHeldWhenThePauseComesIsNotDroppedWhilePaused) {
 TEST_F(LevelOneTest, PauseButtonsOutOfViewAreHiddenAndTakeNoTouch) {
   // Out of view means outside the design area; a portrait or wide window
   // shows what lies there, so the waiting buttons must neither show nor act.
-  PauseScreenAsset* pause = level_->getPauseScreen();
+  PauseScreenAsset* pause = level_->nodes().pauseScreen;
   LHSprite* const buttons[] = {pause->getContinueButton(), pause->getRetryButton(),
                                pause->getExitButton()};
   auto shown = [&] {
@@ -486,7 +487,7 @@ TEST_F(LevelOneTest, PauseButtonsOutOfViewAreHiddenAndTakeNoTouch) {
   EXPECT_EQ(running(), level_) << "neither Retry nor Exit acted before a pause";
   EXPECT_FALSE(level_->isPaused());
 
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   runFor(1);
   EXPECT_EQ(shown(), 3);
   tap(centreOf(pause->getContinueButton()));
@@ -502,22 +503,22 @@ TEST_F(LevelOneTest, PauseButtonsOutOfViewAreHiddenAndTakeNoTouch) {
 TEST_F(LevelOneTest, PauseThenRetryReloadsTheLevelFromItsOpening) {
   runUntilPlaying();
   drop(kBridgeFinger);
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   runFor(1);
-  tap(centreOf(level_->getPauseScreen()->getRetryButton()));
+  tap(centreOf(level_->nodes().pauseScreen->getRetryButton()));
   runFor(0.6);
   auto* again = runningAs<LevelScene>();
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, level_);
-  EXPECT_EQ(again->getHudShapes()->count(), 3u);
+  EXPECT_EQ(again->queue().getHudShapes()->count(), 3u);
   EXPECT_FALSE(again->isPlaying()) << "the opening runs again";
 }
 
 TEST_F(LevelOneTest, PauseThenExitGoesToTheMenu) {
   runUntilPlaying();
-  tap(centreOf(level_->getPauseButton()));
+  tap(centreOf(level_->nodes().pauseButton));
   runFor(1);
-  tap(centreOf(level_->getPauseScreen()->getExitButton()));
+  tap(centreOf(level_->nodes().pauseScreen->getExitButton()));
   runFor(0.6);
   EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
 }

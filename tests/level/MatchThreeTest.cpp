@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/MatchThree.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 #include "tests/support/LevelPlay.h"
 
@@ -33,7 +34,7 @@ class MatchThreeTest : public LevelPlay {
     return LHPhysicsProtocol::LHGetBox2dBody(shape(name));
   }
   bool touch(const std::string& a, const std::string& b) const {
-    return LevelScene::BodiesInContact(body(a), body(b));
+    return MatchThree::BodiesInContact(body(a), body(b));
   }
   // Frame (counted from the start) at which each shape was first seen
   // hidden, after running `seconds`; shapes never hidden are missing.
@@ -127,16 +128,17 @@ TEST_F(MatchThreeTest, ExplosivePairVanishesPopsItsGhostsAndThrowsItsNeighbourAw
       << "the explosive pair never exploded";
   EXPECT_FALSE(shape("shapeBoxExplosiveRight")->isVisible()) << "both go at once";
   runFor(0.5);
-  RefArray* ghosts = level_->getShapeGhosts();
   for (std::size_t i : {0u, 1u}) {
-    auto* ghost = static_cast<Node*>(ghosts->getObjectAtIndex(i));
+    Node* ghost = level_->rules().placed[i].ghost.get();
+    ASSERT_NE(ghost, nullptr);
     EXPECT_TRUE(ghost->isVisible());
     EXPECT_FLOAT_EQ(ghost->getScale(), 4.0f);
     EXPECT_EQ(ghost->getOpacity(), 0);
   }
   const Vec2 moved = shape("shapePentagonNeighbour")->getPosition() - neighbourAt;
   EXPECT_GT(moved.x, 40) << "the neighbour on the right was not pushed away to the right";
-  EXPECT_FALSE(level_->hasFailed()) << "the wall did not keep the neighbour on the plank";
+  EXPECT_FALSE(level_->phase() == LevelPhase::Failed)
+      << "the wall did not keep the neighbour on the plank";
 }
 
 // Level 48's stars land where two blasts left their spent particles.
@@ -144,10 +146,10 @@ TEST_F(MatchThreeTest, ShapesRestingAmongSpentParticlesStillSleep) {
   ASSERT_NE(start(48), nullptr);
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/48.script");
   runUntil(14.5);  // the last star is let go at 12.5 s
-  RefArray* stars = level_->getDarkStars();
-  ASSERT_EQ(stars->count(), 2u);
-  for (const RefPtr<Ref>& ref : *stars) {
-    b2Body* star = LHPhysicsProtocol::LHGetBox2dBody(static_cast<Node*>(ref.get()));
+  const std::vector<Node*>& stars = level_->rules().darkStars;
+  ASSERT_EQ(stars.size(), 2u);
+  for (Node* node : stars) {
+    b2Body* star = LHPhysicsProtocol::LHGetBox2dBody(node);
     ASSERT_NE(star, nullptr) << "a star was never dropped";
     EXPECT_FALSE(star->IsAwake()) << "a star in a blasted pocket never sleeps, so never scores";
   }

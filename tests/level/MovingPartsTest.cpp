@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "game/CirclePlatforms.h"
 #include "game/PauseScreenAsset.h"
+#include "game/WaterFlowPumps.h"
 #include "runtime/LHAsset.h"
 #include "runtime/animation/LHAnimation.h"
 #include "runtime/animation/LHNodeAnimationProtocol.h"
@@ -44,7 +46,7 @@ class MovingPartsTest : public LevelPlay {
 
 TEST_F(MovingPartsTest, EmittedCirclesDriftOnePointAFrameInTheirEmittersDirection) {
   ASSERT_NE(open("flow"), nullptr);
-  const auto& emitted = level_->getEmittedCircles();
+  const auto& emitted = level_->component<CirclePlatforms>()->getEmittedCircles();
   ASSERT_EQ(emitted.size(), 2u);
   runUntil(1.95);
   EXPECT_EQ(emitted[0]->count() + emitted[1]->count(), 0u) << "the first circles come at 2 s";
@@ -103,8 +105,8 @@ TEST_F(MovingPartsTest, MovingCirclesStartTogetherAfterTheDelayOfTheFirstInTheDo
     EXPECT_NEAR(early->getPositionX(), earlyX + 100, 0.5) << "the move animation has played";
     EXPECT_NEAR(late->getPositionX(), lateX + 100, 0.5);
     // Each marker is a hidden platform on its circle, body included.
-    RefArray* circles = level_->getMovingCircles();
-    RefArray* markers = level_->getMovingCircleMarkers();
+    RefArray* circles = level_->component<CirclePlatforms>()->getMovingCircles();
+    RefArray* markers = level_->component<CirclePlatforms>()->getMovingCircleMarkers();
     ASSERT_EQ(markers->count(), circles->count());
     for (std::size_t i = 0; i < circles->count(); ++i) {
       Node* marker = at(markers, i);
@@ -127,7 +129,7 @@ TEST_F(MovingPartsTest, PauseHoldsEmittersStreamsAndMovingCirclesWhereTheyAre) {
   ASSERT_NE(open("flow"), nullptr);
   runUntilPlaying();
   runUntil(4.5);
-  const auto& emitted = level_->getEmittedCircles();
+  const auto& emitted = level_->component<CirclePlatforms>()->getEmittedCircles();
   ASSERT_EQ(emitted[0]->count(), 1u);
   Node* drifting = at(emitted[0].get(), 0);
   ParticleSystem* stream = streamOf("Streaming");
@@ -204,7 +206,7 @@ TEST_F(MovingPartsTest, HeldPumpStreamsAndDrivesItsGravityAreaUntilLetGo) {
   ParticleSystem* stream = streamOf("Held");
   ASSERT_NE(stream, nullptr);
   const Vec2 pump = centreOf(pumpOf("Held"));
-  EXPECT_EQ(level_->getWaterFlows()->count(), 2u);
+  EXPECT_EQ(level_->component<WaterFlowPumps>()->getWaterFlows()->count(), 2u);
   EXPECT_EQ(stream->getEmissionRate(), 0) << "no flow until pumped";
   EXPECT_EQ(stream->getGravity(), Vec2(0, 420)) << "the file's gravity times the direction";
 
@@ -219,7 +221,7 @@ TEST_F(MovingPartsTest, HeldPumpStreamsAndDrivesItsGravityAreaUntilLetGo) {
   EXPECT_EQ(stream->getEmissionRate(), 200);
   EXPECT_EQ(area->getForce(), 30);
   EXPECT_GT(stream->getParticleCount(), 0u);
-  EXPECT_EQ(level_->getHudShapes()->count(), 1u) << "the pump is no drop";
+  EXPECT_EQ(level_->queue().getHudShapes()->count(), 1u) << "the pump is no drop";
   InputSystem::dispatchTouchEnded(0, pump);
   step();
   EXPECT_EQ(stream->getEmissionRate(), 0);

@@ -23,14 +23,14 @@ class ScoringRulesTest : public LevelPlay {
   }
   // Drops the next shape with its centre at `at` and waits for it to score.
   int dropAndSettle(Vec2 at) {
-    const int before = level_->getHud()->getScore();
+    const int before = level_->nodes().hud->getScore();
     const Vec2 finger = at - Vec2(0, 150);
     InputSystem::dispatchTouchBegan(0, finger);
     runFor(0.4);
     InputSystem::dispatchTouchEnded(0, finger);
-    EXPECT_TRUE(runUntilTrue([&] { return level_->getHud()->getScore() != before; }, 5))
+    EXPECT_TRUE(runUntilTrue([&] { return level_->nodes().hud->getScore() != before; }, 5))
         << "the shape dropped at " << at.x << "," << at.y << " never scored";
-    return level_->getHud()->getScore() - before;
+    return level_->nodes().hud->getScore() - before;
   }
   Node* zone_ = nullptr;
 };
@@ -44,17 +44,17 @@ TEST_F(ScoringRulesTest, OutlineMultipliesOnlyItsExactShapeAndKeepsCountingOnceF
   EXPECT_EQ(dropAndSettle({530, 360}), 5000) << "the faded outline still counts";
   EXPECT_EQ(dropAndSettle({720, 300}), 1000) << "a box outside the outline";
   runFor(3);
-  EXPECT_EQ(level_->getHud()->getScore(), 12000) << "each shape scores once";
-  for (int points : level_->getPendingScores()) EXPECT_EQ(points, 0);
+  EXPECT_EQ(level_->nodes().hud->getScore(), 12000) << "each shape scores once";
+  for (int points : pendingScores()) EXPECT_EQ(points, 0);
 }
 
 TEST_F(ScoringRulesTest, DroppedExplosiveShapeCarriesTheExplosiveTag) {
   for (Vec2 at : {Vec2{530, 300}, Vec2{600, 300}, Vec2{530, 360}, Vec2{720, 300}})
     dropAndSettle(at);
-  RefArray* placed = level_->getPlacedShapes();
-  ASSERT_EQ(placed->count(), 4u);
-  EXPECT_NE(static_cast<Node*>(placed->getObjectAtIndex(2))->getTag(), 100);
-  EXPECT_EQ(static_cast<Node*>(placed->getObjectAtIndex(3))->getTag(), 100);
+  const std::vector<PlacedShape>& placed = level_->rules().placed;
+  ASSERT_EQ(placed.size(), 4u);
+  EXPECT_NE(placed[2].node->getTag(), 100);
+  EXPECT_EQ(placed[3].node->getTag(), 100);
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ TEST_F(LevelPlay, UnknownQueueEntryIsUsedUpAndItsNameCutShortInTheLog) {
   runFor(0.4);
   InputSystem::dispatchTouchEnded(0, {530, 150});
   step();
-  EXPECT_EQ(level_->getHudShapes()->count(), 0u);
-  EXPECT_EQ(level_->getPlacedShapes()->count(), 0u) << "nothing falls";
+  EXPECT_EQ(level_->queue().getHudShapes()->count(), 0u);
+  EXPECT_EQ(level_->rules().placed.size(), 0u) << "nothing falls";
   ASSERT_EQ(log.count("no shape frame for pebble"), 1u);
   for (const std::string& line : log.lines)
     if (line.find("no shape frame") != std::string::npos) {

@@ -79,9 +79,9 @@ TEST_F(UnreadableAssetsTest, WithoutItsHudTheScoreIsStillTheLevelsOwn) {
 TEST_F(UnreadableAssetsTest, ALevelWithoutAUiLayerStillEnds) {
   LogCapture out;
   ASSERT_NE(startDocument(CF_TEST_LEVEL_FIXTURES, "Publish/no_ui.lhplist", 0), nullptr);
-  EXPECT_EQ(level_->getHud(), nullptr);
-  EXPECT_EQ(level_->getPauseScreen(), nullptr);
-  EXPECT_EQ(level_->getTimeBonusAsset(), nullptr);
+  EXPECT_EQ(level_->nodes().hud, nullptr);
+  EXPECT_EQ(level_->nodes().pauseScreen, nullptr);
+  EXPECT_EQ(level_->nodes().timeBonus, nullptr);
   runUntilPlaying();
   backKey();
   ASSERT_TRUE(runUntilTrue([&] { return !outcomes_.empty(); }, 20)) << "no outcome";

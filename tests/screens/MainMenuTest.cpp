@@ -24,29 +24,29 @@ using MainMenuTest = MenuTest;
 TEST_F(MainMenuTest, PagesShowTheirArrowsDotAndZone) {
   MainMenuScene* menu = openMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->getProgressLabel()->getString(), "0 / 105");
+  EXPECT_EQ(menu->nodes().progressLabel->getString(), "0 / 105");
   EXPECT_FLOAT_EQ(menu->getZoneCard(0)->getProgressStrip()->getScaleX(), 0.0f);
-  EXPECT_FALSE(menu->getArrowRight()->isVisible());
-  EXPECT_FALSE(menu->getArrowLeft()->isVisible());
-  ASSERT_EQ(menu->getZoneNumberDots()->count(), 5u);
+  EXPECT_FALSE(menu->nodes().arrowRight->isVisible());
+  EXPECT_FALSE(menu->nodes().arrowLeft->isVisible());
+  ASSERT_EQ(menu->nodes().zoneNumberDots->count(), 5u);
 
-  tapNode(menu->getPlayButton());
+  tapNode(menu->nodes().playButton);
   EXPECT_EQ(menu->getCurrentPage(), 1);
   goToPage(3);
   EXPECT_EQ(GameEngine::GetInstance()->currentZone, 2);
   for (int i = 0; i < 5; ++i) {
-    auto* dot = static_cast<Node*>(menu->getZoneNumberDots()->getObjectAtIndex(i));
-    auto* label = static_cast<Label*>(menu->getZoneNumberLabels()->getObjectAtIndex(i));
+    auto* dot = static_cast<Node*>(menu->nodes().zoneNumberDots->getObjectAtIndex(i));
+    auto* label = static_cast<Label*>(menu->nodes().zoneNumberLabels->getObjectAtIndex(i));
     EXPECT_EQ(label->getString(), std::to_string(i + 1));
     EXPECT_EQ(dot->getOpacity(), i == 2 ? 255 : 0) << "dot " << i + 1;
     EXPECT_EQ(label->getScaleX(), i == 2 ? 1.0f : 0.0f) << "label " << i + 1;
   }
   goToPage(5);
-  EXPECT_FALSE(menu->getArrowRight()->isVisible());
-  EXPECT_TRUE(menu->getArrowLeft()->isVisible());
+  EXPECT_FALSE(menu->nodes().arrowRight->isVisible());
+  EXPECT_TRUE(menu->nodes().arrowLeft->isVisible());
   EXPECT_EQ(GameEngine::GetInstance()->currentZone, 3) << "the moon keeps page 4's zone";
   tapNode(menu->getZoneCard(4));
-  EXPECT_FALSE(menu->isLevelScreenShown()) << "the moon card takes no taps";
+  EXPECT_FALSE(menu->isShown(MainMenuScene::Overlay::LevelGrid)) << "the moon card takes no taps";
   ASSERT_NE(menu->getZoneCard(4)->getComingLabel(), nullptr) << "but says why";
   EXPECT_EQ(menu->getZoneCard(4)->getComingLabel()->getString(), "Coming soon");
   EXPECT_EQ(menu->getZoneCard(3)->getComingLabel(), nullptr);
@@ -72,7 +72,7 @@ TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
     EXPECT_EQ(card->getProgressLabel()->getString(), "0 / 30") << "all won in Morning Star";
     tapNode(child(card, "zone"));
     runFor(0.3);
-    EXPECT_FALSE(menu->isLevelScreenShown());
+    EXPECT_FALSE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
     EXPECT_EQ(GameData::GetInstance()->isZoneLocked(1), !c.unlocks);
     EXPECT_EQ(card->getLock()->getOpacity(), c.unlocks ? 0 : 255);
     if (c.unlocks) {
@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, AZoneOpensWithEnoughStarsAndOnlyTheNextTapShowsItsGrid) {
     EXPECT_EQ(LevelData::GetInstance()->levels[15].locked, !c.unlocks);
 
     tapNode(child(card, "zone"));
-    EXPECT_EQ(menu->isLevelScreenShown(), c.unlocks);
+    EXPECT_EQ(menu->isShown(MainMenuScene::Overlay::LevelGrid), c.unlocks);
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, GridTilesShowStateAndStarsOfTheShownZone) {
   }
   GameData::GetInstance()->zoneLocked[1] = false;
   MainMenuScene* menu = openMenu();
-  LevelScreenAsset* grid = menu->getLevelScreen();
+  LevelScreenAsset* grid = menu->nodes().levelScreen;
   ASSERT_EQ(grid->levelCount(), 15);
 
   struct Tile {
@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, GridTilesShowStateAndStarsOfTheShownZone) {
   for (int zone : {0, 1}) {
     goToPage(zone + 1);
     tapNode(child(menu->getZoneCard(zone), "zone"));
-    ASSERT_TRUE(menu->isLevelScreenShown());
+    ASSERT_TRUE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
     for (const Tile& t : tiles) {
       if (t.zone != zone) continue;
       SCOPED_TRACE(testing::Message() << "zone " << zone << " tile " << t.position);
@@ -137,7 +137,7 @@ TEST_F(MainMenuTest, OnlyOpenLevelsOfAShownGridLaunch) {
   GameData::GetInstance()->zoneLocked[1] = false;
   LevelData::GetInstance()->levels[15].locked = false;
   MainMenuScene* menu = openMenu();
-  LevelScreenAsset* grid = menu->getLevelScreen();
+  LevelScreenAsset* grid = menu->nodes().levelScreen;
   goToPage(2);
   tapNode(grid->getLevelNode(0));
   EXPECT_EQ(running(), menu) << "a hidden grid takes no taps";
@@ -166,10 +166,10 @@ TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
   GameData::GetInstance()->zoneLocked[std::size_t(zone)] = false;
   LevelData::GetInstance()->levels[std::size_t(index)].locked = false;
   MainMenuScene* menu = openMenu();
-  LevelScreenAsset* grid = menu->getLevelScreen();
+  LevelScreenAsset* grid = menu->nodes().levelScreen;
   goToPage(1 + zone);
   tapNode(child(menu->getZoneCard(zone), "zone"));
-  ASSERT_TRUE(menu->isLevelScreenShown());
+  ASSERT_TRUE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
   if (tile > 0) {
     EXPECT_EQ(frameOf(child(grid->getLevelTile(tile - 1), "levelBG"), "levelStates"),
               cf::menu::kTileFull);
@@ -182,7 +182,7 @@ TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
   runFor(0.6);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(running(), menu);
-  EXPECT_TRUE(menu->isLevelScreenShown());
+  EXPECT_TRUE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
   EXPECT_EQ(printed.find("ERROR"), std::string::npos) << printed;
 }
 
@@ -193,12 +193,12 @@ TEST_F(MainMenuTest, AGridThatCannotBeReadLeavesTheZoneCardsShowing) {
   LogCapture out;
   MainMenuScene* menu = openMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->getLevelScreen(), nullptr);
+  EXPECT_EQ(menu->nodes().levelScreen, nullptr);
   goToPage(1);
   tapNode(child(menu->getZoneCard(0), "zone"));
   runFor(1);
-  EXPECT_FALSE(menu->isLevelScreenShown());
-  EXPECT_TRUE(menu->getPageView()->isVisible()) << "back to the zone cards";
+  EXPECT_FALSE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
+  EXPECT_TRUE(menu->nodes().zonePages->isVisible()) << "back to the zone cards";
   goToPage(2);  // the cards still turn
   EXPECT_NE(out.text().find("ERROR: asset LevelScreen not loaded: "
                             "Publish/levelScreenAsset.lhasset.plist is not a document"),
@@ -212,9 +212,9 @@ TEST_F(MainMenuTest, OverlaysWaitingBelowTheScreenAreHidden) {
     Node* overlay;
     Node* button;
   };
-  const Case cases[] = {{menu->getAboutScreen(), child(menu, "aboutButton")},
-                        {menu->getShareScreen(), child(menu, "shareButton")},
-                        {menu->getLeaderboardScreen(), child(menu, "leaderboardButton")}};
+  const Case cases[] = {{menu->nodes().aboutScreen, child(menu, "aboutButton")},
+                        {menu->nodes().shareScreen, child(menu, "shareButton")},
+                        {menu->nodes().leaderboardScreen, child(menu, "leaderboardButton")}};
   for (const Case& c : cases) {
     ASSERT_NE(c.overlay, nullptr);
     SCOPED_TRACE(c.overlay->getName());
@@ -230,19 +230,19 @@ TEST_F(MainMenuTest, OverlaysWaitingBelowTheScreenAreHidden) {
 
 TEST_F(MainMenuTest, BackKeyClosesTheGridThenTurnsToTheTitleThenEnds) {
   MainMenuScene* menu = openMenu();
-  tapNode(menu->getPlayButton());
+  tapNode(menu->nodes().playButton);
   tapNode(child(menu->getZoneCard(0), "zone"));
-  ASSERT_TRUE(menu->isLevelScreenShown());
-  EXPECT_FALSE(menu->getArrowLeft()->isVisible());
-  EXPECT_TRUE(menu->getBackButton()->isVisible());
+  ASSERT_TRUE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
+  EXPECT_FALSE(menu->nodes().arrowLeft->isVisible());
+  EXPECT_TRUE(menu->nodes().backButton->isVisible());
 
   backKey();
-  EXPECT_FALSE(menu->isLevelScreenShown());
-  EXPECT_TRUE(menu->getPageView()->isVisible());
-  EXPECT_TRUE(menu->getArrowRight()->isVisible());
-  EXPECT_FALSE(menu->getBackButton()->isVisible());
-  EXPECT_FALSE(menu->getLevelScreen()->isTouchOn());
-  tapNode(menu->getArrowRight());
+  EXPECT_FALSE(menu->isShown(MainMenuScene::Overlay::LevelGrid));
+  EXPECT_TRUE(menu->nodes().zonePages->isVisible());
+  EXPECT_TRUE(menu->nodes().arrowRight->isVisible());
+  EXPECT_FALSE(menu->nodes().backButton->isVisible());
+  EXPECT_FALSE(menu->nodes().levelScreen->isTouchOn());
+  tapNode(menu->nodes().arrowRight);
   EXPECT_EQ(menu->getCurrentPage(), 2) << "the arrows take taps again";
 
   backKey();
@@ -255,68 +255,66 @@ TEST_F(MainMenuTest, BackKeyClosesTheGridThenTurnsToTheTitleThenEnds) {
 
 TEST_F(MainMenuTest, SoundButtonFlipsTheSavedSettingAndItsLook) {
   MainMenuScene* menu = openMenu();
-  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOnNormal");
-  InputSystem::dispatchTouchBegan(0, centreOf(menu->getSoundButton()));
+  EXPECT_EQ(activeAnimation(menu->nodes().soundButton), "SoundOnNormal");
+  InputSystem::dispatchTouchBegan(0, centreOf(menu->nodes().soundButton));
   step();
-  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOffSelected")
+  EXPECT_EQ(activeAnimation(menu->nodes().soundButton), "SoundOffSelected")
       << "the pressed button shows what it switches to";
-  InputSystem::dispatchTouchEnded(0, centreOf(menu->getSoundButton()));
+  InputSystem::dispatchTouchEnded(0, centreOf(menu->nodes().soundButton));
   step();
   EXPECT_FALSE(GameData::GetInstance()->soundOn);
-  EXPECT_EQ(activeAnimation(menu->getSoundButton()), "SoundOffNormal");
+  EXPECT_EQ(activeAnimation(menu->nodes().soundButton), "SoundOffNormal");
   EXPECT_FALSE(savedSettings()["Sound"].asBool());
 
   GameData::GetInstance()->LoadData();
   EXPECT_FALSE(GameData::GetInstance()->soundOn) << "kept for the next run";
   MainMenuScene* again = openMenu();
-  EXPECT_EQ(activeAnimation(again->getSoundButton()), "SoundOffNormal");
+  EXPECT_EQ(activeAnimation(again->nodes().soundButton), "SoundOffNormal");
 
-  InputSystem::dispatchTouchBegan(0, centreOf(again->getSoundButton()));
+  InputSystem::dispatchTouchBegan(0, centreOf(again->nodes().soundButton));
   step();
   InputSystem::dispatchTouchEnded(0, {10, 320});
   step();
   EXPECT_FALSE(GameData::GetInstance()->soundOn) << "released outside: no change";
-  EXPECT_EQ(activeAnimation(again->getSoundButton()), "SoundOffNormal");
+  EXPECT_EQ(activeAnimation(again->nodes().soundButton), "SoundOffNormal");
 }
 
 TEST_F(MainMenuTest, OverlaysSlideInOverTheDimmingAndLeaveByCloseOrBackKey) {
   struct Case {
     const char* button;
     const char* closed;  // the overlay's close notification
-    bool (MainMenuScene::*shown)() const;
-    Node* (MainMenuScene::*overlay)() const;
+    MainMenuScene::Overlay shown;
+    Node* MenuNodes::*overlay;
   };
   const Case cases[] = {
-      {"aboutButton", "RemoveAboutScreen", &MainMenuScene::isAboutShown,
-       &MainMenuScene::getAboutScreen},
-      {"shareButton", "RemoveShareScreen", &MainMenuScene::isShareShown,
-       &MainMenuScene::getShareScreen},
-      {"leaderboardButton", "RemoveLeaderboard", &MainMenuScene::isLeaderboardShown,
-       &MainMenuScene::getLeaderboardScreen},
+      {"aboutButton", "RemoveAboutScreen", MainMenuScene::Overlay::About, &MenuNodes::aboutScreen},
+      {"shareButton", "RemoveShareScreen", MainMenuScene::Overlay::Share, &MenuNodes::shareScreen},
+      {"leaderboardButton", "RemoveLeaderboard", MainMenuScene::Overlay::Leaderboard,
+       &MenuNodes::leaderboardScreen},
   };
   MainMenuScene* menu = openMenu();
   Node* buttons = menu->getChildNodeWithName("ButtonNode");
   // The dimming lies over the whole menu, star bar and buttons included, and
   // under the overlays: it is drawn after them, before the overlay.
-  const Node* ui = menu->getDisableLayer()->getParent();
+  const Node* ui = menu->nodes().disableLayer->getParent();
   auto depthInUi = [ui](const Node* n) {
     while (n && n->getParent() != ui) n = n->getParent();
     return n ? n->getLocalZOrder() : INT_MAX;
   };
-  const int dim = menu->getDisableLayer()->getLocalZOrder();
+  const int dim = menu->nodes().disableLayer->getLocalZOrder();
   EXPECT_GT(dim, depthInUi(buttons));
-  EXPECT_GT(dim, depthInUi(menu->getProgressLabel()));
+  EXPECT_GT(dim, depthInUi(menu->nodes().progressLabel));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    ASSERT_NE((menu->*c.overlay)(), nullptr);
-    EXPECT_LT(dim, depthInUi((menu->*c.overlay)()));
+    ASSERT_NE(menu->nodes().*c.overlay, nullptr);
+    EXPECT_LT(dim, depthInUi(menu->nodes().*c.overlay));
     for (bool byBackKey : {false, true}) {
       tapNode(child(buttons, c.button));
-      EXPECT_TRUE((menu->*c.shown)());
+      EXPECT_TRUE(menu->isShown(c.shown));
       EXPECT_TRUE(menu->isTouchDisabled());
-      EXPECT_EQ(menu->getDisableLayer()->getOpacity(), 150);
-      EXPECT_EQ((menu->*c.overlay)()->getPosition(), Vec2(568, 320));
-      tapNode(menu->getPlayButton());
+      EXPECT_EQ(menu->nodes().disableLayer->getOpacity(), 150);
+      EXPECT_EQ((menu->nodes().*c.overlay)->getPosition(), Vec2(568, 320));
+      tapNode(menu->nodes().playButton);
       EXPECT_EQ(menu->getCurrentPage(), 0) << "the menu under an overlay takes no taps";
 
       if (byBackKey)
@@ -324,9 +322,9 @@ TEST_F(MainMenuTest, OverlaysSlideInOverTheDimmingAndLeaveByCloseOrBackKey) {
       else
         NotificationCenter::getInstance()->postNotification(c.closed);
       runFor(0.4);
-      EXPECT_FALSE((menu->*c.shown)());
+      EXPECT_EQ(menu->overlay(), MainMenuScene::Overlay::None);
       EXPECT_FALSE(menu->isTouchDisabled());
-      EXPECT_EQ(menu->getDisableLayer()->getOpacity(), 0);
+      EXPECT_EQ(menu->nodes().disableLayer->getOpacity(), 0);
       EXPECT_FALSE(Director::getInstance()->isEndRequested()) << "the back key closed it only";
     }
   }

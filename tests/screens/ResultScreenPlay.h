@@ -13,6 +13,7 @@
 #include "game/GameData.h"
 #include "game/LevelData.h"
 #include "game/LevelRecord.h"
+#include "game/LevelResult.h"
 #include "screens/ResultScene.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/TextFiles.h"
@@ -32,13 +33,18 @@ class ResultScreenPlay : public LevelPlay {
     result_ = nullptr;
     LevelPlay::TearDown();
   }
-  // The result screen of level index `level` won with `score` and `stars`.
+  // The result screen of level index `level` won with `score` and `stars`,
+  // recorded as the level records it.
   ResultScene* win(int level, int score, int stars) {
     GameEngine* engine = GameEngine::GetInstance();
     engine->currentLevel = level;
     engine->currentZone = level / 15;
-    engine->levelScore = score;
-    engine->levelStars = stars;
+    LevelOutcome outcome;
+    outcome.levelNumber = level + 1;
+    outcome.won = true;
+    outcome.score = score;
+    outcome.stars = stars;
+    RecordLevelResult(outcome);
     result_ = ResultScene::createScene();
     if (result_) Director::getInstance()->runWithScene(result_.get());
     step();

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/InputScript.h"
@@ -22,6 +23,7 @@
 #include "game/GameEngine.h"
 #include "game/GameUserProperties.h"
 #include "game/LevelScene.h"
+#include "game/ShapeQueue.h"
 #include "screens/FrontEndRoutes.h"
 #include "tests/support/HeadlessStart.h"
 #include "tests/support/ScopedSaveFolder.h"
@@ -65,6 +67,13 @@ class LevelPlay : public ::testing::Test {
     return scene;
   }
 
+  // The points each placed shape still has to score, in placing order.
+  std::vector<int> pendingScores() const {
+    std::vector<int> points;
+    for (const PlacedShape& shape : level_->rules().placed) points.push_back(shape.pendingScore);
+    return points;
+  }
+
   double now() const { return double(frames_) * kFrame; }
   // Runs frames until `seconds` of game time have passed since the start.
   void runUntil(double seconds) {
@@ -81,13 +90,20 @@ class LevelPlay : public ::testing::Test {
     }
     return true;
   }
+  // One frame: the script's input due by now, then the director's frame.
   void step() {
+    deliverDueInput();
+    runFrame();
+  }
+  void deliverDueInput() {
     bool moreDue = script_ != nullptr;
     while (moreDue) {
       moreDue = script_->pushDueEvents(now(), runlimits::kScriptEventsPerBatch);
       SDL_Event e;
       while (SDL_PollEvent(&e)) InputSystem::handleSDLEvent(e);
     }
+  }
+  void runFrame() {
     Director::getInstance()->mainLoop(float(kFrame));
     ++frames_;
   }

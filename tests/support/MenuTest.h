@@ -75,7 +75,8 @@ class MenuTest : public LevelPlay {
   void goToPage(int page) {
     while (menu_->getCurrentPage() < page) {
       const int before = menu_->getCurrentPage();
-      tapNode(before == 0 ? static_cast<Node*>(menu_->getPlayButton()) : menu_->getArrowRight());
+      tapNode(before == 0 ? static_cast<Node*>(menu_->nodes().playButton)
+                          : menu_->nodes().arrowRight);
       ASSERT_GT(menu_->getCurrentPage(), before) << "the page did not turn";
     }
   }

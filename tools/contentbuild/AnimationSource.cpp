@@ -1,5 +1,6 @@
 #include "tools/contentbuild/AnimationSource.h"
 
+#include "runtime/LHNodeTypeNames.h"
 #include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/TextFormat.h"
 
@@ -16,13 +17,13 @@ struct TrackRule {
 };
 
 const TrackRule kTracks[] = {
-    {"position", "LHPositionProperty", "positions", Kind::Point, true},
-    {"rotation", "LHRotationProperty", "rotations", Kind::Number, true},
-    {"scale", "LHScaleProperty", "scales", Kind::Scale, true},
-    {"opacity", "LHOpacityProperty", "opacities", Kind::Number, true},
-    {"frame", "LHSpriteFrameProperty", "spriteSheetName", Kind::String, false},
+    {"position", propertytype::kPosition, "positions", Kind::Point, true},
+    {"rotation", propertytype::kRotation, "rotations", Kind::Number, true},
+    {"scale", propertytype::kScale, "scales", Kind::Scale, true},
+    {"opacity", propertytype::kOpacity, "opacities", Kind::Number, true},
+    {"frame", propertytype::kSpriteFrame, "spriteSheetName", Kind::String, false},
     // A camera's key frames make it the active camera; they hold no value.
-    {"activate", "LHCameraActivateProperty", "", Kind::String, false},
+    {"activate", propertytype::kCameraActivate, "", Kind::String, false},
 };
 
 void parseTrack(const SourceLine& line, AnimationModel& anim, SourceErrors& errors) {

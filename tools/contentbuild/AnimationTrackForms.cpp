@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "runtime/LHNodeTypeNames.h"
 #include "tools/contentbuild/StableUuid.h"
 #include "tools/contentbuild/TextFormat.h"
 
@@ -21,14 +22,15 @@ struct KindRule {
 };
 
 const KindRule kKinds[] = {
-    {"position", "LHPositionProperty", "LHChildrenPositionsProperty", "positions", Kind::Point,
-     true, true},
-    {"rotation", "LHRotationProperty", "LHChildrenRotationsProperty", "rotations", Kind::Number,
-     true, true},
-    {"scale", "LHScaleProperty", "LHChildrenScalesProperty", "scales", Kind::Scale, true, true},
-    {"opacity", "LHOpacityProperty", "LHChildrenOpacitiesProperty", "opacities", Kind::Number, true,
+    {"position", propertytype::kPosition, propertytype::kChildrenPositions, "positions",
+     Kind::Point, true, true},
+    {"rotation", propertytype::kRotation, propertytype::kChildrenRotations, "rotations",
+     Kind::Number, true, true},
+    {"scale", propertytype::kScale, propertytype::kChildrenScales, "scales", Kind::Scale, true,
      true},
-    {"frame", "LHSpriteFrameProperty", "LHChildrenSpriteFramesProperty", "spriteSheetName",
+    {"opacity", propertytype::kOpacity, propertytype::kChildrenOpacities, "opacities", Kind::Number,
+     true, true},
+    {"frame", propertytype::kSpriteFrame, propertytype::kChildrenSpriteFrames, "spriteSheetName",
      Kind::String, false, false},
 };
 

@@ -1,11 +1,13 @@
 #include "tools/contentbuild/ContentBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 
+#include "engine/core/InputScript.h"
 #include "engine/data/Plist.h"
 #include "tools/contentbuild/ArtRegistry.h"
 #include "tools/contentbuild/ArtRenderer.h"
@@ -154,6 +156,33 @@ void copyFiles(const BuildOptions& options, Pending& pending, BuildReport& repor
   }
 }
 
+// The levels' proven solutions ship with the game, which shows their drops
+// as hints: each is checked as the game reads it, so a script the game
+// would refuse fails the build at its line.
+void copySolutions(const BuildOptions& options, Pending& pending, BuildReport& report) {
+  for (const fs::path& p : sortedFiles(options.source / "solutions", false)) {
+    if (p.extension() != ".script") continue;
+    bool ok = false;
+    std::string text = readFile(p, ok);
+    if (!ok) {
+      report.errors.push_back({p.string(), 0, "cannot read the file"});
+      continue;
+    }
+    InputScript script;
+    std::string error;
+    if (!parseInputScript(text, p.string(), script, &error)) {
+      // "NAME:LINE: what": the line goes where every source error has it.
+      const std::string rest = error.substr(std::min(error.size(), p.string().size() + 1));
+      const std::size_t colon = rest.find(": ");
+      int line = 0;
+      if (colon != std::string::npos) line = std::atoi(rest.substr(0, colon).c_str());
+      report.errors.push_back({p.string(), line, line > 0 ? rest.substr(colon + 2) : error});
+      continue;
+    }
+    pending.push_back({"Solutions/" + p.filename().string(), std::move(text)});
+  }
+}
+
 // Files an earlier build wrote that no source produces any more (a renamed
 // scene, a removed image) would still be found by the game: remove them.
 // Only files listed in the manifest are ever removed.
@@ -207,6 +236,7 @@ BuildReport buildContent(const BuildOptions& options) {
   buildDocuments(options, art, pending, report);
   buildArt(art, pending, report);
   copyFiles(options, pending, report);
+  copySolutions(options, pending, report);
   if (!report.errors.empty()) return report;
   writeOutputs(options, pending, report);
   if (report.errors.empty() && !options.contactSheet.empty())

@@ -5,6 +5,7 @@
 //   <src>/documents/*.scene, *.asset  → Publish/<name>.lhplist, .lhasset.plist
 //   art drawn in code (ArtRegistry)  → <folder><suffix>/<file> per device
 //   <src>/files/**                    → copied as they are (Particles/, Sounds/ …)
+//   <src>/solutions/N.script          → Solutions/N.script, checked as input scripts
 //   DejaVu fonts                      → fonts/Bold.ttf, fonts/Regular.ttf
 //
 // Nothing is written when any source has an error, so a broken edit never

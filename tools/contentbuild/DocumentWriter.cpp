@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/LHNodeTypeNames.h"
 #include "tools/contentbuild/AnimationTrackForms.h"
 #include "tools/contentbuild/AreaSource.h"
 #include "tools/contentbuild/CameraSource.h"
@@ -19,35 +20,35 @@ namespace {
 const char* nodeTypeName(NodeKind k) {
   switch (k) {
     case NodeKind::GameWorld:
-      return "LHGameWorldNode";
+      return nodetype::kGameWorld;
     case NodeKind::UI:
-      return "LHUINode";
+      return nodetype::kUINode;
     case NodeKind::BackUI:
-      return "LHBackUINode";
+      return nodetype::kBackUINode;
     case NodeKind::Node:
-      return "LHNode";
+      return nodetype::kNode;
     case NodeKind::Sprite:
-      return "LHSprite";
+      return nodetype::kSprite;
     case NodeKind::Asset:
-      return "LHAsset";
+      return nodetype::kAsset;
     case NodeKind::Water:
-      return "LHWaves";
+      return nodetype::kWater;
     case NodeKind::GravityArea:
-      return "LHAreaGravity";
+      return nodetype::kGravityArea;
     case NodeKind::Shape:
-      return "LHTexturedShape";
+      return nodetype::kShape;
     case NodeKind::Bezier:
-      return "LHBezier";
+      return nodetype::kBezier;
     case NodeKind::Camera:
-      return "LHCamera";
+      return nodetype::kCamera;
     case NodeKind::Parallax:
-      return "LHParallax";
+      return nodetype::kParallax;
     case NodeKind::ParallaxLayer:
-      return "LHParallaxLayer";
+      return nodetype::kParallaxLayer;
     default:
       if (const char* joint = jointTypeName(k)) return joint;
   }
-  return "LHNode";
+  return nodetype::kNode;
 }
 
 // The few images of the folder whose names start most like the one asked

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/LHNodeTypeNames.h"
 #include "tools/contentbuild/StableUuid.h"
 
 namespace cf::content {
@@ -15,14 +16,14 @@ struct JointClass {
 };
 
 const JointClass kJointClasses[] = {
-    {NodeKind::DistanceJoint, "distance", "LHDistanceJoint"},
-    {NodeKind::RevoluteJoint, "revolute", "LHRevoluteJoint"},
-    {NodeKind::PrismaticJoint, "prismatic", "LHPrismaticJoint"},
-    {NodeKind::PulleyJoint, "pulley", "LHPulleyJoint"},
-    {NodeKind::WeldJoint, "weld", "LHWeldJoint"},
-    {NodeKind::WheelJoint, "wheel", "LHWheelJoint"},
-    {NodeKind::GearJoint, "gear", "LHGearJoint"},
-    {NodeKind::RopeJoint, "rope", "LHRopeJoint"},
+    {NodeKind::DistanceJoint, "distance", nodetype::kDistanceJoint},
+    {NodeKind::RevoluteJoint, "revolute", nodetype::kRevoluteJoint},
+    {NodeKind::PrismaticJoint, "prismatic", nodetype::kPrismaticJoint},
+    {NodeKind::PulleyJoint, "pulley", nodetype::kPulleyJoint},
+    {NodeKind::WeldJoint, "weld", nodetype::kWeldJoint},
+    {NodeKind::WheelJoint, "wheel", nodetype::kWheelJoint},
+    {NodeKind::GearJoint, "gear", nodetype::kGearJoint},
+    {NodeKind::RopeJoint, "rope", nodetype::kRopeJoint},
 };
 
 struct JointDefault {

@@ -19,13 +19,16 @@
 #include "engine/data/FileUtils.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
+#include "game/CirclePlatforms.h"
 #include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/GameHUDAsset.h"
 #include "game/GameUserProperties.h"
 #include "game/ProgressTables.h"
 #include "game/SceneRoutes.h"
+#include "game/ShapeQueue.h"
 #include "game/Utility.h"
+#include "game/WaterFlowPumps.h"
 #include "runtime/LHDocumentDiagnosis.h"
 #include "runtime/LHNodeProtocol.h"
 #include "runtime/physics/LHGameWorldNode.h"
@@ -161,7 +164,7 @@ bool LevelTrial::open(int level, const std::string& resources, std::string* erro
     *error = describeDocumentFailure(LevelDocumentPath(level));
     return false;
   }
-  if (!scene->getTouchNode()) {
+  if (!scene->nodes().touchNode) {
     *error = "the level has no \"touchNode\", so no shape can be dropped";
     return false;
   }
@@ -205,7 +208,7 @@ LevelScene* LevelTrial::startScene() {
 
 void LevelTrial::readLayout(LevelScene* scene) {
   LevelLayout& l = layout_;
-  if (Node* touch = scene->getTouchNode()) {
+  if (Node* touch = scene->nodes().touchNode) {
     const Rect t = sceneBoundsOf(touch);
     constexpr float inset = 2;
     l.band = Rect(t.getMinX() + inset, t.getMinY() + inset + kFingerOffset,
@@ -221,23 +224,23 @@ void LevelTrial::readLayout(LevelScene* scene) {
   for (const char* name : {"shapeBoxEmpty", "shapeTriangleEmpty", "shapePentagonEmpty"})
     if (Node* n = scene->getChildNodeWithName(name)) l.outlines.push_back(sceneTestRectOf(n));
   if (Node* n = scene->getChildNodeWithName("WaterArea")) l.water.push_back(sceneBoundsOf(n));
-  for (RefArray* movers : {scene->getMovingCircles(), scene->getCircleEmitters()})
-    for (const RefPtr<Ref>& ref : *movers)
-      l.movers.push_back(sceneBoundsOf(static_cast<Node*>(ref.get())));
+  if (const CirclePlatforms* circles = scene->component<CirclePlatforms>())
+    for (RefArray* movers : {circles->getMovingCircles(), circles->getCircleEmitters()})
+      for (const RefPtr<Ref>& ref : *movers)
+        l.movers.push_back(sceneBoundsOf(static_cast<Node*>(ref.get())));
   if (Node* n = scene->getChildNodeWithName("waterLevel")) {
     l.hasWaterLevel = true;
     l.waterLevel = sceneCentreOf(n).y;
     l.band.size.height -= std::max(0.0f, l.waterLevel - l.band.getMinY());
     l.band.origin.y = std::max(l.band.origin.y, l.waterLevel);
   }
-  for (const RefPtr<Ref>& ref : *scene->getWaterFlows()) {
-    auto* asset = LHNodeProtocol::LHGetNodeProtocol(static_cast<Node*>(ref.get()));
-    if (Node* pump = asset ? asset->getChildNodeWithName("pump") : nullptr) {
-      const Rect r = sceneBoundsOf(pump);
-      l.pumps.push_back({r.getMidX(), r.getMidY()});
-    }
-  }
-  RefArray* hud = scene->getHudShapes();
+  if (const WaterFlowPumps* flows = scene->component<WaterFlowPumps>())
+    for (Node* pump : flows->controls())
+      if (pump) {
+        const Rect r = sceneBoundsOf(pump);
+        l.pumps.push_back({r.getMidX(), r.getMidY()});
+      }
+  RefArray* hud = scene->queue().getHudShapes();
   for (std::size_t i = hud->count(); i-- > 0;) {
     auto* shape = static_cast<Node*>(hud->getObjectAtIndex(i));
     const Size s = shape->getContentSize();
@@ -247,8 +250,8 @@ void LevelTrial::readLayout(LevelScene* scene) {
       q.halfWidth = q.halfHeight = std::max(q.halfWidth, q.halfHeight);
     l.queue.push_back(q);
   }
-  l.starsOffered = scene->getStarsOffered();
-  l.placedAtStart = int(scene->getPlacedShapes()->count());
+  l.starsOffered = scene->rules().starsOffered;
+  l.placedAtStart = int(scene->rules().placed.size());
   for (Node* n : nodesTagged(scene, "TAG_STAR")) {
     ++l.goldStars;
     // A gold star still to be dropped, or one that can fall, is lost with
@@ -258,8 +261,7 @@ void LevelTrial::readLayout(LevelScene* scene) {
     if (!queued && !(body && body->GetType() == b2_dynamicBody))
       l.freeStars.push_back(n->getName());
   }
-  for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
-    auto* star = static_cast<Node*>(ref.get());
+  for (Node* star : scene->rules().darkStars) {
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
     for (const Rect& slot : l.slots)
       if (slot.containsPoint(sceneCentreOf(star))) {
@@ -295,8 +297,8 @@ float LevelTrial::surfaceAt(LevelScene* scene, float x) const {
 
 bool LevelTrial::allRest(LevelScene* scene) const {
   Node* waterLevel = scene->getChildNodeWithName("waterLevel");
-  for (const RefPtr<Ref>& ref : *scene->getPlacedShapes()) {
-    auto* shape = static_cast<Node*>(ref.get());
+  for (const PlacedShape& placed : scene->rules().placed) {
+    Node* shape = placed.node.get();
     b2Body* body = LHPhysicsProtocol::LHGetBox2dBody(shape);
     if (!body || !body->IsAwake()) continue;
     if (!Utility::GetInstance()->isVelocityVeryLow(shape, waterLevel, false)) return false;
@@ -305,10 +307,9 @@ bool LevelTrial::allRest(LevelScene* scene) const {
 }
 
 void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
-  if (GameHUDAsset* hud = scene->getHud()) r.score = hud->getScore();
+  if (GameHUDAsset* hud = scene->nodes().hud) r.score = hud->getScore();
   r.starsNow = layout_.goldStars;
-  for (const RefPtr<Ref>& ref : *scene->getDarkStars()) {
-    auto* star = static_cast<Node*>(ref.get());
+  for (Node* star : scene->rules().darkStars) {
     if (!LHPhysicsProtocol::LHGetBox2dBody(star)) continue;
     for (const Rect& slot : layout_.slots)
       if (slot.containsPoint(sceneCentreOf(star))) {
@@ -316,15 +317,13 @@ void LevelTrial::measureEnd(LevelScene* scene, TrialResult& r) const {
         break;
       }
   }
-  RefArray* placed = scene->getPlacedShapes();
-  const std::vector<int>& pending = scene->getPendingScores();
+  const std::vector<PlacedShape>& placed = scene->rules().placed;
   // Shapes in play from the start come first and never score.
   r.awarded = 0;
-  for (std::size_t i = std::size_t(layout_.placedAtStart); i < pending.size(); ++i)
-    r.awarded += pending[i] == 0;
+  for (std::size_t i = std::size_t(layout_.placedAtStart); i < placed.size(); ++i)
+    r.awarded += placed[i].pendingScore == 0;
   r.shapes.clear();
-  for (const RefPtr<Ref>& ref : *placed)
-    r.shapes.push_back(sceneCentreOf(static_cast<Node*>(ref.get())));
+  for (const PlacedShape& shape : placed) r.shapes.push_back(sceneCentreOf(shape.node.get()));
 }
 
 TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
@@ -356,7 +355,7 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
   std::vector<double> dropReleases;
   for (const PlanStep& s : plan.steps)
     if (s.kind == PlanStep::Kind::Drop) dropReleases.push_back(s.release);
-  const std::size_t queued = scene->getHudShapes()->count();
+  const std::size_t queued = scene->queue().getHudShapes()->count();
 
   Director* director = Director::getInstance();
   std::size_t nextSample = 0;
@@ -377,14 +376,14 @@ TrialResult LevelTrial::play(const Plan& plan, const Probe& probe) {
       r.lost = !r.outcome.won;
       break;
     }
-    if (scene->hasFailed()) {
+    if (scene->phase() == LevelPhase::Failed) {
       r.lost = true;
       break;
     }
     // A release is delivered before the first frame starting at its time:
     // by the end of the frame after that one it has been acted on.
     while (nextDrop < dropReleases.size() && now > dropReleases[nextDrop] + 1e-6) {
-      if (scene->getHudShapes()->count() + nextDrop + 1 > queued) {
+      if (scene->queue().getHudShapes()->count() + nextDrop + 1 > queued) {
         r.refused = true;
         break;
       }

@@ -126,6 +126,37 @@ void soundOffIcon(cairo_t* cr, const Colour& c) {
   strokeIcon(cr, rgb(0xc0392b), 4.5);
 }
 
+// A light bulb: the glass, its neck and two threads of the cap.
+void bulb(cairo_t* cr, const Colour& glass, const Colour& c) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, -7, 13, 0.78 * kPi, 2.22 * kPi);
+  cairo_line_to(cr, 6, 12);
+  cairo_line_to(cr, -6, 12);
+  cairo_close_path(cr);
+  setColour(cr, glass);
+  cairo_fill_preserve(cr);
+  strokeIcon(cr, c, 3);
+  for (double y : {17.0, 22.0}) {
+    cairo_move_to(cr, -6, y);
+    cairo_line_to(cr, 6, y);
+  }
+  strokeIcon(cr, c, 3.5);
+}
+
+// The hint off: an unlit bulb. On: lit, with rays.
+void hintOffIcon(cairo_t* cr, const Colour& c) {
+  bulb(cr, rgb(0xfffbea), c);
+}
+
+void hintOnIcon(cairo_t* cr, const Colour& c) {
+  bulb(cr, rgb(0xfff1a8), c);
+  for (double a : {-0.5 * kPi, -0.15 * kPi, -0.85 * kPi, 0.1 * kPi, 0.9 * kPi}) {
+    cairo_move_to(cr, 18 * std::cos(a), -7 + 18 * std::sin(a));
+    cairo_line_to(cr, 24 * std::cos(a), -7 + 24 * std::sin(a));
+  }
+  strokeIcon(cr, rgb(0xe08a00), 3);
+}
+
 void backIcon(cairo_t* cr, const Colour& c) {
   cairo_move_to(cr, 16, 0);
   cairo_line_to(cr, -16, 0);
@@ -264,7 +295,7 @@ void addMenuSheetArt(ArtRegistry& registry, const ArtContext&) {
   const std::pair<const char*, Icon> buttons[] = {
       {"rateButton", heartIcon}, {"shareButton", shareIcon}, {"leaderboardButton", podiumIcon},
       {"aboutButton", infoIcon}, {"soundOn", soundOnIcon},   {"soundOff", soundOffIcon},
-      {"backButton", backIcon},
+      {"backButton", backIcon},  {"hintOff", hintOffIcon},   {"hintOn", hintOnIcon},
   };
   for (const auto& [name, icon] : buttons) {
     add(name, kMenuButton, kMenuButton, menuButton(icon, false));

@@ -1,0 +1,29 @@
+#pragma once
+// A finished level's outcome turned into saved progress, in one place: the
+// level hands its LevelOutcome over when the result screen is about to show
+// (and a designer's --level run when it ends with a win), and the screens
+// only show what was recorded.
+
+#include "game/LevelOutcome.h"
+
+namespace cf {
+
+struct RecordedResult {
+  // The state written for the level (ProgressTables.h), or -1 when nothing
+  // was recorded: a loss, no star, more stars than the level has, or a
+  // level number outside the game.
+  int state = -1;
+  // "levelData.plist" was written; false when nothing was recorded or the
+  // save failed (LevelData::saveFailure() says why).
+  bool saved = false;
+};
+
+// Records `outcome` of its level (levelNumber 1-60): GameEngine's levelScore
+// and levelStars take its score and stars for the screens; a win with 1 to
+// the level's maxStars stars keeps the better score and stars (best values
+// only grow), sets the level's state (all stars: won fully, else partly),
+// opens the next level, and saves "levelData.plist" once. A save that fails
+// makes the run end failed (Director::failRun), not stop.
+RecordedResult RecordLevelResult(const LevelOutcome& outcome);
+
+}  // namespace cf
