@@ -126,9 +126,12 @@ void ShapeQueue::BlinkShape() {
 }
 
 bool ShapeQueue::isCurrShapeOverlapping() {
-  if (!currentShape_) return false;
+  return currentShape_ && OverlapsAt(currentShape_->getPosition());
+}
+
+// c in the held shape's parent space.
+bool ShapeQueue::OverlapsAt(Vec2 c) const {
   Utility* u = Utility::GetInstance();
-  const Vec2 c = currentShape_->getPosition();
   for (const PlacedShape& placed : context_.rules->placed) {
     Node* shape = placed.node.get();
     if (u->IsNodeConatainsPoint(shape, toParentSpaceOf(currentShape_, c, shape)) &&
@@ -159,7 +162,10 @@ void ShapeQueue::StopBlinking() {
 
 void ShapeQueue::ReleaseShape(Vec2 point) {
   if (!currentShape_) return;
-  if (isCurrShapeOverlapping()) {
+  // Judged where the shape will be let go, not where it is: a quick tap
+  // releases a shape still on its way up from the queue.
+  const Vec2 drop = toParentSpaceOf(nullptr, RaisedToWaterLevel(point), currentShape_);
+  if (OverlapsAt(drop)) {
     MoveBackShapeToPos();
     return;
   }
