@@ -179,7 +179,7 @@ void ShapeQueue::ExchangeWithPhysicsShape(Vec2 point) {
   Node* queued = currentShape_;
   queued->stopAllActions();
   queued->setVisible(false);
-  LHSprite* shape = LHSprite::createWithSpriteName(Utility::GetInstance()->isShape(queued),
+  LHSprite* shape = LHSprite::createWithSpriteName(Utility::GetInstance()->DropFrame(queued),
                                                    "Shapes.png", "Publish/", context_.gameWorld);
   RefPtr<Node> keep(queued);
   shapes_->removeObjectAtIndex(shapes_->count() - 1);
