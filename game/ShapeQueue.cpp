@@ -104,14 +104,14 @@ void ShapeQueue::MoveShape(Vec2 delta) {
   }
   if (isCurrShapeOverlapping()) {
     if (!blinking_ && !context_.host->isScheduled(kBlinkKey))
-      context_.host->schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod,
-                              kRepeatForever, level::kBlinkPeriod, kBlinkKey);
+      context_.host->schedule([this](float) { BlinkShape(); }, level::kBlinkPeriod, kRepeatForever,
+                              level::kBlinkPeriod, kBlinkKey);
   } else if (blinking_) {
     StopBlinking();
   }
 }
 
-void ShapeQueue::BlinkShape(float) {
+void ShapeQueue::BlinkShape() {
   if (!currentShape_) {
     context_.host->unschedule(kBlinkKey);
     blinking_ = false;

@@ -48,7 +48,7 @@ class ShapeQueue {
   void MoveShape(Vec2 delta);
   // The held shape's centre lies on a visible placed shape or a platform.
   bool isCurrShapeOverlapping();
-  void BlinkShape(float dt);
+  void BlinkShape();
   // Sends the held shape back to the queue.
   void MoveBackShapeToPos();
   // Drops the held shape at `point`, or sends it back when it overlaps.

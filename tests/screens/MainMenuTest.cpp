@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <optional>
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/widgets/PageView.h"
@@ -157,7 +159,16 @@ TEST_F(MainMenuTest, AnOpenLevelTheContentLacksShowsLockedAndStaysPut) {
   // not hold yet opens that one; which level that is moves as levels land.
   int missing = 2;
   while (missing <= progress::kLevelCount && LevelDocumentExists(missing)) ++missing;
-  ASSERT_LE(missing, progress::kLevelCount) << "every level has its document";
+  // Once every level has landed, the last one's document is taken out of a
+  // linked copy of the content, so the grid still meets a level it lacks.
+  std::optional<ResourceOverlay> resources;
+  if (missing > progress::kLevelCount) {
+    missing = progress::kLevelCount;
+    resources.emplace(CF_TEST_RESOURCES);
+    std::filesystem::remove(std::filesystem::path(resources->root()) / LevelDocumentPath(missing));
+    FileUtils::getInstance()->setResourceRoot(resources->root());
+    ASSERT_FALSE(LevelDocumentExists(missing));
+  }
   const int index = missing - 1, zone = progress::zoneOfLevel(index);
   const int tile = index % progress::kLevelsPerZone;
   int before = 0;
