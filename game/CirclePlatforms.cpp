@@ -65,7 +65,7 @@ void CirclePlatforms::setUp() {
   for (std::size_t i = 0; i < circleEmitters_->count(); ++i)
     emittedCircles_.emplace_back(RefArray::create());
   if (circleEmitters_->count() > 0)
-    level_.schedule([this](float dt) { GenerateCirclePlatform(dt); }, level::kEmitterPeriod,
+    level_.schedule([this](float) { GenerateCirclePlatform(); }, level::kEmitterPeriod,
                     kRepeatForever, level::kEmitterFirst, kEmitterKey);
 
   movingCircles_ = level_.getChildrenWithTags({"TAG_MOVING_CIRCLES"}, true);
@@ -80,12 +80,12 @@ void CirclePlatforms::setUp() {
     movingCircleMarkers_->addObject(marker ? static_cast<Ref*>(marker)
                                            : static_cast<Ref*>(Node::create()));
     if (auto* delay = dynamic_cast<MovingCircleDelay*>(userPropertyOf(circle)))
-      level_.scheduleOnce([this](float dt) { StartAnimOfMovingCircle(dt); }, delay->delay,
+      level_.scheduleOnce([this](float) { StartAnimOfMovingCircle(); }, delay->delay,
                           kMovingCirclesKey);
   }
 }
 
-void CirclePlatforms::GenerateCirclePlatform(float) {
+void CirclePlatforms::GenerateCirclePlatform() {
   for (std::size_t i = 0; i < circleEmitters_->count(); ++i) {
     auto* emitter = static_cast<Node*>(circleEmitters_->getObjectAtIndex(i));
     LHSprite* circle = createCirclePlatform(gameWorld(level_));
@@ -100,7 +100,7 @@ void CirclePlatforms::GenerateCirclePlatform(float) {
   }
 }
 
-void CirclePlatforms::StartAnimOfMovingCircle(float) {
+void CirclePlatforms::StartAnimOfMovingCircle() {
   for (const RefPtr<Ref>& ref : *movingCircles_) {
     auto* circle = static_cast<Node*>(ref.get());
     if (!userPropertyOf(circle)) continue;

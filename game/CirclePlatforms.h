@@ -33,9 +33,9 @@ class CirclePlatforms : public LevelComponent {
   void onFrame(float dt) override { UpdateMovingCirclesPosition(dt); }
 
   // One circle from each emitter, drifting away from it.
-  void GenerateCirclePlatform(float dt);
+  void GenerateCirclePlatform();
   // Starts the "move" animation of every moving circle.
-  void StartAnimOfMovingCircle(float dt);
+  void StartAnimOfMovingCircle();
   // Each hidden platform is given the speed that brings it onto its circle
   // by the end of this frame's step.
   void UpdateMovingCirclesPosition(float dt);

@@ -37,8 +37,11 @@ class GameEngine {
   int currentZone = 0;   // zone index shown or played, 0-3
   int currentLevel = 0;  // zero-based level index played, 0-59
   std::array<int, progress::kZoneCount> zoneMaxStars = progress::kZoneMaxStars;
-  int levelScore = 0;  // running score of the level, written by the HUD
-  int levelStars = 0;  // stars won in the level, written by the completion check
+  // Running score and stars of the level, written by the HUD and the
+  // completion check; once it ends, what RecordLevelResult recorded
+  // (LevelResult.h), which the result screen shows.
+  int levelScore = 0;
+  int levelStars = 0;
   // Why the last lost level was lost, for the failure screen.
   LevelFailure levelFailure = LevelFailure::None;
   // The last level won was won with a hint shown, for the result screen.

@@ -99,7 +99,7 @@ void LevelHint::Update() {
     return;
   }
   auto* next = static_cast<Node*>(queue->getLastObject());
-  const std::string frame = Utility::GetInstance()->isShape(next);
+  const std::string frame = Utility::GetInstance()->DropFrame(next);
   if ((ghostDrop_ != dropped || ghostFrame_ != frame) && !MakeGhost(dropped, frame)) return;
   const SolutionPlay& play = plays_[std::size_t(dropped)];
   // The water level may move: the drop point is taken afresh each frame.

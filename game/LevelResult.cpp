@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "game/GameData.h"
 #include "game/GameEngine.h"
 #include "game/LevelData.h"
 #include "game/ProgressTables.h"
@@ -35,6 +36,14 @@ RecordedResult RecordLevelResult(const LevelOutcome& outcome) {
   if (!recorded.saved)
     Director::getInstance()->failRun("progress was not saved: " + data->saveFailure(), false);
   return recorded;
+}
+
+bool UnlockZoneWhenEarned(int zone) {
+  GameEngine* engine = GameEngine::GetInstance();
+  if (!progress::isPlayableZone(zone) || !GameData::GetInstance()->isZoneLocked(zone)) return false;
+  if (engine->GetTotalStarsWon() < progress::kZoneStarThreshold[std::size_t(zone)]) return false;
+  engine->SetZoneUnlocked(zone);
+  return true;
 }
 
 }  // namespace cf

@@ -1,8 +1,8 @@
 #pragma once
-// A finished level's outcome turned into saved progress, in one place: the
-// level hands its LevelOutcome over when the result screen is about to show
-// (and a designer's --level run when it ends with a win), and the screens
-// only show what was recorded.
+// Progress made, in one place: a finished level's outcome, handed over by the
+// level when the result screen is about to show (and by a designer's
+// --level run when it ends), and a zone opened by the stars won. The
+// screens only show what was recorded.
 
 #include "game/LevelOutcome.h"
 
@@ -25,5 +25,10 @@ struct RecordedResult {
 // opens the next level, and saves "levelData.plist" once. A save that fails
 // makes the run end failed (Director::failRun), not stop.
 RecordedResult RecordLevelResult(const LevelOutcome& outcome);
+
+// A locked zone asked for (a tap on its card): it opens, with its first
+// level, once the stars won over the whole game reach its threshold
+// (ProgressTables.h), and both files are saved. True when it opened now.
+bool UnlockZoneWhenEarned(int zone);
 
 }  // namespace cf

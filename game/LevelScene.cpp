@@ -176,7 +176,7 @@ void LevelScene::update(float dt) {
   hint_.Update();
   if (phase_ == LevelPhase::Failed) {
     EndPlay();
-    scheduleOnce([this](float dt) { LevelFailed(dt); }, level::kFailureDelay, kFailKey);
+    scheduleOnce([this](float) { LevelFailed(); }, level::kFailureDelay, kFailKey);
   }
 }
 

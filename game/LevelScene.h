@@ -33,8 +33,11 @@
 //
 // Files: LevelScene.cpp (set-up, opening, frame loop, pause),
 // LevelSceneScoring.cpp (settling, scoring, countdown, the ways out).
-// At set-up a level gets the recorder of its attempt or, when watched, the
-// player of a kept run (LevelReplay.h); either sees the outcome at the hand-over.
+// The hint of the next drop (LevelHint.h) is set up after the queue, updated
+// after the completion check and told the outcome at the hand-over; the
+// replay (LevelReplay.h) is attached after the listeners and told the
+// outcome after the observer. A won level's outcome becomes progress
+// (LevelResult.h) just before the result screen shows it.
 
 #include <functional>
 #include <memory>
@@ -149,10 +152,10 @@ class LevelScene : public LHScene {
   void StartCountdown(float delay);
   // Starts the countdown once nothing is left to drop and everything sleeps.
   void isLevelComplete();
-  // Counts the stars won now, shows them and keeps the count; true.
-  bool LevelCompleteConditions();
+  // Counts the stars won now, shows them and keeps the count.
+  void LevelCompleteConditions();
   // One tick of the countdown; the last one decides.
-  void LevelCleared(float dt);
+  void LevelCleared();
   void LevelCompleteSequence();
   // The one place the phase changes (canEnterPhase); false when it cannot.
   bool enterPhase(LevelPhase next);
@@ -161,8 +164,8 @@ class LevelScene : public LHScene {
   // The outcome is decided: the frame loop stops, and the level only waits
   // for its next screen, so an open pause overlay slides away.
   void EndPlay();
-  void LevelFailed(float dt);
-  void ShowResultScreen(float dt);
+  void LevelFailed();
+  void ShowResultScreen();
   // Tells the outcome observer; false when the level has already handed over.
   bool HandOver(bool won);
   // The game-world parent of new shapes and ghosts.

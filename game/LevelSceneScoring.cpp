@@ -63,7 +63,7 @@ void LevelScene::ShapeSettleScore() {
 }
 
 void LevelScene::StartCountdown(float delay) {
-  schedule([this](float dt) { LevelCleared(dt); }, level::kCountdownTick, level::kCountdownRepeats,
+  schedule([this](float) { LevelCleared(); }, level::kCountdownTick, level::kCountdownRepeats,
            delay, kCountdownKey);
 }
 
@@ -74,7 +74,7 @@ void LevelScene::isLevelComplete() {
   enterPhase(LevelPhase::Countdown);
 }
 
-bool LevelScene::LevelCompleteConditions() {
+void LevelScene::LevelCompleteConditions() {
   const StarCount count = rules_.countStars();
   for (const DarkStarPlace& place : count.darkStars) {
     if (place.slot)
@@ -82,10 +82,9 @@ bool LevelScene::LevelCompleteConditions() {
     ShowStarWon(place.star, place.slot != nullptr);
   }
   GameEngine::GetInstance()->levelStars = count.stars;
-  return true;
 }
 
-void LevelScene::LevelCleared(float) {
+void LevelScene::LevelCleared() {
   if (paused_ && phase_ == LevelPhase::Failed) return;
   enterPhase(LevelPhase::Countdown);
   LevelCompleteConditions();
@@ -95,7 +94,7 @@ void LevelScene::LevelCleared(float) {
     } else {
       Fail(LevelFailure::NoStar);
       EndPlay();
-      LevelFailed(0);
+      LevelFailed();
     }
   } else {
     ShowCountdownDigit(this, countdown_, GameEngine::GetInstance()->currentZone);
@@ -108,7 +107,7 @@ void LevelScene::LevelCleared(float) {
 void LevelScene::LevelCompleteSequence() {
   enterPhase(LevelPhase::Won);
   EndPlay();
-  scheduleOnce([this](float dt) { ShowResultScreen(dt); }, level::kResultDelay, kResultKey);
+  scheduleOnce([this](float) { ShowResultScreen(); }, level::kResultDelay, kResultKey);
   const Size win = Director::getInstance()->getWinSize();
   Utility::GetInstance()->EmittParticleEffect(Vec2(win.width / 2, win.height / 2), gameWorld());
   GameSound::GetInstance()->PlaySound(sounds::kLevelComplete);
@@ -133,14 +132,14 @@ void LevelScene::EndPlay() {
   ResumeGame();
 }
 
-void LevelScene::LevelFailed(float) {
+void LevelScene::LevelFailed() {
   if (!HandOver(false)) return;
   GameEngine::GetInstance()->levelFailure = failure_;
   ReplaceOrFail(GameOverScene::createScene(), level::kOutcomeFade, "failure screen",
                 GameOverScene::kDocument);
 }
 
-void LevelScene::ShowResultScreen(float) {
+void LevelScene::ShowResultScreen() {
   unscheduleAllCallbacks();
   if (!HandOver(true)) return;
   // The win becomes progress before the result screen shows it.

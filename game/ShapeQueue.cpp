@@ -104,14 +104,14 @@ void ShapeQueue::MoveShape(Vec2 delta) {
   }
   if (isCurrShapeOverlapping()) {
     if (!blinking_ && !context_.host->isScheduled(kBlinkKey))
-      context_.host->schedule([this](float dt) { BlinkShape(dt); }, level::kBlinkPeriod,
-                              kRepeatForever, level::kBlinkPeriod, kBlinkKey);
+      context_.host->schedule([this](float) { BlinkShape(); }, level::kBlinkPeriod, kRepeatForever,
+                              level::kBlinkPeriod, kBlinkKey);
   } else if (blinking_) {
     StopBlinking();
   }
 }
 
-void ShapeQueue::BlinkShape(float) {
+void ShapeQueue::BlinkShape() {
   if (!currentShape_) {
     context_.host->unschedule(kBlinkKey);
     blinking_ = false;
@@ -126,9 +126,12 @@ void ShapeQueue::BlinkShape(float) {
 }
 
 bool ShapeQueue::isCurrShapeOverlapping() {
-  if (!currentShape_) return false;
+  return currentShape_ && OverlapsAt(currentShape_->getPosition());
+}
+
+// c in the held shape's parent space.
+bool ShapeQueue::OverlapsAt(Vec2 c) const {
   Utility* u = Utility::GetInstance();
-  const Vec2 c = currentShape_->getPosition();
   for (const PlacedShape& placed : context_.rules->placed) {
     Node* shape = placed.node.get();
     if (u->IsNodeConatainsPoint(shape, toParentSpaceOf(currentShape_, c, shape)) &&
@@ -159,7 +162,10 @@ void ShapeQueue::StopBlinking() {
 
 void ShapeQueue::ReleaseShape(Vec2 point) {
   if (!currentShape_) return;
-  if (isCurrShapeOverlapping()) {
+  // Judged where the shape will be let go, not where it is: a quick tap
+  // releases a shape still on its way up from the queue.
+  const Vec2 drop = toParentSpaceOf(nullptr, RaisedToWaterLevel(point), currentShape_);
+  if (OverlapsAt(drop)) {
     MoveBackShapeToPos();
     return;
   }
@@ -173,7 +179,7 @@ void ShapeQueue::ExchangeWithPhysicsShape(Vec2 point) {
   Node* queued = currentShape_;
   queued->stopAllActions();
   queued->setVisible(false);
-  LHSprite* shape = LHSprite::createWithSpriteName(Utility::GetInstance()->isShape(queued),
+  LHSprite* shape = LHSprite::createWithSpriteName(Utility::GetInstance()->DropFrame(queued),
                                                    "Shapes.png", "Publish/", context_.gameWorld);
   RefPtr<Node> keep(queued);
   shapes_->removeObjectAtIndex(shapes_->count() - 1);

@@ -48,7 +48,7 @@ class ShapeQueue {
   void MoveShape(Vec2 delta);
   // The held shape's centre lies on a visible placed shape or a platform.
   bool isCurrShapeOverlapping();
-  void BlinkShape(float dt);
+  void BlinkShape();
   // Sends the held shape back to the queue.
   void MoveBackShapeToPos();
   // Drops the held shape at `point`, or sends it back when it overlaps.
@@ -62,6 +62,7 @@ class ShapeQueue {
   // `point` (in the held shape's parent space) raised to the water level.
   Vec2 AboveWater(Vec2 point) const;
   float QueueSpacing(Vec2 ref, std::size_t waiting) const;
+  bool OverlapsAt(Vec2 c) const;
   // Flies the held shape to `target` in its parent space.
   void FlyHeldShapeTo(Vec2 target, float seconds);
   // Unschedules the blinking and restores the held shape's full opacity at once.

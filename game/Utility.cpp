@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "game/ShapeCatalogue.h"
+#include "runtime/LHSprite.h"
 #include "runtime/physics/LHPhysicsProtocol.h"
 
 namespace cf {
@@ -62,6 +63,14 @@ std::string Utility::isShapeName(std::string_view nodeName) const {
   for (const auto& entry : shapes::kCatalogue)
     if (nodeName.find(entry.name) != std::string_view::npos) return std::string(entry.name);
   return std::string(shapes::kNoShape);
+}
+
+std::string Utility::DropFrame(const Node* queued) const {
+  std::string name = isShape(queued);
+  const auto* sprite = dynamic_cast<const LHSprite*>(queued);
+  if (sprite && name != shapes::kNoShape && isShapeName(sprite->getSpriteFrameName()) == name)
+    return sprite->getSpriteFrameName();
+  return name;
 }
 
 int Utility::ShapeScore(const Node* node) const {

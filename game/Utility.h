@@ -30,6 +30,10 @@ class Utility {
   // name, or "NULL". Case-sensitive.
   std::string isShape(const Node* node) const;
   std::string isShapeName(std::string_view nodeName) const;
+  // The sheet frame a queued shape falls as: its own picture where that names
+  // the same shape (a bomb is a box, but must not fall as a plain one), else
+  // isShape's name.
+  std::string DropFrame(const Node* queued) const;
   // Points a settled shape scores; −1 (and the log line "Shape Score
   // Missing") for names that score nothing, such as the grey shapes.
   int ShapeScore(const Node* node) const;

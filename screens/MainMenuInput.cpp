@@ -34,14 +34,14 @@ Node* ZoneTapArea(ZoneAsset* card) {
 }  // namespace
 
 void MainMenuScene::StartButtonWave() {
-  schedule([this](float dt) { ButtonWaveAnim(dt); }, menu::kButtonWaveEvery, kWaveKey);
+  schedule([this](float) { ButtonWaveAnim(); }, menu::kButtonWaveEvery, kWaveKey);
 }
 
 void MainMenuScene::StopButtonWave() {
   unschedule(kWaveKey);
 }
 
-void MainMenuScene::ButtonWaveAnim(float) {
+void MainMenuScene::ButtonWaveAnim() {
   if (m_currentPage == 0) PlayNodeAnimation(m_nodes.buttonNode, "buttonWave");
 }
 
@@ -144,15 +144,12 @@ std::span<const MainMenuScene::MenuAction> MainMenuScene::Actions() {
       {"playButton", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(true); }},
       {"arrowRight", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(true); }},
       {"arrowLeft", false, [](MainMenuScene& menu, Node*) { menu.ScrollZone(false); }},
-      {"zone", false, [](MainMenuScene& menu, Node*) { menu.ShowLevelScreen(); }},
+      {"zone", false, [](MainMenuScene& menu, Node*) { menu.UpdateState(1); }},
       {"backButton1", false, [](MainMenuScene& menu, Node*) { menu.RemoveLevelScreen(); }},
       {"rateButton", true, [](MainMenuScene&, Node*) { OpenMakerPage(); }},
-      {"shareButton", true,
-       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::Share, true); }},
-      {"leaderboardButton", true,
-       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::Leaderboard, true); }},
-      {"aboutButton", true,
-       [](MainMenuScene& menu, Node*) { menu.SlideOverlay(Overlay::About, true); }},
+      {"shareButton", true, [](MainMenuScene& menu, Node*) { menu.ShowShareScreen(); }},
+      {"leaderboardButton", true, [](MainMenuScene& menu, Node*) { menu.ShowLeaderboardScreen(); }},
+      {"aboutButton", true, [](MainMenuScene& menu, Node*) { menu.ShowAboutScreen(); }},
       {"soundButton", false,
        [](MainMenuScene&, Node* button) {
          GameSound* sound = GameSound::GetInstance();

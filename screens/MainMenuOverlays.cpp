@@ -7,6 +7,7 @@
 #include "game/ButtonLabels.h"
 #include "game/GameData.h"
 #include "game/GameEngine.h"
+#include "game/LevelResult.h"
 #include "game/SceneRoutes.h"
 #include "runtime/LHAsset.h"
 #include "runtime/LHNode.h"
@@ -65,12 +66,11 @@ void MainMenuScene::ShowLevelScreen() {
   const int zone = engine->currentZone;
   if (!progress::isPlayableZone(zone)) return;
   if (GameData::GetInstance()->isZoneLocked(zone)) {
-    if (engine->GetTotalStarsWon() < progress::kZoneStarThreshold[zone]) return;
+    if (!UnlockZoneWhenEarned(zone)) return;
     if (LHSprite* lock = m_nodes.zoneCards[zone] ? m_nodes.zoneCards[zone]->getLock() : nullptr) {
       lock->setCascadeOpacityEnabled(true);
       lock->runAction(FadeTo::create(menu::kLockFade, 0));
     }
-    engine->SetZoneUnlocked(zone);
     return;
   }
   // No grid (its document could not be read, as logged when the menu was

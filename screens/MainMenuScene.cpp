@@ -41,14 +41,13 @@ bool MainMenuScene::initWithContentOfFile(const std::string& path) {
   Loading();
   NotificationCenter* centre = NotificationCenter::getInstance();
   centre->addObserver(
-      this, [this] { SlideOverlay(Overlay::About, false); }, notification::kRemoveAboutScreen);
+      this, [this] { RemoveAboutScreen(); }, notification::kRemoveAboutScreen);
   centre->addObserver(
-      this, [this] { SlideOverlay(Overlay::Share, false); }, notification::kRemoveShareScreen);
+      this, [this] { RemoveShareScreen(); }, notification::kRemoveShareScreen);
   centre->addObserver(
       this, [this] { LaunchLevel(); }, notification::kLaunchLevel);
   centre->addObserver(
-      this, [this] { SlideOverlay(Overlay::Leaderboard, false); },
-      notification::kRemoveLeaderboard);
+      this, [this] { RemoveLeaderboardScreen(); }, notification::kRemoveLeaderboard);
   GameSound::GetInstance()->LoadAllSounds();
   GameSound::GetInstance()->PlayMenuMusic();
   return true;

@@ -128,6 +128,17 @@ class MainMenuScene : public LHScene {
   // Slides an overlay in over the dimming, or away; nothing without it.
   void SlideOverlay(Overlay which, bool in);
   Node* OverlayNode(Overlay which) const;
+  // The overlays by the names the buttons, notifications and back key use.
+  void ShowAboutScreen() { SlideOverlay(Overlay::About, true); }
+  void RemoveAboutScreen() { SlideOverlay(Overlay::About, false); }
+  void ShowShareScreen() { SlideOverlay(Overlay::Share, true); }
+  void RemoveShareScreen() { SlideOverlay(Overlay::Share, false); }
+  void ShowLeaderboardScreen() { SlideOverlay(Overlay::Leaderboard, true); }
+  void RemoveLeaderboardScreen() { SlideOverlay(Overlay::Leaderboard, false); }
+  // A zone card's tap: state 1 opens the card's zone.
+  void UpdateState(int state) {
+    if (state == 1) ShowLevelScreen();
+  }
   // The current zone's grid, or the zone unlocked when enough stars are won.
   void ShowLevelScreen();
   void RemoveLevelScreen();
@@ -146,7 +157,7 @@ class MainMenuScene : public LHScene {
   void ResetButtons();
   void StartButtonWave();
   void StopButtonWave();
-  void ButtonWaveAnim(float dt);
+  void ButtonWaveAnim();
   LHSprite* MenuButton(const char* name) const;
 
   MenuNodes m_nodes;

@@ -225,8 +225,9 @@ TEST_P(HintedSolution, EveryDropLandsOnItsGhost) {
     const std::size_t before = level_->rules().placed.size();
     RefArray* queue = level_->queue().getHudShapes();
     const std::string frame =
-        queue->count() ? Utility::GetInstance()->isShape(static_cast<Node*>(queue->getLastObject()))
-                       : "";
+        queue->count()
+            ? Utility::GetInstance()->DropFrame(static_cast<Node*>(queue->getLastObject()))
+            : "";
     // The drop happens as the input comes, before the frame moves the shape.
     deliverDueInput();
     if (level_->rules().placed.size() > before) {

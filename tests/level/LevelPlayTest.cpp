@@ -402,6 +402,18 @@ TEST_F(LevelOneTest, DropOverAPlatformIsRefusedAndFliesBackHalfSize) {
   EXPECT_TRUE(next->isVisible());
 }
 
+// A tap lets go while the shape is still flying up from the queue: the drop
+// is judged where it would land, on the plank, not where the shape is.
+TEST_F(LevelOneTest, ATapOverAPlatformIsRefusedToo) {
+  runUntilPlaying();
+  InputSystem::dispatchTouchBegan(0, kOnPlankFinger);
+  runFor(1.0 / 60);
+  InputSystem::dispatchTouchEnded(0, kOnPlankFinger);
+  runFor(0.3);
+  EXPECT_EQ(queued(), 3u);
+  EXPECT_EQ(placed(), 0u);
+}
+
 TEST_F(LevelOneTest, PauseButtonThenContinue) {
   runUntilPlaying();
   tap(centreOf(level_->nodes().pauseButton));

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameData.h"
 #include "game/LevelData.h"
 #include "game/LevelRecord.h"
 #include "game/LevelResult.h"
 #include "tests/support/LevelPlay.h"
+#include "tests/support/ScopedValue.h"
 
 namespace cf::test {
 namespace {
@@ -51,6 +53,28 @@ TEST_F(ResultAndMenuTest, TwoStarLevelsRecordPartWinsAndNoStarSavesNothing) {
   EXPECT_EQ(record(16).highScore, 0);
   EXPECT_EQ(record(16).state, 1);
   EXPECT_TRUE(record(17).locked);
+}
+
+// A locked zone's card opens it only at its star threshold (15 for Double
+// Trouble), with its first level.
+TEST_F(ResultAndMenuTest, AZoneOpensOnceTheGamesStarsReachItsThreshold) {
+  LevelData* data = LevelData::GetInstance();
+  ScopedValue keepLevels(data->levels);
+  ScopedValue keepZones(GameData::GetInstance()->zoneLocked);
+  for (int i = 0; i < progress::kLevelCount; ++i) data->levels[i] = LevelRecord::defaultsFor(i);
+  GameData::GetInstance()->zoneLocked = {false, true, true, true};
+  for (int i = 0; i < 14; ++i) data->levels[i].starsWon = 1;
+  EXPECT_FALSE(UnlockZoneWhenEarned(1)) << "14 stars";
+  EXPECT_TRUE(GameData::GetInstance()->isZoneLocked(1));
+  EXPECT_TRUE(record(15).locked);
+
+  data->levels[14].starsWon = 1;
+  EXPECT_TRUE(UnlockZoneWhenEarned(1));
+  EXPECT_FALSE(GameData::GetInstance()->isZoneLocked(1));
+  EXPECT_FALSE(record(15).locked);
+  EXPECT_FALSE(UnlockZoneWhenEarned(1)) << "already open";
+  EXPECT_FALSE(UnlockZoneWhenEarned(2)) << "40 stars";
+  EXPECT_FALSE(UnlockZoneWhenEarned(4)) << "a zone without levels";
 }
 
 }  // namespace
