@@ -6,10 +6,12 @@
 # instead and checks that the one result line is the level's failure, by a
 # fall or for want of a star: a play still holding shapes when the clock runs
 # out (its drops refused) would prove nothing.
+# With -DEXPECT=short the play may also win, but with a star short of the
+# level's offer: a trap that costs one star of two.
 # With -DNO_AUDIO_FRAMES=N it plays N headless frames, on past the outcome
 # line into the result screen: run with a missing SDL_AUDIODRIVER, the level
 # must still be won with sound off.
-#   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir [-DEXPECT=failed]
+#   -DGAME=program -DLEVEL=N -DSCRIPT=file -DRESOURCES=dir -DSAVES=dir [-DEXPECT=failed|short]
 #   [-DNO_AUDIO_FRAMES=N]
 file(REMOVE_RECURSE ${SAVES})
 file(MAKE_DIRECTORY ${SAVES})
@@ -25,6 +27,18 @@ endif()
 if(EXPECT STREQUAL "failed")
   if(NOT results MATCHES "^level ${LEVEL} failed: (boundary|no star)$")
     message(FATAL_ERROR "level ${LEVEL}: a play that misses the level's idea does not lose: ${results}")
+  endif()
+  message(STATUS "${results}")
+  return()
+endif()
+if(EXPECT STREQUAL "short")
+  if(results MATCHES "^level ${LEVEL} won: score [0-9]+, stars ([0-9]+) of ([0-9]+), time left [0-9]+ s$"
+     AND CMAKE_MATCH_1 LESS CMAKE_MATCH_2)
+    message(STATUS "${results}")
+    return()
+  endif()
+  if(NOT results MATCHES "^level ${LEVEL} failed: (boundary|no star)$")
+    message(FATAL_ERROR "level ${LEVEL}: a play that falls for a trap wins every star: ${results}")
   endif()
   message(STATUS "${results}")
   return()
