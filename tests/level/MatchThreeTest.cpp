@@ -145,7 +145,7 @@ TEST_F(MatchThreeTest, ExplosivePairVanishesPopsItsGhostsAndThrowsItsNeighbourAw
 TEST_F(MatchThreeTest, ShapesRestingAmongSpentParticlesStillSleep) {
   ASSERT_NE(start(48), nullptr);
   playScript(CF_TEST_SOURCE_DIR "/content/solutions/48.script");
-  runUntil(14.5);  // the last star is let go at 12.5 s
+  runUntil(18.5);  // the last star is let go at 16.5 s
   const std::vector<Node*>& stars = level_->rules().darkStars;
   ASSERT_EQ(stars.size(), 2u);
   for (Node* node : stars) {
