@@ -48,6 +48,10 @@ bool parseScreenshot(std::string_view text, ScreenshotRequest& out) {
   return true;
 }
 
+bool parseLevel(std::string_view text, int& out) {
+  return parseNumber(text, out) && out >= 1 && out <= kCommandLineMaxLevel;
+}
+
 bool setText(std::string_view value, std::string& out) {
   if (value.empty()) return false;
   out = std::string(value);
@@ -109,16 +113,12 @@ const FlagRule kFlags[] = {
      "start level N (1-60); headless runs without\n"
      "                         --frames end with the level's result line",
      "a level number from 1 to 60",
-     [](std::string_view v, CommandLineOptions& o) {
-       return parseNumber(v, o.level) && o.level >= 1 && o.level <= kCommandLineMaxLevel;
-     }},
+     [](std::string_view v, CommandLineOptions& o) { return parseLevel(v, o.level); }},
     {"--watch", "", "N",
      "replay the best run kept of level N (1-60); headless\n"
      "                         runs without --frames end with its result line",
      "a level number from 1 to 60",
-     [](std::string_view v, CommandLineOptions& o) {
-       return parseNumber(v, o.watch) && o.watch >= 1 && o.watch <= kCommandLineMaxLevel;
-     }},
+     [](std::string_view v, CommandLineOptions& o) { return parseLevel(v, o.watch); }},
     {"--seed", "", "N", "seed the random numbers with N", "a whole number",
      [](std::string_view v, CommandLineOptions& o) { return o.hasSeed = parseNumber(v, o.seed); }},
 };
